@@ -1,0 +1,135 @@
+// New, Open, Save and Save As, and emptying the document.
+
+#include "Askdia/Askdia.h"
+#include "Drawform/Drawform.h"
+#include "Genedia/Genedia.h"
+#include "Mcsdia/Mcsdia.h"
+#include "Notedia/Notedia.h"
+#include "Paradia/Paradia.h"
+#include "Plafile/Plafile.h"
+#include "Platform/MessageBox.h"
+#include "Platform/Modal.h"
+#include "Sitedia/Sitedia.h"
+
+#include <QLabel>
+
+namespace {
+
+bool PlasmidDefined() { return ParaDialog->RetLength() > 0; }
+
+bool AskNew()
+{
+    AskDialog->Ask(QStringLiteral("asknew"));
+    return AskDialog->Tag == 1;
+}
+
+// Reads the chosen file into the document; false when the file could not be read, which the
+// error box has reported.
+bool ReadChosenFile(const QString& fileName)
+{
+    try {
+        Plafile::ReadPlaFile(fileName);
+    } catch (const Plafile::EInOutError& error) {
+        Platform::ShowError(error.Message());
+        return false;
+    }
+    PlasmidForm->SaveDialog1.FileName = fileName;
+    ParaDialog->PlasmidLength->setEnabled(false);
+    return true;
+}
+
+void WriteTo(const QString& fileName)
+{
+    try {
+        Plafile::WritePlaFile(fileName);
+    } catch (const Plafile::EInOutError& error) {
+        Platform::ShowError(error.Message());
+    }
+}
+
+// Saving a map without a plasmid would overwrite a file with nothing.
+bool RefuseEmptySave()
+{
+    if (PlasmidDefined())
+        return false;
+    Platform::MessageBox(QStringLiteral("There is no plasmid to save: the map has no valid length."),
+                         Platform::ErrorCaption);
+    return true;
+}
+
+} // namespace
+
+void TPlasmidForm::ClearAll()
+{
+    SiteDialog->DeleteAll();
+    MCSDialog->DeleteAll();
+    for (int i = GeneDialog->GeneCount() - 1; i >= 0; --i) {
+        delete GeneDialog->Gene(i);
+        GeneDialog->GeneBox->Delete(i);
+    }
+    ParaDialog->PlasmidLength->SetText(QString());
+    ParaDialog->PlasmidName->SetText(QString());
+    NoteDialog->EdtAuthor->SetText(QString());
+    NoteDialog->EdtDate->SetText(QString());
+    NoteDialog->EdtNotes->ClearLines();
+}
+
+void TPlasmidForm::New1Click()
+{
+    if (PlasmidDefined()) {
+        if (!AskNew())
+            return;
+        ClearAll();
+        EnableCommands();
+        SaveDialog1.FileName.clear();
+        ParaDialog->PlasmidLength->setEnabled(true);
+        GeneDialog->ClearScreen();
+        Platform::ExecModal(*ParaDialog);
+        return;
+    }
+    ParaDialog->PlasmidLength->setEnabled(true);
+    Platform::ExecModal(*ParaDialog);
+}
+
+void TPlasmidForm::Open1Click()
+{
+    if (PlasmidDefined()) {
+        if (AskNew()) {
+            ClearAll();
+            GeneDialog->ClearScreen();
+            OpenDialog1.FileName = QStringLiteral("*.pla");
+            if (OpenDialog1.Execute()) {
+                if (!ReadChosenFile(OpenDialog1.FileName))
+                    return;
+            } else {
+                ParaDialog->PlasmidLength->SetText(QString());
+                ParaDialog->PlasmidName->SetText(QString());
+                ParaLabel->setText(QString());
+                DisableCommands();
+            }
+        }
+    } else if (OpenDialog1.Execute()) {
+        if (!ReadChosenFile(OpenDialog1.FileName))
+            return;
+    }
+    GeneDialog->DrawGene();
+}
+
+void TPlasmidForm::Save1Click()
+{
+    if (SaveDialog1.FileName.isEmpty()) {
+        SaveAs1Click();
+        return;
+    }
+    if (RefuseEmptySave())
+        return;
+    WriteTo(SaveDialog1.FileName);
+}
+
+void TPlasmidForm::SaveAs1Click()
+{
+    if (RefuseEmptySave())
+        return;
+    if (SaveDialog1.Execute())
+        WriteTo(SaveDialog1.FileName);
+}

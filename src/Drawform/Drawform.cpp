@@ -1,0 +1,263 @@
+#include "Drawform/Drawform.h"
+
+#include "Aboutdia/Aboutdia.h"
+#include "Adddia/Adddia.h"
+#include "Askdia/Askdia.h"
+#include "Deldia/Deldia.h"
+#include "Genedia/Genedia.h"
+#include "Mapoutput/Mapoutput.h"
+#include "Mcsdia/Mcsdia.h"
+#include "Notedia/Notedia.h"
+#include "Paradia/Paradia.h"
+#include "Platform/Application.h"
+#include "Platform/Controls.h"
+#include "Platform/Help.h"
+#include "Platform/Modal.h"
+#include "Sitedia/Sitedia.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFontDialog>
+#include <QFrame>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QToolButton>
+
+TPlasmidForm* PlasmidForm = nullptr;
+
+TFontDialog::TFontDialog()
+    : Font(Platform::MakeFont(QStringLiteral("Arial"), 12, true))
+{
+}
+
+bool TFontDialog::Execute(QWidget* parent)
+{
+    QFontDialog dialog(Font, parent);
+    if (Platform::ExecModal(dialog) != QDialog::Accepted)
+        return false;
+    // The map font is kept as a character height in pixels, as on a 96-dpi screen.
+    QFont chosen = dialog.selectedFont();
+    if (chosen.pixelSize() <= 0)
+        chosen.setPixelSize(qMax(1, qRound(chosen.pointSizeF() * 96.0 / 72.0)));
+    Font = chosen;
+    return true;
+}
+
+TPrinterSetupDialog::TPrinterSetupDialog() = default;
+TPrinterSetupDialog::~TPrinterSetupDialog() = default;
+
+QPrinter& TPrinterSetupDialog::Printer()
+{
+    // Made on first use: finding the system's printers takes time that start-up need not spend.
+    if (!FPrinter)
+        FPrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *FPrinter;
+}
+
+bool TPrinterSetupDialog::Execute(QWidget* parent)
+{
+    QPrintDialog dialog(&Printer(), parent);
+    dialog.setWindowTitle(QStringLiteral("Print Setup"));
+    return Platform::ExecModal(dialog) == QDialog::Accepted;
+}
+
+TPlasmidForm::TPlasmidForm()
+    : Client(new QWidget(this))
+    , SpeedPanel(new QFrame(Client))
+    , SpeedButton3(new QToolButton(SpeedPanel))
+    , SpeedButton1(new QToolButton(SpeedPanel))
+    , SpeedButton2(new QToolButton(SpeedPanel))
+    , SpeedButton4(new QToolButton(SpeedPanel))
+    , SpeedButton5(new QToolButton(SpeedPanel))
+    , SpeedButton6(new QToolButton(SpeedPanel))
+    , Image1(new Platform::TImage(Client, 0, 37, 562, 450))
+    , StatusPanel(new QLabel(Client))
+    , ParaPanel(new QFrame(Client))
+    , ParaLabel(new QLabel(ParaPanel))
+    , SizeLabel(new QLabel(Client))
+    , OpenDialog1(Platform::TFileDialogKind::Open, QStringLiteral("pla"), QStringLiteral("*.pla"))
+    , SaveDialog1(Platform::TFileDialogKind::Save, QStringLiteral("pla"), QString())
+{
+    setWindowTitle(QStringLiteral("Orbimap 1.02"));
+    setWindowIcon(QIcon(QStringLiteral(":/pictures/icon32")));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setFont(Platform::MakeFont(QStringLiteral("Arial"), 12, true));
+    Platform::SetHint(Client, QStringLiteral(" Orbimap is ready"));
+
+    Client->setFixedSize(562, 520);
+    Client->setAutoFillBackground(true);
+    QPalette white = Client->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    Client->setPalette(white);
+    setCentralWidget(Client);
+
+    BuildToolBar();
+
+    StatusPanel->setGeometry(0, 487, 562, 33);
+    StatusPanel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    StatusPanel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    StatusPanel->setFont(Platform::MakeFont(QStringLiteral("Arial"), 13, false));
+    StatusPanel->setAutoFillBackground(true);
+    QPalette face = StatusPanel->palette();
+    face.setColor(QPalette::Window, palette().color(QPalette::Button));
+    StatusPanel->setPalette(face);
+
+    ParaPanel->setGeometry(216, 227, 109, 76);
+    ParaPanel->setFrameStyle(QFrame::NoFrame);
+    ParaPanel->setAutoFillBackground(true);
+    ParaPanel->setPalette(white);
+    ParaPanel->setFont(Platform::MakeFont(QStringLiteral("System"), 16, true));
+    ParaLabel->move(4, 4);
+    ParaLabel->setAlignment(Qt::AlignCenter);
+
+    SizeLabel->move(184, 48);
+    SizeLabel->setMargin(0);
+    SizeLabel->hide();
+
+    BuildMenu();
+    setFixedSize(sizeHint());
+
+    Platform::SetApplicationHintHandler([this](const QString& hint) { DisplayHint(hint); });
+}
+
+TPlasmidForm::~TPlasmidForm() { Platform::SetApplicationHintHandler(nullptr); }
+
+void TPlasmidForm::BuildToolBar()
+{
+    SpeedPanel->setGeometry(0, 0, 562, 37);
+    SpeedPanel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    SpeedPanel->setAutoFillBackground(true);
+    QPalette face = SpeedPanel->palette();
+    face.setColor(QPalette::Window, palette().color(QPalette::Button));
+    SpeedPanel->setPalette(face);
+    Platform::SetHint(SpeedPanel, QStringLiteral(" Push speedbutton to execute function"));
+
+    struct TButtonSpec {
+        QToolButton* button;
+        int left;
+        const char* hint;
+        const char* picture;
+        void (TPlasmidForm::*click)();
+    };
+    const TButtonSpec buttons[] = {
+        {SpeedButton3, 4, " New Plasmid", "new", &TPlasmidForm::New1Click},
+        {SpeedButton1, 44, " Load", "load", &TPlasmidForm::Open1Click},
+        {SpeedButton2, 72, " Save", "save", &TPlasmidForm::Save1Click},
+        {SpeedButton4, 100, " Print", "print", &TPlasmidForm::Print1Click},
+        {SpeedButton5, 152, " Switch mode", "switch", &TPlasmidForm::SpeedButton5Click},
+        {SpeedButton6, 528, " About project Orbimap", nullptr, &TPlasmidForm::About1Click},
+    };
+    for (const TButtonSpec& spec : buttons) {
+        spec.button->setGeometry(spec.left, 4, 30, 30);
+        spec.button->setFocusPolicy(Qt::NoFocus);
+        Platform::SetHint(spec.button, QString::fromLatin1(spec.hint));
+        QIcon icon;
+        if (spec.picture) {
+            const QString name = QStringLiteral(":/pictures/toolbar/%1").arg(QLatin1String(spec.picture));
+            icon.addPixmap(QPixmap(name), QIcon::Normal);
+            icon.addPixmap(QPixmap(name + QStringLiteral("_disabled")), QIcon::Disabled);
+            spec.button->setIconSize(QSize(16, 16));
+        } else {
+            icon.addPixmap(QPixmap(QStringLiteral(":/pictures/about_button")));
+            spec.button->setIconSize(QSize(26, 26));
+        }
+        spec.button->setIcon(icon);
+        connect(spec.button, &QToolButton::clicked, this, spec.click);
+    }
+}
+
+void TPlasmidForm::BuildMenu()
+{
+    auto add = [this](QMenu* menu, const char* caption, void (TPlasmidForm::*click)()) {
+        QAction* action = menu->addAction(QString::fromLatin1(caption));
+        connect(action, &QAction::triggered, this, click);
+        return action;
+    };
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    New1 = add(file, "&New", &TPlasmidForm::New1Click);
+    Open1 = add(file, "&Open...", &TPlasmidForm::Open1Click);
+    Save1 = add(file, "&Save", &TPlasmidForm::Save1Click);
+    SaveAs1 = add(file, "Save &As...", &TPlasmidForm::SaveAs1Click);
+    file->addSeparator();
+    Fonts1 = add(file, "Fonts", &TPlasmidForm::Fonts1Click);
+    file->addSeparator();
+    Print1 = add(file, "&Print...", &TPlasmidForm::Print1Click);
+    PrintSetup1 = add(file, "P&rint Setup...", &TPlasmidForm::PrintSetup1Click);
+    file->addSeparator();
+    Exit1 = add(file, "E&xit", &TPlasmidForm::Exit1Click);
+
+    QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
+    Copy1 = add(edit, "&Copy", &TPlasmidForm::Copy1Click);
+    Copy1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
+
+    QMenu* dataMenu = menuBar()->addMenu(QStringLiteral("&Data"));
+    Site1 = add(dataMenu, "&Restriction sites", &TPlasmidForm::Site1Click);
+    MCS1 = add(dataMenu, "&Multiple cloning site", &TPlasmidForm::MCS1Click);
+    Genes1 = add(dataMenu, "&Genes", &TPlasmidForm::Genes1Click);
+    dataMenu->addSeparator();
+    Deletefragment1 = add(dataMenu, "&Delete fragment", &TPlasmidForm::Deletefragment1Click);
+    Insertfragment1 = add(dataMenu, "&Insert  fragment", &TPlasmidForm::Insertfragment1Click);
+    dataMenu->addSeparator();
+    Plasmidparameters1 = add(dataMenu, "&Plasmid parameters", &TPlasmidForm::Plasmidparameters1Click);
+    Plasmidnotes1 = add(dataMenu, "Plasmid &notes", &TPlasmidForm::Plasmidnotes1Click);
+
+    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+    Contents1 = add(help, "&Contents", &TPlasmidForm::Contents1Click);
+    help->addSeparator();
+    About1 = add(help, "&About", &TPlasmidForm::About1Click);
+}
+
+void TPlasmidForm::DisplayHint(const QString& hint) { StatusPanel->setText(hint); }
+
+void TPlasmidForm::Fonts1Click()
+{
+    // The new font shows from the next redraw or layout on.
+    FontDialog1.Execute(this);
+}
+
+void TPlasmidForm::Print1Click() { Mapoutput::PrintMap(); }
+
+void TPlasmidForm::PrintSetup1Click() { PrinterSetupDialog1.Execute(this); }
+
+void TPlasmidForm::Copy1Click() { Mapoutput::Copy1Click(); }
+
+void TPlasmidForm::Exit1Click()
+{
+    if (ParaDialog->RetLength() > 0) {
+        AskDialog->Ask(QStringLiteral("askexit"));
+        if (AskDialog->Tag != 1)
+            return;
+    }
+    Platform::Terminate(0);
+}
+
+void TPlasmidForm::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
+    if (ParaDialog->RetLength() > 0) {
+        AskDialog->Ask(QStringLiteral("askexit"));
+        if (AskDialog->Tag == 1)
+            event->accept();
+    } else {
+        event->accept();
+    }
+}
+
+void TPlasmidForm::Site1Click() { Platform::ExecModal(*SiteDialog); }
+void TPlasmidForm::MCS1Click() { Platform::ExecModal(*MCSDialog); }
+void TPlasmidForm::Genes1Click() { Platform::ExecModal(*GeneDialog); }
+void TPlasmidForm::Deletefragment1Click() { Platform::ExecModal(*DeleteDialog); }
+void TPlasmidForm::Insertfragment1Click() { Platform::ExecModal(*AddDialog); }
+void TPlasmidForm::Plasmidparameters1Click() { Platform::ExecModal(*ParaDialog); }
+void TPlasmidForm::Plasmidnotes1Click() { Platform::ExecModal(*NoteDialog); }
+void TPlasmidForm::Contents1Click() { Platform::HelpContext(0); }
+void TPlasmidForm::About1Click() { Platform::ExecModal(*AboutBox); }
+void TPlasmidForm::SpeedButton5Click()
+{
+    ParaDialog->cbLinear->setChecked(!ParaDialog->cbLinear->isChecked());
+    ParaDialog->Button2Click();
+}

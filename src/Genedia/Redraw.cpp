@@ -1,0 +1,84 @@
+#include "Drawform/Drawform.h"
+#include "Genedia/Genedia.h"
+#include "Mapdraw/Mapdraw.h"
+#include "Paradia/Paradia.h"
+
+#include <QFrame>
+
+using Platform::TCanvas;
+
+void TGeneDialog::DrawGene()
+{
+    if (ParaDialog->RetLength() == 0)
+        return;
+    ParaDialog->ParaDialogHide();
+    PlasmidForm->ParaPanel->show();
+    if (ParaDialog->IsLinear())
+        DrwLinGene();
+    else
+        DrwRndGene();
+}
+
+void TGeneDialog::ClearScreen()
+{
+    TCanvas& canvas = Mapdraw::MapCanvas();
+    canvas.Brush = {Platform::clWhite, Platform::TBrushStyle::bsSolid};
+    canvas.Pen = {Platform::clWhite, 1, Platform::TPenMode::pmWhite};
+    canvas.FillRect(0, 0, canvas.Width(), canvas.Height());
+}
+
+void TGeneDialog::DrwRndGene()
+{
+    const int length = ParaDialog->RetLength();
+    if (length == 0)
+        return;
+    ClearScreen();
+    Mapdraw::MapCanvas().Pen.Width = 1;
+    Mapdraw::DrawBackboneArc(0, length, 0, Platform::clBlack, 1);
+    // Walked backwards, so the first gene of the list is painted last and lies on top.
+    for (int i = GeneCount() - 1; i >= 0; --i) {
+        TGeneObj* gene = Gene(i);
+        UpdCirPlate(gene);
+        if (gene->Style >= 3)
+            BlnGenDraw(gene);
+        else
+            ArrGenDraw(gene);
+    }
+    Mapdraw::RedrawSiteLines();
+    Mapdraw::RedrawMcsLines();
+}
+
+void TGeneDialog::DrwLinGene()
+{
+    ClearScreen();
+    TCanvas& canvas = Mapdraw::MapCanvas();
+    canvas.Pen = {Platform::clBlack, 1, Platform::TPenMode::pmCopy};
+    const Platform::TPoint from{Mapdraw::LinearLeft, Mapdraw::LinearBaseY};
+    canvas.MoveTo(from.x, from.y);
+    canvas.LineTo(Mapdraw::LinearLeft + Mapdraw::LinearWidth, Mapdraw::LinearBaseY);
+    for (int i = GeneCount() - 1; i >= 0; --i) {
+        TGeneObj* gene = Gene(i);
+        UpdLinPlate(gene);
+        if (gene->Style >= 3)
+            LinBoxDraw(gene);
+        else
+            LinArrDraw(gene);
+    }
+    Mapdraw::RedrawSiteLines();
+    Mapdraw::RedrawMcsLines();
+}
+
+namespace {
+
+void PlaceGeneLabel(TGeneObj* gene, int left, int top)
+{
+    gene->setFont(PlasmidForm->FontDialog1.Font);
+    gene->move(left, top);
+    Platform::SetHint(gene, QStringLiteral(" %1 %2 -> %3").arg(gene->Caption()).arg(gene->StartPos).arg(gene->EndPos));
+}
+
+} // namespace
+
+void TGeneDialog::UpdCirPlate(TGeneObj* gene) { PlaceGeneLabel(gene, gene->CircLeft, gene->CircTop); }
+
+void TGeneDialog::UpdLinPlate(TGeneObj* gene) { PlaceGeneLabel(gene, gene->LinLeft, gene->LinTop); }

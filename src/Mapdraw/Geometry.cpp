@@ -1,0 +1,27 @@
+#include "Mapdraw/Geometry.h"
+
+#include "Platform/Numbers.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace Mapdraw {
+
+TPoint CircPointFor(int length, int position, int offset)
+{
+    const double angle = static_cast<double>(position) / length * 2.0 * std::numbers::pi - std::numbers::pi / 2;
+    const double radius = BaseRadius + offset;
+    // Points are 16-bit pairs; truncation of values far outside that range keeps the low bits.
+    const auto x = static_cast<std::int64_t>(std::cos(angle) * radius + CentreX);
+    const auto y = static_cast<std::int64_t>(std::sin(angle) * radius + CentreY);
+    return {Platform::Wrap16(x), Platform::Wrap16(y)};
+}
+
+TPoint LinPointFor(int length, int position, int offset)
+{
+    const double scale = static_cast<double>(LinearWidth) / length;
+    return {Platform::Wrap16(Platform::RoundHalfEven(position * scale) + LinearLeft),
+            Platform::Wrap16(LinearBaseY + offset)};
+}
+
+} // namespace Mapdraw

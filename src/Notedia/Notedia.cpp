@@ -1,0 +1,36 @@
+#include "Notedia/Notedia.h"
+
+#include "Platform/Help.h"
+
+#include <QLabel>
+
+TNoteDialog* NoteDialog = nullptr;
+
+TNoteDialog::TNoteDialog()
+    : TForm(QStringLiteral("Plasmid notes"), 398, 255, Platform::MakeFont(QStringLiteral("Arial"), 11, false))
+    , Label3(new QLabel(QStringLiteral("Author"), this))
+    , Label1(new QLabel(QStringLiteral("Date"), this))
+    , Notes(new QLabel(QStringLiteral("Notes"), this))
+    , EdtAuthor(new Platform::TEdit(this, 56, 24, 241, 21))
+    , EdtDate(new Platform::TEdit(this, 56, 60, 85, 21))
+    , EdtNotes(new Platform::TMemo(this, 56, 96, 241, 137))
+    , Button3(new Platform::TButton(this, QStringLiteral("&Done"), 312, 24, 70, 30))
+    , Button1(new Platform::TButton(this, QStringLiteral("&Help"), 312, 120, 70, 30))
+{
+    Label3->move(8, 28);
+    Label1->move(8, 64);
+    Notes->move(8, 100);
+    for (QLabel* label : {Label3, Label1, Notes})
+        label->adjustSize();
+    setTabOrder(Button3, Button1);
+    setTabOrder(Button1, EdtAuthor);
+    setTabOrder(EdtAuthor, EdtDate);
+    setTabOrder(EdtDate, EdtNotes);
+    connect(Button3, &QPushButton::clicked, this, &TNoteDialog::Button3Click);
+    connect(Button1, &QPushButton::clicked, this, &TNoteDialog::Button1Click);
+}
+
+// Everything typed stays: there is nothing to undo.
+void TNoteDialog::Button3Click() { Close(); }
+
+void TNoteDialog::Button1Click() { Platform::HelpContext(13); }

@@ -1,0 +1,27 @@
+#pragma once
+// The plasmid notes: author, date and free lines of text. They live only in these controls.
+
+#include "Platform/Controls.h"
+#include "Platform/Memo.h"
+
+class QLabel;
+
+class TNoteDialog : public Platform::TForm {
+    Q_OBJECT
+public:
+    TNoteDialog();
+
+    QLabel* Label3;
+    QLabel* Label1;
+    QLabel* Notes;
+    Platform::TEdit* EdtAuthor;
+    Platform::TEdit* EdtDate;
+    Platform::TMemo* EdtNotes;
+    Platform::TButton* Button3; // Done
+    Platform::TButton* Button1; // Help
+
+    void Button3Click();
+    void Button1Click();
+};
+
+extern TNoteDialog* NoteDialog;

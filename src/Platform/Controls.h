@@ -1,0 +1,113 @@
+#pragma once
+// Small control classes that give the forms what they expect of a control: an integer Tag, a
+// key-down handler that sees Enter before any default button does, list entries that carry an
+// attached object, forms with show, hide and activate handlers, and hints for the status line.
+
+#include <QDialog>
+#include <QFont>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QString>
+#include <functional>
+
+namespace Platform {
+
+// Key code of Enter, as key-down handlers receive it.
+constexpr int VK_RETURN = 13;
+
+// A font given by its character height in pixels, as the forms are designed.
+QFont MakeFont(const QString& family, int pixelHeight, bool bold);
+// The point size of a font on a 96-dpi screen: 12 pixels give 9 points.
+int PointSizeOf(const QFont& font);
+
+// The hint of a control, shown in the main window's status line while the mouse is over it.
+void SetHint(QWidget* widget, const QString& hint);
+QString HintOf(const QWidget* widget);
+// The hint of the control or, when it has none, of its nearest enclosing control that has one.
+QString EffectiveHint(const QWidget* widget);
+// Calls the handler with the effective hint of each control that the mouse enters.
+void SetApplicationHintHandler(std::function<void(const QString& hint)> handler);
+
+// A modal form, created once and shown as often as needed. Escape closes it only when it has a
+// cancel button; closing it from the title bar runs the hide handler like any other close.
+class TForm : public QDialog {
+    Q_OBJECT
+public:
+    TForm(const QString& caption, int clientWidth, int clientHeight, const QFont& font);
+
+    int Tag = 0;
+
+    // Closes the form, also when it runs a modal loop.
+    void Close();
+
+protected:
+    virtual void FormShow() {}
+    virtual void FormHide() {}
+    // Runs each time the form becomes the active form, that is when it is shown.
+    virtual void FormActivate() {}
+
+    bool EscapeCloses = false;
+
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
+// A button that is never the default button, so Enter in an edit never presses it.
+class TButton : public QPushButton {
+    Q_OBJECT
+public:
+    TButton(QWidget* parent, const QString& caption, int left, int top, int width, int height);
+};
+
+class TEdit : public QLineEdit {
+    Q_OBJECT
+public:
+    TEdit(QWidget* parent, int left, int top, int width, int height);
+
+    int Tag = 0;
+    // Called with the key code before the edit handles the key; Enter is VK_RETURN and goes no
+    // further, so it reaches this handler and never a dialog's default button.
+    std::function<void(int key)> OnKeyDown;
+
+    QString Text() const { return text(); }
+    void SetText(const QString& value) { setText(value); }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
+// A list whose entries each have a text and may carry an object. Deleting an entry does not destroy
+// its object: the keeper of the list does that, in the order its operation needs.
+class TListBox : public QListWidget {
+    Q_OBJECT
+public:
+    TListBox(QWidget* parent, int left, int top, int width, int height, bool multiSelect);
+
+    int Tag = -1;
+    // Runs on a click on an entry and when the keys move to another entry.
+    std::function<void()> OnClick;
+
+    int Count() const { return count(); }
+    QString Text(int index) const;
+    void SetText(int index, const QString& text);
+    QObject* Object(int index) const;
+    template <class T> T* ObjectAs(int index) const { return qobject_cast<T*>(Object(index)); }
+    int IndexOfObject(const QObject* object) const;
+    void AddObject(const QString& text, QObject* object = nullptr);
+    void Delete(int index);
+    void Clear() { clear(); }
+
+    // The focused entry, -1 when there is none.
+    int ItemIndex() const { return currentRow(); }
+    // Moves the focus to the entry and selects it alone (-1: no focus, nothing selected).
+    void SetItemIndex(int index);
+    bool Selected(int index) const;
+    void SetSelected(int index, bool selected);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
+} // namespace Platform

@@ -1,0 +1,77 @@
+#include "Platform/Help.h"
+
+#include "Platform/MessageBox.h"
+
+#include <QTextBrowser>
+#include <QUrl>
+#include <QVBoxLayout>
+#include <memory>
+
+namespace Platform {
+
+namespace {
+
+QString& HelpFileName()
+{
+    static QString name;
+    return name;
+}
+
+std::unique_ptr<THelpWindow>& Window()
+{
+    static std::unique_ptr<THelpWindow> window;
+    return window;
+}
+
+// The help files the program knows, by the name the application gives, and where their text lives.
+QString DocumentFor(const QString& helpFile)
+{
+    if (helpFile.compare(QStringLiteral("ORBIMAP.HLP"), Qt::CaseInsensitive) == 0)
+        return QStringLiteral("qrc:/help/orbimap.html");
+    return {};
+}
+
+} // namespace
+
+void SetHelpFile(const QString& name) { HelpFileName() = name; }
+
+QString HelpFile() { return HelpFileName(); }
+
+THelpWindow::THelpWindow(const QString& source)
+    : FBrowser(new QTextBrowser(this))
+{
+    setWindowTitle(QStringLiteral("Orbimap Help"));
+    resize(560, 620);
+    // An open help window must not keep the program running after the main window closed.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(FBrowser);
+    FBrowser->setOpenLinks(true);
+    FBrowser->setSource(QUrl(source));
+}
+
+void THelpWindow::ShowContext(int context)
+{
+    FCurrentContext = context;
+    FBrowser->scrollToAnchor(QStringLiteral("context-%1").arg(context));
+    show();
+    raise();
+    activateWindow();
+}
+
+void HelpContext(int context)
+{
+    const QString document = DocumentFor(HelpFileName());
+    if (document.isEmpty()) {
+        ShowError(QStringLiteral("Unable to open the help file \"%1\".").arg(HelpFileName()));
+        return;
+    }
+    if (!Window())
+        Window() = std::make_unique<THelpWindow>(document);
+    Window()->ShowContext(context);
+}
+
+THelpWindow* HelpWindow() { return Window().get(); }
+
+} // namespace Platform

@@ -1,0 +1,29 @@
+#pragma once
+// Number rules shared by the whole program: rounding, 16-bit positions and the one rule by which
+// every integer field is read.
+
+#include <QString>
+#include <cstdint>
+#include <optional>
+
+namespace Platform {
+
+// Round to nearest, halves to the even neighbour: 0.5 gives 0, 1.5 gives 2, 2.5 gives 2.
+int RoundHalfEven(double value);
+
+// Keeps the low 16 bits of a value as a signed number, without undefined behaviour.
+constexpr std::int16_t Wrap16(std::int64_t value)
+{
+    return static_cast<std::int16_t>(static_cast<std::uint16_t>(static_cast<std::uint64_t>(value) & 0xFFFFu));
+}
+
+// Reads leading blanks, an optional sign, then decimal digits or "$" and hexadecimal digits, and
+// nothing after them. The value must fit in 32 bits (a hexadecimal number as an unsigned 32-bit
+// pattern, so $FFFFFFFF is -1). Anything else gives nothing.
+std::optional<std::int32_t> ReadInt32(const QString& text);
+
+// The integer-field rule of the program: ReadInt32, and the value must also lie in the 16-bit
+// signed range (70000 is refused rather than turned into 4464).
+std::optional<std::int16_t> ReadIntField(const QString& text);
+
+} // namespace Platform

@@ -1,0 +1,132 @@
+#include "ProgramFixture.h"
+
+#include "Drawform/CreateForms.h"
+#include "Drawform/Drawform.h"
+#include "Genedia/Genedia.h"
+#include "Paradia/Paradia.h"
+#include "Platform/Application.h"
+#include "Platform/FileDialogs.h"
+#include "Platform/Help.h"
+#include "Platform/MessageBox.h"
+#include "Platform/Modal.h"
+
+#include <QCheckBox>
+#include <QDialog>
+#include <QDir>
+
+namespace {
+
+void CreateFormsOnce()
+{
+    static const bool created = [] {
+        CreateForms();
+        Platform::SetHelpFile(QStringLiteral("ORBIMAP.HLP"));
+        DisableCommands();
+        PlasmidForm->show();
+        return true;
+    }();
+    (void)created;
+}
+
+} // namespace
+
+void ProgramTest::SetUp()
+{
+    CreateFormsOnce();
+    Platform::SetMessageShower([this](const QString& text, const QString& caption) {
+        Messages.push_back({text, caption});
+    });
+    Platform::SetModalRunner([this](QDialog& dialog) {
+        dialog.show();
+        if (FModalScripts.empty()) {
+            ADD_FAILURE() << "unexpected modal form " << dialog.windowTitle().toStdString();
+        } else {
+            const auto script = std::move(FModalScripts.front());
+            FModalScripts.erase(FModalScripts.begin());
+            script(dialog);
+        }
+        if (dialog.isVisible())
+            dialog.done(QDialog::Rejected);
+        return dialog.result();
+    });
+    Platform::SetFileChooser([this](Platform::TFileDialogKind, const QString&) -> std::optional<QString> {
+        if (FFileAnswers.empty()) {
+            ADD_FAILURE() << "unexpected file dialog";
+            return std::nullopt;
+        }
+        const auto answer = FFileAnswers.front();
+        FFileAnswers.erase(FFileAnswers.begin());
+        return answer;
+    });
+    Platform::SetTerminator([this](int) { ++TerminateRequests; });
+
+    // An empty document, a blank map and the start-up state of the commands and the font.
+    PlasmidForm->ClearAll();
+    ParaDialog->cbLinear->setChecked(false);
+    ParaDialog->PlasmidLength->setEnabled(true);
+    PlasmidForm->SaveDialog1.FileName.clear();
+    PlasmidForm->OpenDialog1.FileName = QStringLiteral("*.pla");
+    PlasmidForm->FontDialog1 = TFontDialog();
+    GeneDialog->ClearScreen();
+    DisableCommands();
+}
+
+void ProgramTest::TearDown()
+{
+    EXPECT_TRUE(FModalScripts.empty()) << "modal forms that were expected did not open";
+    EXPECT_TRUE(FFileAnswers.empty()) << "file dialogs that were expected did not open";
+    Platform::SetMessageShower(nullptr);
+    Platform::SetModalRunner(nullptr);
+    Platform::SetFileChooser(nullptr);
+    Platform::SetTerminator(nullptr);
+}
+
+std::vector<QString> ProgramTest::MessageTexts() const
+{
+    std::vector<QString> texts;
+    for (const TMessage& message : Messages)
+        texts.push_back(message.Text);
+    return texts;
+}
+
+void ProgramTest::AnswerModal(std::function<void(QDialog&)> script) { FModalScripts.push_back(std::move(script)); }
+
+void ProgramTest::AnswerFileDialog(std::optional<QString> name) { FFileAnswers.push_back(std::move(name)); }
+
+void ProgramTest::DefinePlasmid(const QString& name, int length, bool linear)
+{
+    ParaDialog->PlasmidName->SetText(name);
+    ParaDialog->PlasmidLength->SetText(QString::number(length));
+    ParaDialog->cbLinear->setChecked(linear);
+    ParaDialog->Button2Click();
+}
+
+QImage ProgramTest::MapBitmap() { return PlasmidForm->Image1->Bitmap().copy(); }
+
+QString TestOutputDir()
+{
+    QString dir = qEnvironmentVariable("ORBIMAP_TEST_OUTPUT");
+    if (dir.isEmpty())
+        dir = QDir::tempPath() + QStringLiteral("/orbimap-test-output");
+    QDir().mkpath(dir);
+    return dir;
+}
+
+bool SameImage(const QImage& actual, const QImage& expected, const QString& name)
+{
+    const QImage a = actual.convertToFormat(QImage::Format_RGB32);
+    const QImage e = expected.convertToFormat(QImage::Format_RGB32);
+    if (a == e)
+        return true;
+    const QString base = TestOutputDir() + u'/' + name;
+    a.save(base + QStringLiteral("-actual.png"));
+    e.save(base + QStringLiteral("-expected.png"));
+    if (a.size() == e.size()) {
+        QImage diff(a.size(), QImage::Format_RGB32);
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x)
+                diff.setPixel(x, y, a.pixel(x, y) == e.pixel(x, y) ? 0xFFFFFFFF : 0xFFFF0000);
+        diff.save(base + QStringLiteral("-diff.png"));
+    }
+    return false;
+}

@@ -1,0 +1,53 @@
+#pragma once
+// A fixture that runs tests against the program as the user starts it: the forms are created once
+// per test executable through the same function as at start-up, and each test starts with an empty
+// document, a blank map and seams that answer every message box and modal form without blocking.
+
+#include "Platform/Canvas.h"
+
+#include <QImage>
+#include <QString>
+#include <functional>
+#include <gtest/gtest.h>
+#include <optional>
+#include <utility>
+#include <vector>
+
+class QDialog;
+
+struct TMessage {
+    QString Text;
+    QString Caption;
+    friend bool operator==(const TMessage&, const TMessage&) = default;
+};
+
+class ProgramTest : public testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Message boxes shown during the test, in order.
+    std::vector<TMessage> Messages;
+    std::vector<QString> MessageTexts() const;
+
+    // Answers the next modal forms, one script each, in order. A modal form with no script left is
+    // a test failure and is closed at once.
+    void AnswerModal(std::function<void(QDialog&)> script);
+    // Answers the next file dialogs: a name, or nothing for Cancel.
+    void AnswerFileDialog(std::optional<QString> name);
+    int TerminateRequests = 0;
+
+    // A defined plasmid through the parameters dialog's OK, as the user gives it.
+    void DefinePlasmid(const QString& name, int length, bool linear);
+
+    static QImage MapBitmap();
+
+private:
+    std::vector<std::function<void(QDialog&)>> FModalScripts;
+    std::vector<std::optional<QString>> FFileAnswers;
+};
+
+// Writes the pictures next to each other in the test output folder when they differ, so that a
+// failing comparison can be looked at. Returns true when they are the same.
+bool SameImage(const QImage& actual, const QImage& expected, const QString& name);
+QString TestOutputDir();
