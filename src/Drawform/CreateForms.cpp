@@ -9,10 +9,12 @@
 #include "Mcsdia/Mcsdia.h"
 #include "Notedia/Notedia.h"
 #include "Paradia/Paradia.h"
+#include "Platform/Startup.h"
 #include "Sitedia/Sitedia.h"
 
 void CreateForms()
 {
+    Platform::PrepareApplication();
     PlasmidForm = new TPlasmidForm;
     SiteDialog = new TSiteDialog;
     MCSDialog = new TMCSDialog;

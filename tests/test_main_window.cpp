@@ -1,0 +1,179 @@
+// The main window: its layout, the command states, the status-line hints and the exit guard.
+
+#include "Askdia/Askdia.h"
+#include "Drawform/Drawform.h"
+#include "Genedia/Genedia.h"
+#include "Paradia/Paradia.h"
+#include "Platform/Help.h"
+#include "ProgramFixture.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QEnterEvent>
+#include <QFontDialog>
+#include <QLabel>
+#include <QMenuBar>
+#include <QTextBrowser>
+#include <QToolButton>
+
+namespace {
+
+class MainWindowTest : public ProgramTest {
+protected:
+    // The document commands that EnableCommands and DisableCommands switch together.
+    static std::vector<bool> DocumentCommandStates()
+    {
+        TPlasmidForm* f = PlasmidForm;
+        return {f->Site1->isEnabled(),           f->MCS1->isEnabled(),          f->Genes1->isEnabled(),
+                f->Insertfragment1->isEnabled(), f->Deletefragment1->isEnabled(), f->Plasmidparameters1->isEnabled(),
+                f->Plasmidnotes1->isEnabled(),   f->SpeedButton5->isEnabled(),  f->SpeedButton4->isEnabled(),
+                f->SpeedButton2->isEnabled()};
+    }
+    static bool AlwaysAvailableCommandsEnabled()
+    {
+        TPlasmidForm* f = PlasmidForm;
+        for (QAction* a : {f->New1, f->Open1, f->Save1, f->SaveAs1, f->Fonts1, f->Print1, f->PrintSetup1, f->Exit1,
+                           f->Copy1, f->Contents1, f->About1})
+            if (!a->isEnabled())
+                return false;
+        return f->SpeedButton3->isEnabled() && f->SpeedButton1->isEnabled() && f->SpeedButton6->isEnabled();
+    }
+    static void Hover(QWidget* widget)
+    {
+        QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
+        QCoreApplication::sendEvent(widget, &enter);
+    }
+};
+
+TEST_F(MainWindowTest, LayoutAndCaptions)
+{
+    EXPECT_EQ(PlasmidForm->windowTitle(), QStringLiteral("Orbimap 1.02"));
+    EXPECT_EQ(PlasmidForm->Client->size(), QSize(562, 520));
+    EXPECT_EQ(PlasmidForm->Client->mapTo(PlasmidForm, QPoint(0, 0)).y(), PlasmidForm->menuBar()->height());
+    EXPECT_EQ(PlasmidForm->SpeedPanel->geometry(), QRect(0, 0, 562, 37));
+    EXPECT_EQ(PlasmidForm->Image1->geometry(), QRect(0, 37, 562, 450));
+    EXPECT_EQ(PlasmidForm->StatusPanel->geometry(), QRect(0, 487, 562, 33));
+    EXPECT_EQ(PlasmidForm->Image1->Bitmap().size(), QSize(562, 450));
+    EXPECT_FALSE(PlasmidForm->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_EQ(PlasmidForm->minimumSize(), PlasmidForm->maximumSize()) << "the border is fixed";
+
+    const std::pair<QToolButton*, int> buttons[] = {{PlasmidForm->SpeedButton3, 4},  {PlasmidForm->SpeedButton1, 44},
+                                                    {PlasmidForm->SpeedButton2, 72}, {PlasmidForm->SpeedButton4, 100},
+                                                    {PlasmidForm->SpeedButton5, 152}, {PlasmidForm->SpeedButton6, 528}};
+    for (const auto& [button, left] : buttons)
+        EXPECT_EQ(button->geometry(), QRect(left, 4, 30, 30));
+
+    EXPECT_EQ(PlasmidForm->Insertfragment1->text(), QStringLiteral("&Insert  fragment"));
+    EXPECT_EQ(PlasmidForm->Copy1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_C));
+    QStringList menus;
+    for (QAction* menu : PlasmidForm->menuBar()->actions())
+        menus << menu->text();
+    EXPECT_EQ(menus, QStringList({"&File", "&Edit", "&Data", "&Help"}));
+}
+
+TEST_F(MainWindowTest, CommandStatesFollowTheParameters)
+{
+    const std::vector<bool> allOff(10, false);
+    const std::vector<bool> allOn(10, true);
+    EXPECT_EQ(DocumentCommandStates(), allOff) << "after start-up";
+    EXPECT_TRUE(AlwaysAvailableCommandsEnabled());
+
+    DefinePlasmid(QStringLiteral("pUC19"), 2686, false);
+    EXPECT_EQ(DocumentCommandStates(), allOn) << "after OK";
+
+    ParaDialog->PlasmidLength->SetText(QStringLiteral("abc"));
+    ParaDialog->Button1Click();
+    EXPECT_EQ(DocumentCommandStates(), allOff) << "after Cancel with an invalid length";
+    EXPECT_TRUE(AlwaysAvailableCommandsEnabled()) << "Print in the menu is never disabled";
+}
+
+TEST_F(MainWindowTest, StatusLineShowsTheHintUnderTheMouse)
+{
+    Hover(PlasmidForm->SpeedButton1);
+    EXPECT_EQ(PlasmidForm->StatusPanel->text(), QStringLiteral(" Load"));
+    Hover(PlasmidForm->SpeedButton3);
+    EXPECT_EQ(PlasmidForm->StatusPanel->text(), QStringLiteral(" New Plasmid"));
+    Hover(PlasmidForm->Image1);
+    EXPECT_EQ(PlasmidForm->StatusPanel->text(), QStringLiteral(" Orbimap is ready"));
+    Hover(PlasmidForm->SpeedPanel);
+    EXPECT_EQ(PlasmidForm->StatusPanel->text(), QStringLiteral(" Push speedbutton to execute function"));
+    Hover(PlasmidForm->SpeedButton6);
+    EXPECT_EQ(PlasmidForm->StatusPanel->text(), QStringLiteral(" About project Orbimap"));
+}
+
+TEST_F(MainWindowTest, ExitWithoutPlasmidEndsAtOnce)
+{
+    PlasmidForm->Exit1Click();
+    EXPECT_EQ(TerminateRequests, 1);
+    QCloseEvent close;
+    QCoreApplication::sendEvent(PlasmidForm, &close);
+    EXPECT_TRUE(close.isAccepted());
+}
+
+TEST_F(MainWindowTest, ExitAndCloseAskTheSameQuestionWhileAPlasmidIsDefined)
+{
+    DefinePlasmid(QStringLiteral("pBR322"), 4361, false);
+    const QImage before = MapBitmap();
+    QString asked;
+    auto cancel = [&asked](QDialog&) {
+        asked = AskDialog->TextPanel->text();
+        AskDialog->CancelBtnClick();
+    };
+
+    AnswerModal(cancel);
+    PlasmidForm->Exit1Click();
+    EXPECT_EQ(asked, QStringLiteral("Do you really want to EXIT and LOSE current plasmid?"));
+    EXPECT_EQ(TerminateRequests, 0);
+
+    asked.clear();
+    AnswerModal(cancel);
+    QCloseEvent refused;
+    QCoreApplication::sendEvent(PlasmidForm, &refused);
+    EXPECT_EQ(asked, QStringLiteral("Do you really want to EXIT and LOSE current plasmid?"));
+    EXPECT_FALSE(refused.isAccepted());
+    EXPECT_EQ(ParaDialog->RetLength(), 4361);
+    EXPECT_TRUE(SameImage(MapBitmap(), before, QStringLiteral("exit-cancelled")));
+
+    AnswerModal([](QDialog&) { AskDialog->OKBtnClick(); });
+    QCloseEvent allowed;
+    QCoreApplication::sendEvent(PlasmidForm, &allowed);
+    EXPECT_TRUE(allowed.isAccepted());
+    AnswerModal([](QDialog&) { AskDialog->OKBtnClick(); });
+    PlasmidForm->Exit1Click();
+    EXPECT_EQ(TerminateRequests, 1);
+}
+
+TEST_F(MainWindowTest, ANewFontShowsOnlyFromTheNextRedraw)
+{
+    DefinePlasmid(QStringLiteral("pUC19"), 2686, false);
+    const QString text = PlasmidForm->ParaLabel->text();
+    const QSize labelSize = PlasmidForm->ParaLabel->size();
+    AnswerModal([](QDialog& d) {
+        auto& fonts = dynamic_cast<QFontDialog&>(d);
+        QFont big(QStringLiteral("Arial"));
+        big.setPointSize(18);
+        fonts.setCurrentFont(big);
+        fonts.accept();
+    });
+    PlasmidForm->Fonts1Click();
+    EXPECT_EQ(PlasmidForm->FontDialog1.Font.pixelSize(), 24);
+    EXPECT_EQ(PlasmidForm->ParaLabel->size(), labelSize) << "nothing changes until the next redraw";
+
+    GeneDialog->DrawGene();
+    EXPECT_EQ(PlasmidForm->ParaLabel->text(), text);
+    EXPECT_GT(PlasmidForm->ParaLabel->height(), labelSize.height());
+    EXPECT_EQ(PlasmidForm->ParaLabel->font().pixelSize(), 24);
+}
+
+TEST_F(MainWindowTest, ContentsOpensHelpAtContextZero)
+{
+    PlasmidForm->Contents1Click();
+    ASSERT_NE(Platform::HelpWindow(), nullptr);
+    EXPECT_EQ(Platform::HelpWindow()->CurrentContext(), 0);
+    EXPECT_TRUE(Platform::HelpWindow()->isVisible());
+    EXPECT_FALSE(Platform::HelpWindow()->Browser()->toPlainText().isEmpty());
+    Platform::HelpWindow()->hide();
+}
+
+} // namespace
