@@ -1,0 +1,25 @@
+#include "Drawform/Startup.h"
+
+#include "Drawform/CreateForms.h"
+#include "Drawform/Drawform.h"
+#include "Paradia/Paradia.h"
+#include "Platform/Help.h"
+#include "Splash/Splash.h"
+
+#include <QApplication>
+#include <memory>
+
+void StartUp()
+{
+    {
+        // The splash screen goes before the main window shows, also when creating the forms fails.
+        const auto splash = std::make_unique<TSplashScreen>();
+        splash->show();
+        splash->repaint();
+        QApplication::processEvents();
+        CreateForms();
+        Platform::SetHelpFile(QStringLiteral("ORBIMAP.HLP"));
+    }
+    DisableCommands();
+    PlasmidForm->show();
+}
