@@ -4,6 +4,7 @@
 #include "Drawform/Drawform.h"
 #include "Paradia/Paradia.h"
 #include "Platform/Help.h"
+#include "Platform/Startup.h"
 #include "Splash/Splash.h"
 
 #include <QApplication>
@@ -11,6 +12,8 @@
 
 void StartUp()
 {
+    // The splash screen is the first window: the pictures and fonts must be there before it.
+    Platform::PrepareApplication();
     {
         // The splash screen goes before the main window shows, also when creating the forms fails.
         const auto splash = std::make_unique<TSplashScreen>();

@@ -1,7 +1,79 @@
 #include "Splash/Splash.h"
 
+#include "Platform/Controls.h"
+
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPainter>
+#include <QScreen>
+#include <qdrawutil.h>
+
+namespace {
+
+// A raised panel inside a thin black border line.
+class TBorderedPanel : public QFrame {
+public:
+    using QFrame::QFrame;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setPen(Qt::black);
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+        qDrawShadePanel(&painter, rect().adjusted(1, 1, -1, -1), palette(), false, 2);
+    }
+};
+
+QFont SplashFont(int pixelHeight) { return Platform::MakeFont(QStringLiteral("Arial"), pixelHeight, true); }
+
+QLabel* MakeLabel(QWidget* parent, const QString& text, const QFont& font, int left, int top)
+{
+    auto* label = new QLabel(text, parent);
+    label->setFont(font);
+    label->move(left, top);
+    label->adjustSize();
+    return label;
+}
+
+QLabel* MakeWrappedLabel(QWidget* parent, const QString& text, int left, int top, int width, int height)
+{
+    auto* label = new QLabel(text, parent);
+    label->setFont(SplashFont(11));
+    label->setGeometry(left, top, width, height);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return label;
+}
+
+} // namespace
+
 TSplashScreen::TSplashScreen()
     : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+    , Panel1(new TBorderedPanel(this))
+    , Label1(MakeLabel(Panel1, QStringLiteral("Orbimap"), SplashFont(16), 54, 39))
+    , Version(MakeLabel(Panel1, QStringLiteral("Version 1.02/ 3.7. 1996"), SplashFont(11), 66, 71))
+    , Label2(MakeWrappedLabel(Panel1, QStringLiteral("Plasmid map editor"), 38, 152, 176, 14))
+    , Comments(MakeWrappedLabel(Panel1,
+                                QStringLiteral("Draws circular and linear plasmid maps with restriction sites, "
+                                               "a multiple cloning site and genes."),
+                                24, 189, 241, 42))
+    , Panel2(new QFrame(this))
+    , Image1(new QLabel(Panel2))
 {
+    setFont(Platform::MakeFont(QStringLiteral("System"), 13, false));
     setFixedSize(544, 300);
+    Panel1->setGeometry(0, 0, 544, 300);
+
+    // A raised outer and a lowered inner bevel, three pixels each, in the colour of the form.
+    Panel2->setGeometry(272, 12, 260, 276);
+    Panel2->setFrameStyle(QFrame::Box | QFrame::Raised);
+    Panel2->setLineWidth(3);
+    Panel2->setMidLineWidth(0);
+    Image1->setGeometry(Panel2->contentsRect());
+    Image1->setPixmap(QPixmap(QStringLiteral(":/pictures/splash")));
+
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->geometry().center() - rect().center());
 }

@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QDir>
+#include <QFrame>
 
 namespace {
 
@@ -68,6 +69,7 @@ void ProgramTest::SetUp()
     PlasmidForm->OpenDialog1.FileName = QStringLiteral("*.pla");
     PlasmidForm->FontDialog1 = TFontDialog();
     GeneDialog->ClearScreen();
+    PlasmidForm->ParaPanel->hide();
     DisableCommands();
 }
 
@@ -108,6 +110,9 @@ QString TestOutputDir()
     QString dir = qEnvironmentVariable("ORBIMAP_TEST_OUTPUT");
     if (dir.isEmpty())
         dir = QDir::tempPath() + QStringLiteral("/orbimap-test-output");
+    // Tests run in parallel processes: each test writes into a folder of its own.
+    if (const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info())
+        dir += QStringLiteral("/%1.%2").arg(QLatin1String(test->test_suite_name()), QLatin1String(test->name()));
     QDir().mkpath(dir);
     return dir;
 }

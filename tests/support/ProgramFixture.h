@@ -50,4 +50,5 @@ private:
 // Writes the pictures next to each other in the test output folder when they differ, so that a
 // failing comparison can be looked at. Returns true when they are the same.
 bool SameImage(const QImage& actual, const QImage& expected, const QString& name);
+// A folder of the running test's own under the test output folder.
 QString TestOutputDir();

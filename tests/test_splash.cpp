@@ -1,0 +1,109 @@
+// The splash screen: a frameless window on top of the others, centred, with the program's name and
+// version and the helix picture, made before any other window of the program exists.
+
+#include "Platform/Startup.h"
+#include "Splash/Splash.h"
+
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+class SplashTest : public testing::Test {
+protected:
+    // As at start-up: the splash screen is the first window, made before the forms.
+    static void SetUpTestSuite()
+    {
+        Platform::PrepareApplication();
+        Splash = new TSplashScreen;
+    }
+    static void TearDownTestSuite()
+    {
+        delete Splash;
+        Splash = nullptr;
+    }
+    static TSplashScreen* Splash;
+};
+
+TSplashScreen* SplashTest::Splash = nullptr;
+
+QImage Rgb(const QImage& image) { return image.convertToFormat(QImage::Format_RGB32); }
+
+} // namespace
+
+TEST_F(SplashTest, IsAFramelessWindowOnTopCentredOnTheScreen)
+{
+    const Qt::WindowFlags flags = Splash->windowFlags();
+    EXPECT_TRUE(flags.testFlag(Qt::FramelessWindowHint));
+    EXPECT_TRUE(flags.testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_EQ(Splash->size(), QSize(544, 300));
+    EXPECT_EQ(Splash->geometry().center(), QGuiApplication::primaryScreen()->geometry().center());
+}
+
+TEST_F(SplashTest, ControlsStandWhereTheFormPutsThem)
+{
+    struct TPlace {
+        QWidget* Control;
+        QWidget* Parent;
+        QRect Geometry; // empty size: sized to its text
+    };
+    const TPlace places[] = {
+        {Splash->Panel1, Splash, {0, 0, 544, 300}},
+        {Splash->Label1, Splash->Panel1, {54, 39, 0, 0}},
+        {Splash->Version, Splash->Panel1, {66, 71, 0, 0}},
+        {Splash->Label2, Splash->Panel1, {38, 152, 176, 14}},
+        {Splash->Comments, Splash->Panel1, {24, 189, 241, 42}},
+        {Splash->Panel2, Splash, {272, 12, 260, 276}},
+        {Splash->Image1, Splash->Panel2, {6, 6, 248, 264}},
+    };
+    for (const TPlace& place : places) {
+        const char* name = place.Control->metaObject()->className();
+        EXPECT_EQ(place.Control->parentWidget(), place.Parent) << name;
+        if (place.Geometry.isEmpty())
+            EXPECT_EQ(place.Control->pos(), place.Geometry.topLeft()) << name;
+        else
+            EXPECT_EQ(place.Control->geometry(), place.Geometry) << name;
+    }
+    // Two bevels of three pixels each around the picture.
+    EXPECT_EQ(Splash->Panel2->contentsRect(), Splash->Image1->geometry());
+}
+
+TEST_F(SplashTest, TextsAndFonts)
+{
+    EXPECT_EQ(Splash->Label1->text(), QStringLiteral("Orbimap"));
+    EXPECT_EQ(Splash->Version->text(), QStringLiteral("Version 1.02/ 3.7. 1996"));
+    EXPECT_EQ(Splash->font().pixelSize(), 13);
+
+    struct TFontCase {
+        QLabel* Label;
+        int PixelSize;
+    };
+    for (const TFontCase& c : {TFontCase{Splash->Label1, 16}, TFontCase{Splash->Version, 11},
+                                TFontCase{Splash->Label2, 11}, TFontCase{Splash->Comments, 11}}) {
+        EXPECT_EQ(c.Label->font().family(), QStringLiteral("Arial")) << c.Label->text().toStdString();
+        EXPECT_EQ(c.Label->font().pixelSize(), c.PixelSize) << c.Label->text().toStdString();
+        EXPECT_TRUE(c.Label->font().bold()) << c.Label->text().toStdString();
+    }
+    for (QLabel* label : {Splash->Label2, Splash->Comments}) {
+        EXPECT_TRUE(label->wordWrap());
+        EXPECT_FALSE(label->text().isEmpty());
+        EXPECT_LE(label->heightForWidth(label->width()), label->height()) << label->text().toStdString();
+    }
+}
+
+TEST_F(SplashTest, ShowsTheHelixPictureInsideTheBevelsOfItsPanel)
+{
+    const QImage picture(QStringLiteral(":/pictures/splash"));
+    ASSERT_EQ(picture.size(), QSize(248, 264)) << "the splash picture is not in the resources";
+
+    Splash->show();
+    const QImage shown = Rgb(Splash->grab().toImage());
+    EXPECT_EQ(shown.copy(272 + 6, 12 + 6, 248, 264), Rgb(picture));
+    // The bevels and the panel around the picture are not part of it.
+    EXPECT_NE(shown.pixel(272 + 1, 12 + 1), shown.pixel(272 + 5, 12 + 5)) << "raised and lowered bevels";
+    Splash->hide();
+}
