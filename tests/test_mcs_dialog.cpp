@@ -1,0 +1,858 @@
+// The multiple cloning site dialog: its form, the checks of its fields, creating, naming, moving,
+// showing and deleting the MCS, Undo All, and the MCS after parameter changes and fragment edits.
+// Whatever the dialog does to the map must leave the picture as a full redraw would draw it.
+
+#include "Drawform/Drawform.h"
+#include "Genedia/Genedia.h"
+#include "Mapdraw/Geometry.h"
+#include "Mapdraw/Mapdraw.h"
+#include "Mcsdia/Mcsdia.h"
+#include "Paradia/Paradia.h"
+#include "Platform/Help.h"
+#include "Platform/Numbers.h"
+#include "ProgramFixture.h"
+#include "Tmcs/Tmcs.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QTest>
+
+namespace {
+
+using Mapdraw::TFeaturePoint;
+using Platform::TPoint;
+
+const QString AllValues = QStringLiteral("Must supply all values");
+const QString IntegersOnly = QStringLiteral("Must supply integer values only!");
+const QString NoNegatives = QStringLiteral("No negative values allowed");
+const QString BeyondLength = QStringLiteral("Start or End exceeds plasmidlength");
+
+class McsDialogTest : public ProgramTest {
+protected:
+    void SetUp() override
+    {
+        ProgramTest::SetUp();
+        // The dialog lives for the whole run and keeps its fields between showings.
+        MCSDialog->EdtName->SetText(QString());
+        MCSDialog->EdtStart->SetText(QString());
+        MCSDialog->EdtEnd->SetText(QString());
+        MCSDialog->ChkShow->setChecked(false);
+        MCSDialog->LstSite->Tag = -1;
+    }
+
+    // Runs the steps while the dialog is open, shown as the Data menu shows it.
+    void WithDialog(const std::function<void()>& steps)
+    {
+        AnswerModal([&steps](QDialog&) { steps(); });
+        PlasmidForm->MCS1Click();
+    }
+
+    static void Enter(Platform::TEdit* edit) { QTest::keyClick(edit, Qt::Key_Return); }
+
+    static void Fill(const QString& name, const QString& start, const QString& end)
+    {
+        MCSDialog->EdtName->SetText(name);
+        MCSDialog->EdtStart->SetText(start);
+        MCSDialog->EdtEnd->SetText(end);
+    }
+
+    static void CreateMcs(const QString& name, int start, int end)
+    {
+        Fill(name, QString::number(start), QString::number(end));
+        Enter(MCSDialog->EdtName);
+    }
+
+    // Appends the names; no entry may be selected.
+    static void AppendNames(const QStringList& names)
+    {
+        for (const QString& name : names) {
+            MCSDialog->EdtName->SetText(name);
+            Enter(MCSDialog->EdtName);
+        }
+    }
+
+    static void ClickEntry(int index, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        Platform::TListBox* list = MCSDialog->LstSite;
+        list->doItemsLayout();
+        const QRect rect = list->visualItemRect(list->item(index));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers, rect.center());
+    }
+
+    // The MCS entry's fields take the new ends, and Enter moves the MCS.
+    static void MoveMcs(int start, int end)
+    {
+        if (MCSDialog->LstSite->Tag != 0)
+            ClickEntry(0);
+        MCSDialog->EdtStart->SetText(QString::number(start));
+        MCSDialog->EdtEnd->SetText(QString::number(end));
+        Enter(MCSDialog->EdtEnd);
+    }
+
+    static QStringList Entries()
+    {
+        QStringList entries;
+        for (int i = 0; i < MCSDialog->LstSite->Count(); ++i)
+            entries.append(MCSDialog->LstSite->Text(i));
+        return entries;
+    }
+
+    static TMcsSite* Mcs() { return MCSDialog->Mcs(); }
+
+    // Drags the MCS box by its frame, in a few moves.
+    static void DragBox(QPoint offset)
+    {
+        TMcsSite* box = Mcs();
+        const QPoint grip(3, 3);
+        const QPoint globalStart = box->mapToGlobal(grip);
+        QTest::mousePress(box, Qt::LeftButton, Qt::NoModifier, grip);
+        for (int step = 1; step <= 3; ++step) {
+            const QPoint global = globalStart + offset * step / 3;
+            QMouseEvent move(QEvent::MouseMove, box->mapFromGlobal(global), global, Qt::NoButton, Qt::LeftButton,
+                             Qt::NoModifier);
+            QApplication::sendEvent(box, &move);
+        }
+        QTest::mouseRelease(box, Qt::LeftButton, Qt::NoModifier, grip);
+    }
+
+    static QString NamesShown() { return Mcs()->NamesLabel()->text(); }
+
+    // Two genes under the MCS's usual places, one arrow and one box.
+    static void AddGenes()
+    {
+        const struct {
+            const char* name;
+            std::int16_t start, end, style;
+        } genes[] = {{"lacZ", 30, 160, 0}, {"bla", 260, 380, 4}};
+        for (const auto& g : genes) {
+            auto* gene = new TGeneObj(PlasmidForm->Client);
+            gene->SetCaption(QString::fromLatin1(g.name));
+            gene->StartPos = g.start;
+            gene->EndPos = g.end;
+            gene->Style = g.style;
+            gene->Thickness = 1;
+            gene->CircLeft = gene->LinLeft = 250;
+            gene->CircTop = gene->LinTop = 150;
+            GeneDialog->GeneBox->AddObject(gene->Caption(), gene);
+            GeneDialog->LoCalcGene(gene);
+        }
+        GeneDialog->DrawGene();
+    }
+
+    // The picture as the dialog left it must be what a full redraw of the same document draws.
+    static void ExpectAsRedrawn(const QString& step)
+    {
+        const QImage incremental = MapBitmap();
+        GeneDialog->DrawGene();
+        EXPECT_TRUE(SameImage(incremental, MapBitmap(), QStringLiteral("mcs-") + step)) << step.toStdString();
+    }
+
+    static QImage PictureWithoutMcs()
+    {
+        const QImage withMcs = MapBitmap();
+        Mcs()->DrawLine(Mapdraw::MapCanvas(), Mapdraw::TLineMode::lmErase);
+        const QImage without = MapBitmap();
+        Mcs()->DrawLine(Mapdraw::MapCanvas(), Mapdraw::TLineMode::lmDraw);
+        EXPECT_EQ(MapBitmap(), withMcs);
+        return without;
+    }
+};
+
+TEST_F(McsDialogTest, TheFormHasEveryControlInItsPlace)
+{
+    EXPECT_EQ(MCSDialog->windowTitle(), QStringLiteral("Multiple cloning site"));
+    EXPECT_EQ(MCSDialog->size(), QSize(327, 354));
+    EXPECT_EQ(MCSDialog->font().family(), QStringLiteral("Arial"));
+    EXPECT_EQ(MCSDialog->font().pixelSize(), 11);
+
+    const struct {
+        QWidget* control;
+        QRect place;
+        const char* caption;
+    } controls[] = {
+        {MCSDialog->LstSite, {20, 12, 193, 233}, nullptr},
+        {MCSDialog->BtnDelete, {237, 12, 70, 30}, "&Delete"},
+        {MCSDialog->BtnOk, {236, 140, 70, 30}, "&OK"},
+        {MCSDialog->BtnCancel, {236, 176, 70, 30}, "&Undo All"},
+        {MCSDialog->BtnHelp, {236, 216, 70, 30}, "&Help"},
+        {MCSDialog->Label3, {16, 260, 0, 0}, "Site"},
+        {MCSDialog->EdtName, {64, 256, 109, 21}, nullptr},
+        {MCSDialog->Label1, {16, 292, 0, 0}, "Start"},
+        {MCSDialog->EdtStart, {64, 288, 109, 21}, nullptr},
+        {MCSDialog->Label2, {16, 324, 0, 0}, "End"},
+        {MCSDialog->EdtEnd, {64, 320, 109, 21}, nullptr},
+        {MCSDialog->ChkShow, {196, 300, 125, 41}, "&Show start/end"},
+    };
+    // The captions of the fields take the size of their text (an empty size in the table).
+    for (const auto& c : controls) {
+        if (c.place.isEmpty())
+            EXPECT_EQ(c.control->pos(), c.place.topLeft()) << c.caption;
+        else
+            EXPECT_EQ(c.control->geometry(), c.place) << c.control->metaObject()->className() << " " << c.caption;
+        if (!c.caption)
+            continue;
+        QString text;
+        if (auto* button = qobject_cast<QAbstractButton*>(c.control)) {
+            text = button->text();
+        } else if (auto* label = qobject_cast<QLabel*>(c.control)) {
+            text = label->text();
+            EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(text)) << c.caption;
+            EXPECT_LE(label->height(), 21) << "no higher than its field";
+        }
+        EXPECT_EQ(text, QString::fromLatin1(c.caption));
+    }
+    EXPECT_EQ(MCSDialog->LstSite->selectionMode(), QAbstractItemView::ExtendedSelection);
+    for (auto* button : {MCSDialog->BtnDelete, MCSDialog->BtnOk, MCSDialog->BtnCancel, MCSDialog->BtnHelp})
+        EXPECT_FALSE(button->isDefault() || button->autoDefault());
+
+    DefinePlasmid(QStringLiteral("pTest"), 400, false);
+    WithDialog([] {
+        CreateMcs(QStringLiteral("EcoRI"), 10, 100);
+        AppendNames({"BamHI"});
+        EXPECT_EQ(MCSDialog->LstSite->visualItemRect(MCSDialog->LstSite->item(1)).height(), 14);
+    });
+}
+
+TEST_F(McsDialogTest, EnterAndEscapeDoNotCloseTheDialog)
+{
+    DefinePlasmid(QStringLiteral("pTest"), 400, false);
+    WithDialog([] {
+        CreateMcs(QStringLiteral("EcoRI"), 10, 100);
+        EXPECT_TRUE(MCSDialog->isVisible());
+        QTest::keyClick(MCSDialog, Qt::Key_Escape);
+        EXPECT_TRUE(MCSDialog->isVisible());
+        QTest::keyClick(MCSDialog->LstSite, Qt::Key_Return);
+        QTest::keyClick(MCSDialog->LstSite, Qt::Key_Escape);
+        EXPECT_TRUE(MCSDialog->isVisible());
+        QTest::mouseClick(MCSDialog->BtnOk, Qt::LeftButton);
+        EXPECT_FALSE(MCSDialog->isVisible());
+    });
+    EXPECT_EQ(Entries(), (QStringList{"MCS", "EcoRI"}));
+}
+
+TEST_F(McsDialogTest, EnterCreatesTheMcsWithItsFirstName)
+{
+    DefinePlasmid(QStringLiteral("pTest"), 400, false);
+    const QImage backbone = MapBitmap();
+    WithDialog([] { CreateMcs(QStringLiteral("EcoRI"), 10, 100); });
+    ASSERT_EQ(Entries(), (QStringList{"MCS", "EcoRI"}));
+    TMcsSite* mcs = Mcs();
+    ASSERT_NE(mcs, nullptr);
+    EXPECT_EQ(mcs->StartPos(), 10);
+    EXPECT_EQ(mcs->EndPos(), 100);
+    EXPECT_FALSE(mcs->ShowStartEnd());
+    EXPECT_EQ(mcs->title(), QStringLiteral("MCS"));
+    EXPECT_EQ(NamesShown(), QStringLiteral("EcoRI"));
+    EXPECT_TRUE(mcs->isVisible());
+    EXPECT_EQ(mcs->parentWidget(), PlasmidForm->Client);
+    EXPECT_TRUE(Messages.empty());
+    EXPECT_EQ(MCSDialog->EdtName->Text(), QStringLiteral("EcoRI")) << "the name field keeps its text";
+    EXPECT_FALSE(SameImage(MapBitmap(), backbone, QStringLiteral("mcs-created-unchanged"))) << "a figure was drawn";
+    ExpectAsRedrawn(QStringLiteral("created"));
+}
+
+TEST_F(McsDialogTest, EdtCheckReportsItsMessagesInOrder)
+{
+    struct TCase {
+        const char* name;
+        const char* start;
+        const char* end;
+        std::vector<QString> messages;
+    };
+    const TCase cases[] = {
+        {"EcoRI", "", "100", {AllValues}},
+        {"EcoRI", "10", "", {AllValues}},
+        {"EcoRI", "abc", "100", {IntegersOnly}},
+        {"EcoRI", "10", "12a", {IntegersOnly}},
+        {"EcoRI", "10 ", "100", {IntegersOnly}},
+        {"EcoRI", "70000", "100", {IntegersOnly}},
+        {"EcoRI", "10", "-32769", {IntegersOnly}},
+        {"EcoRI", "$10000", "100", {IntegersOnly}},
+        {"EcoRI", "70000", "-5", {IntegersOnly}},
+        {"EcoRI", "-5", "100", {NoNegatives}},
+        {"EcoRI", "10", "-1", {NoNegatives}},
+        {"EcoRI", "10", "401", {BeyondLength}},
+        {"EcoRI", "32767", "10", {BeyondLength}},
+        {"EcoRI", "-1", "500", {NoNegatives, BeyondLength}},
+    };
+    DefinePlasmid(QStringLiteral("pTest"), 400, false);
+    const QImage backbone = MapBitmap();
+    WithDialog([&] {
+        for (const TCase& c : cases) {
+            Messages.clear();
+            Fill(QString::fromLatin1(c.name), QString::fromLatin1(c.start), QString::fromLatin1(c.end));
+            Enter(MCSDialog->EdtStart);
+            EXPECT_EQ(MessageTexts(), c.messages) << c.start << " / " << c.end;
+            for (const TMessage& message : Messages)
+                EXPECT_EQ(message.Caption, QStringLiteral(" Error! "));
+            EXPECT_EQ(MCSDialog->LstSite->Count(), 0) << c.start << " / " << c.end;
+        }
+    });
+    EXPECT_TRUE(SameImage(MapBitmap(), backbone, QStringLiteral("mcs-refused")));
+}
+
+TEST_F(McsDialogTest, EdtCheckLetsTheseEndsThrough)
+{
+    const std::pair<const char*, const char*> accepted[] = {
+        {"0", "0"}, {"400", "400"}, {"350", "100"}, {"  10", "+20"}, {"$A", "$14"}, {"0", "400"},
+    };
+    DefinePlasmid(QStringLiteral("pTest"), 400, false);
+    for (const auto& [start, end] : accepted) {
+        Messages.clear();
+        WithDialog([&] {
+            Fill(QStringLiteral("EcoRI"), QString::fromLatin1(start), QString::fromLatin1(end));
+            Enter(MCSDialog->EdtEnd);
+        });
+        EXPECT_TRUE(Messages.empty()) << start << " / " << end;
+        ASSERT_NE(Mcs(), nullptr) << start << " / " << end;
+        EXPECT_EQ(Mcs()->StartPos(), *Platform::ReadIntField(QString::fromLatin1(start)));
+        EXPECT_EQ(Mcs()->EndPos(), *Platform::ReadIntField(QString::fromLatin1(end)));
+        ExpectAsRedrawn(QStringLiteral("accepted"));
+        MCSDialog->DeleteAll();
+    }
+}
+
+TEST_F(McsDialogTest, WithoutAPlasmidOrANameEnterDoesNothing)
+{
+    WithDialog([] {
+        Fill(QStringLiteral("EcoRI"), QStringLiteral("10"), QStringLiteral("100"));
+        Enter(MCSDialog->EdtName);
+        Enter(MCSDialog->EdtStart);
+    });
+    EXPECT_TRUE(Messages.empty());
+    EXPECT_EQ(MCSDialog->LstSite->Count(), 0);
+
+    DefinePlasmid(QStringLiteral("pTest"), 400, false);
+    const QImage backbone = MapBitmap();
+    WithDialog([] {
+        Fill(QString(), QStringLiteral("10"), QStringLiteral("100"));
+        Enter(MCSDialog->EdtStart);
+        // Other keys are typed, not applied.
+        Fill(QStringLiteral("EcoRI"), QStringLiteral("10"), QStringLiteral("100"));
+        QTest::keyClick(MCSDialog->EdtEnd, Qt::Key_0);
+        QTest::keyClick(MCSDialog->EdtEnd, Qt::Key_Tab);
+    });
+    EXPECT_TRUE(Messages.empty());
+    EXPECT_EQ(MCSDialog->LstSite->Count(), 0);
+    EXPECT_EQ(MCSDialog->EdtEnd->Text(), QStringLiteral("1000"));
+    EXPECT_TRUE(SameImage(MapBitmap(), backbone, QStringLiteral("mcs-no-enter")));
+}
+
+TEST_F(McsDialogTest, NamesAreAppendedAndRenamedInTheirEntries)
+{
+    DefinePlasmid(QStringLiteral("pTest"), 400, false);
+    WithDialog([this] {
+        CreateMcs(QStringLiteral("EcoRI"), 10, 100);
+        AppendNames({"BamHI", "BamHI", "SalI"});
+        EXPECT_EQ(Entries(), (QStringList{"MCS", "EcoRI", "BamHI", "BamHI", "SalI"})) << "no check for twins";
+        EXPECT_EQ(NamesShown(), QStringLiteral("EcoRI\nBamHI\nBamHI\nSalI"));
+        ExpectAsRedrawn(QStringLiteral("appended"));
+
+        ClickEntry(3);
+        EXPECT_EQ(MCSDialog->EdtName->Text(), QStringLiteral("BamHI"));
+        EXPECT_EQ(MCSDialog->LstSite->Tag, 3);
+        EXPECT_EQ(MCSDialog->focusWidget(), MCSDialog->EdtName);
+        MCSDialog->EdtName->SetText(QStringLiteral("PstI"));
+        Enter(MCSDialog->EdtName);
+        EXPECT_EQ(Entries(), (QStringList{"MCS", "EcoRI", "BamHI", "PstI", "SalI"}));
+        EXPECT_EQ(NamesShown(), QStringLiteral("EcoRI\nBamHI\nPstI\nSalI"));
+        EXPECT_EQ(MCSDialog->EdtName->Text(), QStringLiteral("PstI"));
+        ExpectAsRedrawn(QStringLiteral("renamed"));
+
+        // The current entry clicked again is let go, and the next name is appended.
+        ClickEntry(3);
+        EXPECT_EQ(MCSDialog->LstSite->Tag, -1);
+        EXPECT_TRUE(MCSDialog->LstSite->selectedItems().isEmpty());
+        AppendNames({"XbaI"});
+        EXPECT_EQ(Entries(), (QStringList{"MCS", "EcoRI", "BamHI", "PstI", "SalI", "XbaI"}));
+        ExpectAsRedrawn(QStringLiteral("appended-again"));
+        EXPECT_TRUE(Messages.empty());
+    });
+}
+
+TEST_F(McsDialogTest, ANameConfirmedOnTheMcsEntryRenamesItAndMovesTheMcs)
+{
+    DefinePlasmid(QStringLiteral("pTest"), 400, false);
+    WithDialog([] {
+        CreateMcs(QStringLiteral("EcoRI"), 10, 100);
+        ClickEntry(0);
+        MCSDialog->EdtName->SetText(QStringLiteral("KpnI"));
+        MCSDialog->EdtStart->SetText(QStringLiteral("20"));
+        Enter(MCSDialog->EdtName);
+    });
+    EXPECT_EQ(Entries(), (QStringList{"KpnI", "EcoRI"}));
+    EXPECT_EQ(Mcs(), MCSDialog->LstSite->ObjectAs<TMcsSite>(0)) << "the entry keeps the MCS";
+    EXPECT_EQ(NamesShown(), QStringLiteral("EcoRI"));
+    EXPECT_EQ(Mcs()->StartPos(), 20);
+    EXPECT_TRUE(MCSDialog->EdtName->Text().isEmpty());
+    ExpectAsRedrawn(QStringLiteral("mcs-entry-renamed"));
+}
+
+TEST_F(McsDialogTest, ClickingTheMcsEntryLoadsItsEndsAndFlag)
+{
+    DefinePlasmid(QStringLiteral("pTest"), 400, false);
+    WithDialog([] {
+        CreateMcs(QStringLiteral("EcoRI"), 10, 100);
+        // The flag as a map file can bring it, with the check box not yet following.
+        Mcs()->SetShowStartEnd(true);
+        Fill(QStringLiteral("typed"), QStringLiteral("1"), QStringLiteral("2"));
+
+        ClickEntry(0);
+        EXPECT_EQ(MCSDialog->LstSite->Tag, 0);
+        EXPECT_TRUE(MCSDialog->EdtName->Text().isEmpty());
+        EXPECT_EQ(MCSDialog->EdtStart->Text(), QStringLiteral("10"));
+        EXPECT_EQ(MCSDialog->EdtEnd->Text(), QStringLiteral("100"));
+        EXPECT_EQ(MCSDialog->focusWidget(), MCSDialog->EdtStart);
+        EXPECT_TRUE(MCSDialog->ChkShow->isChecked());
+        EXPECT_EQ(Mcs()->title(), QStringLiteral("MCS S:10 E:100")) << "the check box's handler ran";
+        ExpectAsRedrawn(QStringLiteral("mcs-entry-clicked"));
+    });
+}
+
+TEST_F(McsDialogTest, TheMcsEntryMovesTheMcsAndTheBoxStays)
+{
+    for (const bool linear : {false, true}) {
+        DefinePlasmid(QStringLiteral("pTest"), 400, linear);
+        WithDialog([this] {
+            CreateMcs(QStringLiteral("EcoRI"), 10, 100);
+            AppendNames({"BamHI"});
+            const QRect box = Mcs()->geometry();
+            MoveMcs(200, 300);
+            EXPECT_EQ(Mcs()->StartPos(), 200);
+            EXPECT_EQ(Mcs()->EndPos(), 300);
+            EXPECT_EQ(Mcs()->geometry(), box);
+            EXPECT_EQ(Mcs()->GetPoint(TFeaturePoint::fpLabelPos), (TPoint{box.x(), box.y() - 37}));
+            const TPoint mid = Mcs()->GetPoint(TFeaturePoint::fpMidOuter);
+            EXPECT_EQ(mid, ParaDialog->IsLinear() ? Mapdraw::LinPointFor(400, 250, -10)
+                                                  : Mapdraw::CircPointFor(400, 250, 10));
+            ExpectAsRedrawn(QStringLiteral("moved"));
+            MoveMcs(380, 30);
+            ExpectAsRedrawn(QStringLiteral("moved-through-0"));
+            EXPECT_TRUE(Messages.empty());
+        });
+        PlasmidForm->ClearAll();
+    }
+}
+
+TEST_F(McsDialogTest, MovingWithAnEndMissingIsRefusedAndChangesNothing)
+{
+    DefinePlasmid(QStringLiteral("pTest"), 400, false);
+    WithDialog([this] {
+        CreateMcs(QStringLiteral("EcoRI"), 10, 100);
+        AppendNames({"BamHI"});
+        ClickEntry(0);
+        const QImage picture = MapBitmap();
+        const QRect box = Mcs()->geometry();
+        const TPoint mid = Mcs()->GetPoint(TFeaturePoint::fpMidOuter);
+
+        for (Platform::TEdit* emptied : {MCSDialog->EdtStart, MCSDialog->EdtEnd}) {
+            Messages.clear();
+            MCSDialog->EdtStart->SetText(QStringLiteral("200"));
+            MCSDialog->EdtEnd->SetText(QStringLiteral("300"));
+            emptied->SetText(QString());
+            MCSDialog->LstSite->SetSelected(0, false);
+            Enter(MCSDialog->EdtStart);
+            EXPECT_EQ(MessageTexts(), std::vector<QString>{AllValues});
+            EXPECT_EQ(Mcs()->StartPos(), 10);
+            EXPECT_EQ(Mcs()->EndPos(), 100);
+            EXPECT_EQ(Mcs()->geometry(), box);
+            EXPECT_EQ(Mcs()->GetPoint(TFeaturePoint::fpMidOuter), mid);
+            EXPECT_TRUE(MCSDialog->LstSite->Selected(0)) << "the entry MCS is selected again";
+            EXPECT_TRUE(SameImage(MapBitmap(), picture, QStringLiteral("mcs-move-end-missing")));
+        }
+
+        Messages.clear();
+        MCSDialog->EdtStart->SetText(QStringLiteral("-1"));
+        MCSDialog->EdtEnd->SetText(QStringLiteral("500"));
+        Enter(MCSDialog->EdtEnd);
+        EXPECT_EQ(MessageTexts(), (std::vector<QString>{NoNegatives, BeyondLength}));
+        MCSDialog->EdtStart->SetText(QStringLiteral("70000"));
+        Enter(MCSDialog->EdtEnd);
+        EXPECT_EQ(MessageTexts(), (std::vector<QString>{NoNegatives, BeyondLength, IntegersOnly}));
+        EXPECT_EQ(Mcs()->StartPos(), 10);
+        EXPECT_TRUE(SameImage(MapBitmap(), picture, QStringLiteral("mcs-move-refused")));
+
+        // Names of an existing MCS are not checked against the ends.
+        ClickEntry(1);
+        Messages.clear();
+        MCSDialog->EdtName->SetText(QStringLiteral("SmaI"));
+        Enter(MCSDialog->EdtName);
+        EXPECT_TRUE(Messages.empty());
+        EXPECT_EQ(Entries(), (QStringList{"MCS", "SmaI", "BamHI"}));
+    });
+}
+
+TEST_F(McsDialogTest, ShowStartEndSwitchesTheCaptionAndResizesTheBox)
+{
+    DefinePlasmid(QStringLiteral("pTest"), 400, false);
+    WithDialog([] {
+        CreateMcs(QStringLiteral("Eco"), 10, 100);
+        TMcsSite* mcs = Mcs();
+        EXPECT_EQ(mcs->width(), 50);
+
+        QTest::mouseClick(MCSDialog->ChkShow, Qt::LeftButton);
+        ASSERT_TRUE(MCSDialog->ChkShow->isChecked());
+        EXPECT_TRUE(mcs->ShowStartEnd());
+        EXPECT_EQ(mcs->title(), QStringLiteral("MCS S:10 E:100"));
+        EXPECT_EQ(mcs->McsCaption(), QStringLiteral("MCS S:10 E:100"));
+        EXPECT_EQ(mcs->width(), 116) << "the caption estimate for a narrow names label";
+        ExpectAsRedrawn(QStringLiteral("shown"));
+
+        // A state set by code runs the handler too.
+        MCSDialog->ChkShow->setChecked(false);
+        EXPECT_FALSE(mcs->ShowStartEnd());
+        EXPECT_EQ(mcs->title(), QStringLiteral("MCS"));
+        EXPECT_EQ(mcs->McsCaption(), QStringLiteral("MCS"));
+        EXPECT_EQ(mcs->width(), 50);
+        ExpectAsRedrawn(QStringLiteral("hidden"));
+
+        // While shown, moving the MCS rewrites the caption but leaves the box's size alone.
+        MCSDialog->ChkShow->setChecked(true);
+        MoveMcs(200, 399);
+        EXPECT_EQ(mcs->title(), QStringLiteral("MCS S:200 E:399"));
+        EXPECT_EQ(mcs->width(), 116);
+        ExpectAsRedrawn(QStringLiteral("shown-moved"));
+    });
+}
+
+TEST_F(McsDialogTest, DeleteRemovesNamesAndTheLastNameTakesTheMcs)
+{
+    DefinePlasmid(QStringLiteral("pTest"), 400, false);
+    WithDialog([this] {
+        CreateMcs(QStringLiteral("EcoRI"), 10, 100);
+        AppendNames({"BamHI", "PstI", "SalI", "XbaI"});
+        const QImage withoutMcs = PictureWithoutMcs();
+
+        ClickEntry(3);
+        QTest::mouseClick(MCSDialog->BtnDelete, Qt::LeftButton);
+        EXPECT_EQ(Entries(), (QStringList{"MCS", "EcoRI", "BamHI", "SalI", "XbaI"}));
+        EXPECT_EQ(NamesShown(), QStringLiteral("EcoRI\nBamHI\nSalI\nXbaI"));
+        EXPECT_EQ(MCSDialog->LstSite->Tag, -1);
+        EXPECT_TRUE(MCSDialog->EdtName->Text().isEmpty());
+        ExpectAsRedrawn(QStringLiteral("deleted-one"));
+
+        ClickEntry(1);
+        ClickEntry(2, Qt::ControlModifier);
+        ClickEntry(4, Qt::ControlModifier);
+        MCSDialog->BtnDeleteClick();
+        EXPECT_EQ(Entries(), (QStringList{"MCS", "SalI"}));
+        ExpectAsRedrawn(QStringLiteral("deleted-several"));
+
+        QPointer<TMcsSite> box = Mcs();
+        ClickEntry(1);
+        MCSDialog->BtnDeleteClick();
+        EXPECT_EQ(MCSDialog->LstSite->Count(), 0) << "the last name takes the MCS with it";
+        EXPECT_TRUE(box.isNull());
+        EXPECT_TRUE(SameImage(MapBitmap(), withoutMcs, QStringLiteral("mcs-last-name")));
+        ExpectAsRedrawn(QStringLiteral("deleted-last"));
+
+        // With nothing left, Delete does nothing.
+        MCSDialog->BtnDeleteClick();
+        EXPECT_EQ(MCSDialog->LstSite->Count(), 0);
+    });
+}
+
+TEST_F(McsDialogTest, DeleteOnTheMcsEntryRemovesTheWholeMcs)
+{
+    for (const bool linear : {false, true}) {
+        DefinePlasmid(QStringLiteral("pTest"), 400, linear);
+        AddGenes();
+        WithDialog([this] {
+            CreateMcs(QStringLiteral("EcoRI"), 10, 100);
+            AppendNames({"BamHI", "PstI"});
+            const QImage withoutMcs = PictureWithoutMcs();
+            QPointer<TMcsSite> box = Mcs();
+            ClickEntry(0);
+            ClickEntry(2, Qt::ControlModifier);
+            QTest::mouseClick(MCSDialog->BtnDelete, Qt::LeftButton);
+            EXPECT_EQ(MCSDialog->LstSite->Count(), 0);
+            EXPECT_TRUE(box.isNull());
+            EXPECT_TRUE(SameImage(MapBitmap(), withoutMcs, QStringLiteral("mcs-deleted-whole")));
+            ExpectAsRedrawn(QStringLiteral("deleted-whole"));
+        });
+        PlasmidForm->ClearAll();
+    }
+}
+
+TEST_F(McsDialogTest, EverySequenceOfOperationsLeavesWhatARedrawDraws)
+{
+    for (const bool linear : {false, true}) {
+        DefinePlasmid(QStringLiteral("pTest"), 400, linear);
+        AddGenes();
+        const QString kind = linear ? QStringLiteral("linear-") : QStringLiteral("circular-");
+        WithDialog([&] {
+            CreateMcs(QStringLiteral("EcoRI"), 20, 140);
+            ExpectAsRedrawn(kind + QStringLiteral("seq-created"));
+            AppendNames({"BamHI", "HindIII", "PstI", "SalI"});
+            ExpectAsRedrawn(kind + QStringLiteral("seq-appended"));
+            ClickEntry(2);
+            MCSDialog->EdtName->SetText(QStringLiteral("SmaI"));
+            Enter(MCSDialog->EdtName);
+            ExpectAsRedrawn(kind + QStringLiteral("seq-renamed"));
+            MoveMcs(250, 330);
+            ExpectAsRedrawn(kind + QStringLiteral("seq-moved"));
+            MCSDialog->ChkShow->setChecked(true);
+            ExpectAsRedrawn(kind + QStringLiteral("seq-shown"));
+            MoveMcs(360, 40);
+            ExpectAsRedrawn(kind + QStringLiteral("seq-through-0"));
+
+            DragBox(QPoint(-25, 15));
+            ExpectAsRedrawn(kind + QStringLiteral("seq-dragged"));
+
+            MCSDialog->ChkShow->setChecked(false);
+            ExpectAsRedrawn(kind + QStringLiteral("seq-hidden"));
+            ClickEntry(1);
+            ClickEntry(3, Qt::ControlModifier);
+            MCSDialog->BtnDeleteClick();
+            ExpectAsRedrawn(kind + QStringLiteral("seq-deleted"));
+            EXPECT_TRUE(Messages.empty());
+            MCSDialog->BtnCancelClick();
+        });
+        ExpectAsRedrawn(kind + QStringLiteral("seq-undone"));
+        EXPECT_EQ(MCSDialog->LstSite->Count(), 0) << "there was no MCS when the dialog was shown";
+        PlasmidForm->ClearAll();
+    }
+}
+
+TEST_F(McsDialogTest, UndoAllRestoresTheMcsAsTheDialogFoundIt)
+{
+    DefinePlasmid(QStringLiteral("pTest"), 400, false);
+    AddGenes();
+    WithDialog([] {
+        MCSDialog->ChkShow->setChecked(true);
+        CreateMcs(QStringLiteral("EcoRI"), 10, 100);
+        AppendNames({"BamHI", "HindIII"});
+        QTest::mouseClick(MCSDialog->BtnOk, Qt::LeftButton);
+    });
+    TMcsSite* original = Mcs();
+    // Put where a map file could have put it; the redraw draws the figure for that place.
+    original->move(40, 300);
+    original->UpdateAnchors();
+    GeneDialog->DrawGene();
+    const QImage before = MapBitmap();
+    const QRect place = original->geometry();
+
+    WithDialog([] {
+        AppendNames({"XbaI"});
+        MoveMcs(300, 20);
+        MCSDialog->ChkShow->setChecked(false);
+        ClickEntry(1);
+        MCSDialog->BtnDeleteClick();
+        DragBox(QPoint(160, -200));
+        MCSDialog->EdtName->SetText(QStringLiteral("typed"));
+        ClickEntry(0);
+        QTest::mouseClick(MCSDialog->BtnCancel, Qt::LeftButton);
+        EXPECT_FALSE(MCSDialog->isVisible()) << "Undo All closes the dialog";
+    });
+
+    TMcsSite* restored = Mcs();
+    ASSERT_NE(restored, nullptr);
+    EXPECT_EQ(Entries(), (QStringList{"MCS", "EcoRI", "BamHI", "HindIII"}));
+    EXPECT_EQ(NamesShown(), QStringLiteral("EcoRI\nBamHI\nHindIII"));
+    EXPECT_EQ(restored->StartPos(), 10);
+    EXPECT_EQ(restored->EndPos(), 100);
+    EXPECT_TRUE(restored->ShowStartEnd());
+    EXPECT_EQ(restored->title(), QStringLiteral("MCS S:10 E:100"));
+    EXPECT_EQ(restored->geometry(), place);
+    EXPECT_EQ(restored->GetPoint(TFeaturePoint::fpLabelPos), (TPoint{40, 263}));
+    EXPECT_EQ(MCSDialog->EdtStart->Text(), QStringLiteral("10"));
+    EXPECT_EQ(MCSDialog->EdtEnd->Text(), QStringLiteral("100"));
+    EXPECT_TRUE(MCSDialog->ChkShow->isChecked());
+    EXPECT_EQ(MCSDialog->LstSite->Tag, 0) << "Undo All leaves the current entry";
+    EXPECT_TRUE(SameImage(MapBitmap(), before, QStringLiteral("mcs-undo-all")));
+    ExpectAsRedrawn(QStringLiteral("undo-all"));
+
+    // Deleted in the dialog, brought back by Undo All.
+    WithDialog([] {
+        ClickEntry(1);
+        ClickEntry(0);
+        MCSDialog->BtnDeleteClick();
+        ASSERT_EQ(MCSDialog->LstSite->Count(), 0);
+        MCSDialog->BtnCancelClick();
+    });
+    EXPECT_EQ(Entries(), (QStringList{"MCS", "EcoRI", "BamHI", "HindIII"}));
+    EXPECT_EQ(Mcs()->geometry(), place);
+    EXPECT_TRUE(SameImage(MapBitmap(), before, QStringLiteral("mcs-undo-delete")));
+}
+
+TEST_F(McsDialogTest, OkAndClosingKeepTheChanges)
+{
+    DefinePlasmid(QStringLiteral("pTest"), 400, false);
+    WithDialog([] {
+        CreateMcs(QStringLiteral("EcoRI"), 10, 100);
+        MCSDialog->BtnOkClick();
+        EXPECT_FALSE(MCSDialog->isVisible());
+    });
+    WithDialog([] {
+        AppendNames({"BamHI"});
+        MCSDialog->close();
+    });
+    EXPECT_EQ(Entries(), (QStringList{"MCS", "EcoRI", "BamHI"}));
+    // The next showing takes its own snapshot.
+    WithDialog([] {
+        AppendNames({"PstI"});
+        MCSDialog->BtnCancelClick();
+    });
+    EXPECT_EQ(Entries(), (QStringList{"MCS", "EcoRI", "BamHI"}));
+}
+
+TEST_F(McsDialogTest, HelpOpensContextEight)
+{
+    WithDialog([] { QTest::mouseClick(MCSDialog->BtnHelp, Qt::LeftButton); });
+    ASSERT_NE(Platform::HelpWindow(), nullptr);
+    EXPECT_EQ(Platform::HelpWindow()->CurrentContext(), 8);
+    Platform::HelpWindow()->hide();
+}
+
+TEST_F(McsDialogTest, TheMiddleAndTheDefaultPlaceOfTheBox)
+{
+    struct TCase {
+        std::int16_t start;
+        std::int16_t end;
+        int middle;
+        int boxX;
+        int linearTick; // where the middle tick goes on a linear map
+    };
+    const TCase cases[] = {
+        {10, 15, 12, 481, 12},   {10, 17, 14, 481, 14},  {350, 100, 25, 481, 225},
+        {390, 10, 0, 81, 200},   {300, 20, -40, 81, 160}, {100, 300, 200, 81, 200},
+        {200, 200, 200, 81, 200}, {0, 400, 200, 81, 200},
+    };
+    for (const bool linear : {false, true}) {
+        DefinePlasmid(QStringLiteral("pTest"), 400, linear);
+        for (const TCase& c : cases) {
+            TMcsSite box(PlasmidForm->Client);
+            box.SetStartPos(c.start);
+            box.SetEndPos(c.end);
+            MCSDialog->McsPoints(&box);
+            const TPoint place{c.boxX, Mapdraw::CircPointFor(400, c.middle, 0).y};
+            EXPECT_EQ(box.GetPoint(TFeaturePoint::fpLabelPos), place) << c.start << "-" << c.end;
+            EXPECT_EQ(box.GetPoint(TFeaturePoint::fpLabelCentre), place) << c.start << "-" << c.end;
+            if (linear) {
+                EXPECT_EQ(box.GetPoint(TFeaturePoint::fpMidOuter), Mapdraw::LinPointFor(400, c.linearTick, -10));
+                EXPECT_EQ(box.GetPoint(TFeaturePoint::fpStartOuter), Mapdraw::LinPointFor(400, c.start, -10));
+                EXPECT_EQ(box.GetPoint(TFeaturePoint::fpEndOuter), Mapdraw::LinPointFor(400, c.end, -10));
+                EXPECT_EQ(box.GetPoint(TFeaturePoint::fpStartBase), Mapdraw::LinPointFor(400, c.start, 0));
+                EXPECT_EQ(box.GetPoint(TFeaturePoint::fpEndBase), Mapdraw::LinPointFor(400, c.end, 0));
+            } else {
+                EXPECT_EQ(box.GetPoint(TFeaturePoint::fpMidOuter), Mapdraw::CircPointFor(400, c.middle, 10))
+                    << c.start << "-" << c.end;
+                EXPECT_EQ(box.GetPoint(TFeaturePoint::fpStartOuter), Mapdraw::CircPointFor(400, c.start, 10));
+                EXPECT_EQ(box.GetPoint(TFeaturePoint::fpEndOuter), Mapdraw::CircPointFor(400, c.end, 10));
+                EXPECT_EQ(box.GetPoint(TFeaturePoint::fpStartBase), Mapdraw::CircPointFor(400, c.start, 0));
+                EXPECT_EQ(box.GetPoint(TFeaturePoint::fpEndBase), Mapdraw::CircPointFor(400, c.end, 0));
+            }
+        }
+    }
+}
+
+TEST_F(McsDialogTest, NewParametersMoveTheFigureAndTheBoxStays)
+{
+    DefinePlasmid(QStringLiteral("pTest"), 400, false);
+    AddGenes();
+    WithDialog([] {
+        CreateMcs(QStringLiteral("EcoRI"), 40, 120);
+        AppendNames({"BamHI", "PstI"});
+    });
+    // The redraw of every parameter change below draws the figure for this place.
+    Mcs()->move(30, 60);
+    Mcs()->UpdateAnchors();
+    const QRect place = Mcs()->geometry();
+
+    const std::pair<int, bool> parameters[] = {{400, true}, {800, true}, {800, false}, {500, false}};
+    for (const auto& [length, linear] : parameters) {
+        DefinePlasmid(QStringLiteral("pTest"), length, linear);
+        EXPECT_EQ(Mcs()->geometry(), place);
+        const TPoint mid = Mcs()->GetPoint(TFeaturePoint::fpMidOuter);
+        EXPECT_EQ(mid, linear ? Mapdraw::LinPointFor(length, 80, -10) : Mapdraw::CircPointFor(length, 80, 10));
+        ExpectAsRedrawn(QStringLiteral("parameters-%1-%2").arg(length).arg(linear));
+    }
+}
+
+TEST_F(McsDialogTest, DeleteAllRemovesTheMcsAndItsFigure)
+{
+    DefinePlasmid(QStringLiteral("pTest"), 400, false);
+    const QImage backbone = MapBitmap();
+    MCSDialog->DeleteAll();
+    WithDialog([] { CreateMcs(QStringLiteral("EcoRI"), 40, 120); });
+    QPointer<TMcsSite> box = Mcs();
+    MCSDialog->DeleteAll();
+    EXPECT_EQ(MCSDialog->LstSite->Count(), 0);
+    EXPECT_TRUE(box.isNull());
+    EXPECT_TRUE(SameImage(MapBitmap(), backbone, QStringLiteral("mcs-delete-all")));
+}
+
+TEST_F(McsDialogTest, FragmentEditsShiftShortenOrRemoveTheMcs)
+{
+    struct TCase {
+        const char* name;
+        std::int16_t start, end;
+        std::int16_t a, b;
+        std::uint8_t kind;
+        bool removed;
+        std::int16_t newStart, newEnd;
+    };
+    const TCase cases[] = {
+        {"insert before", 150, 300, 100, 50, 1, false, 200, 350},
+        {"insert at the start moves it", 150, 300, 150, 50, 1, false, 200, 350},
+        {"insert inside lengthens it", 150, 300, 200, 50, 1, false, 150, 350},
+        {"insert at the end lengthens it", 150, 300, 300, 50, 1, false, 150, 350},
+        {"insert after", 150, 300, 301, 50, 1, false, 150, 300},
+        {"insert after a start through 0", 350, 50, 100, 20, 1, false, 370, 70},
+        {"delete before", 250, 300, 100, 200, 0, false, 150, 200},
+        {"delete over the start", 150, 300, 100, 200, 0, false, 100, 200},
+        {"delete over the end", 50, 150, 100, 200, 0, false, 50, 100},
+        {"delete inside", 50, 300, 100, 200, 0, false, 50, 200},
+        {"delete all of it", 120, 180, 100, 200, 0, true, 0, 0},
+        {"delete exactly it", 100, 200, 100, 200, 0, true, 0, 0},
+        {"delete after", 20, 80, 100, 200, 0, false, 20, 80},
+        {"through 0, removed by any stretch between", 350, 50, 10, 60, 0, true, 0, 0},
+        {"through 0, stretch after the start", 350, 50, 360, 380, 0, false, 350, 50},
+        {"through 0, stretch before the end", 350, 50, 10, 30, 0, false, 330, 30},
+    };
+    for (const TCase& c : cases) {
+        DefinePlasmid(QStringLiteral("pTest"), 400, false);
+        WithDialog([&] { CreateMcs(QStringLiteral("EcoRI"), c.start, c.end); });
+        QPointer<TMcsSite> box = Mcs();
+        const QRect place = box->geometry();
+        const int newLength = c.kind == 1 ? 400 + c.b : 400 - (c.b - c.a);
+        ParaDialog->PlasmidLength->SetText(QString::number(newLength));
+        MCSDialog->ModifyLength(c.a, c.b, c.kind);
+        GeneDialog->DrawGene();
+        if (c.removed) {
+            EXPECT_EQ(MCSDialog->LstSite->Count(), 0) << c.name;
+            EXPECT_TRUE(box.isNull()) << c.name;
+        } else {
+            ASSERT_EQ(Mcs(), box.data()) << c.name;
+            EXPECT_EQ(Mcs()->StartPos(), c.newStart) << c.name;
+            EXPECT_EQ(Mcs()->EndPos(), c.newEnd) << c.name;
+            EXPECT_EQ(Mcs()->geometry(), place) << c.name;
+            EXPECT_EQ(Mcs()->GetPoint(TFeaturePoint::fpStartOuter), Mapdraw::CircPointFor(newLength, c.newStart, 10))
+                << c.name;
+        }
+        PlasmidForm->ClearAll();
+    }
+}
+
+TEST_F(McsDialogTest, AFragmentEditRewritesAShownCaption)
+{
+    DefinePlasmid(QStringLiteral("pTest"), 400, false);
+    WithDialog([] {
+        MCSDialog->ChkShow->setChecked(true);
+        CreateMcs(QStringLiteral("EcoRI"), 150, 300);
+    });
+    const int width = Mcs()->width();
+    ParaDialog->PlasmidLength->SetText(QStringLiteral("300"));
+    MCSDialog->ModifyLength(100, 200, 0);
+    EXPECT_EQ(Mcs()->title(), QStringLiteral("MCS S:100 E:200"));
+    EXPECT_EQ(Mcs()->McsCaption(), QStringLiteral("MCS S:100 E:200"));
+    EXPECT_EQ(Mcs()->width(), width) << "the box is not resized";
+    // The old figure is left for the redraw that every fragment edit ends with.
+    GeneDialog->DrawGene();
+    ExpectAsRedrawn(QStringLiteral("fragment-edit"));
+}
+
+} // namespace
