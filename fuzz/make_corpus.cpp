@@ -1,0 +1,85 @@
+// Writes the seed files of the fuzz corpus with the program's own writer: small maps of each kind,
+// so the fuzzer starts from files whose every section is well formed.
+// Usage: make_corpus FOLDER
+
+#include "Plafile/PlaCodec.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+using Plafile::TPlaDocument;
+using Plafile::TPlaGene;
+using Plafile::TPlaMcs;
+using Plafile::TPlaSite;
+
+namespace {
+
+void Write(const std::string& folder, const char* name, const TPlaDocument& document)
+{
+    const QByteArray bytes = Plafile::EncodePla(document);
+    const std::string path = folder + "/" + name;
+    std::ofstream(path, std::ios::binary).write(bytes.constData(), bytes.size());
+    std::printf("%s: %lld bytes\n", path.c_str(), static_cast<long long>(bytes.size()));
+}
+
+TPlaDocument Circular()
+{
+    TPlaDocument document{.Name = "pUC19", .Length = 2686, .Date = "12.03.1998", .Author = "Lab 4"};
+    document.Sites = {{"EcoRI", true, 396, 420, 60}, {"HindIII", false, 447, 470, 90}};
+    document.Genes = {{"bla", 1626, 2486, 1, 2, 300, 350, 120, 330}, {"lacZ", 469, 146, 0, 1, 80, 40, 30, 280}};
+    document.Notes = {"Cloning vector", "Ampicillin resistance"};
+    return document;
+}
+
+TPlaDocument LinearWithMcs()
+{
+    TPlaDocument document{.Name = "pBR-lin", .Length = 4361, .Linear = true};
+    document.Mcs = TPlaMcs{.Caption = "MCS",
+                           .ShowStartEnd = true,
+                           .StartPos = 375,
+                           .EndPos = 651,
+                           .LabelX = 200,
+                           .LabelY = 10,
+                           .Names = {"BamHI", "SalI", "PstI"}};
+    document.Genes = {{"tet", 86, 1276, 2, 0, 0, 0, 60, 320}};
+    return document;
+}
+
+TPlaDocument McsWithoutNames()
+{
+    TPlaDocument document{.Name = "bare", .Length = 1000};
+    document.Mcs = TPlaMcs{.Caption = "MCS", .StartPos = 10, .EndPos = 20};
+    return document;
+}
+
+TPlaDocument FullFields()
+{
+    const QString longest(255, QChar(u'\u00E9'));
+    TPlaDocument document{.Name = longest, .Length = 32767, .Date = longest, .Author = QStringLiteral("µ € Ÿ"), .Linear = true};
+    document.Sites = {{longest, true, -1, -32768, 32767}};
+    document.Mcs = TPlaMcs{.Caption = longest, .StartPos = -5, .EndPos = 32767, .Names = {longest, QString()}};
+    document.Genes = {{longest, -1, -2, -3, -4, -5, -6, -7, -8}};
+    document.Notes = {longest, QString(), QStringLiteral("naïve — “quoted”")};
+    return document;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "Usage: make_corpus FOLDER\n");
+        return 2;
+    }
+    const std::string folder = argv[1];
+    Write(folder, "empty.pla", TPlaDocument{});
+    Write(folder, "circular.pla", Circular());
+    Write(folder, "linear_mcs.pla", LinearWithMcs());
+    Write(folder, "mcs_without_names.pla", McsWithoutNames());
+    Write(folder, "full_fields.pla", FullFields());
+    return 0;
+}

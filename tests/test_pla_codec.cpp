@@ -1,0 +1,624 @@
+// The map-file codec: the byte layout checked against files built by hand from the record tables,
+// the file size, Windows-1252 texts, write-read round trips, and a reader that meets cut, damaged
+// and foreign files with a clear error or a document, never a crash.
+
+#include "Plafile/Cp1252.h"
+#include "Plafile/PlaCodec.h"
+
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QRegularExpression>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <optional>
+#include <ostream>
+#include <random>
+#include <vector>
+
+using Plafile::DecodePla;
+using Plafile::EncodePla;
+using Plafile::TDecodeResult;
+using Plafile::TPlaDocument;
+using Plafile::TPlaGene;
+using Plafile::TPlaMcs;
+using Plafile::TPlaSite;
+
+// Readable failures: texts as text, documents field by field.
+static void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+
+namespace Plafile {
+static void PrintTo(const TPlaDocument& document, std::ostream* os)
+{
+    *os << "{Name \"" << document.Name.toStdString() << "\", Length " << document.Length << ", Date \""
+        << document.Date.toStdString() << "\", Author \"" << document.Author.toStdString() << "\", "
+        << (document.Linear ? "linear" : "circular");
+    for (const TPlaSite& site : document.Sites)
+        *os << ", site {\"" << site.Name.toStdString() << "\", " << site.ShowLocation << ", " << site.Location
+            << ", " << site.LabelX << ", " << site.LabelY << '}';
+    if (document.Mcs) {
+        const TPlaMcs& mcs = *document.Mcs;
+        *os << ", MCS {\"" << mcs.Caption.toStdString() << "\", " << mcs.ShowStartEnd << ", " << mcs.StartPos
+            << ", " << mcs.EndPos << ", " << mcs.LabelX << ", " << mcs.LabelY << ", names \""
+            << mcs.Names.join(u'|').toStdString() << "\"}";
+    }
+    for (const TPlaGene& gene : document.Genes)
+        *os << ", gene {\"" << gene.Name.toStdString() << "\", " << gene.StartPos << ", " << gene.EndPos << ", "
+            << gene.Style << ", " << gene.Thickness << ", " << gene.CircLeft << ", " << gene.CircTop << ", "
+            << gene.LinLeft << ", " << gene.LinTop << '}';
+    *os << ", notes \"" << document.Notes.join(u'|').toStdString() << "\"}";
+}
+} // namespace Plafile
+
+namespace {
+
+const QString ReadBeyond = QStringLiteral("Read beyond end of file");
+
+// A file put together byte by byte at the offsets of the record tables, without the writer.
+class THandFile {
+public:
+    explicit THandFile(qsizetype size)
+        : Bytes(size, '\0')
+    {
+    }
+
+    THandFile& Byte(qsizetype offset, int value)
+    {
+        Bytes[offset] = static_cast<char>(value & 0xFF);
+        return *this;
+    }
+
+    THandFile& Int16(qsizetype offset, int value)
+    {
+        Byte(offset, value);
+        return Byte(offset + 1, value >> 8);
+    }
+
+    // A text field: the length byte, then the characters (already in Windows-1252).
+    THandFile& Text(qsizetype offset, const QByteArray& characters)
+    {
+        Byte(offset, static_cast<int>(characters.size()));
+        for (qsizetype i = 0; i < characters.size(); ++i)
+            Bytes[offset + 1 + i] = characters[i];
+        return *this;
+    }
+
+    // A text entry as the program writes it: entry size 256, then the text field.
+    THandFile& Entry(qsizetype offset, const QByteArray& characters)
+    {
+        Int16(offset, 256);
+        return Text(offset + 2, characters);
+    }
+
+    QByteArray Bytes;
+};
+
+void ExpectSameBytes(const QByteArray& actual, const QByteArray& expected)
+{
+    ASSERT_EQ(actual.size(), expected.size());
+    for (qsizetype i = 0; i < actual.size(); ++i)
+        if (actual[i] != expected[i]) {
+            ADD_FAILURE() << "first difference at offset " << i << ": "
+                          << static_cast<int>(static_cast<unsigned char>(actual[i])) << " instead of "
+                          << static_cast<int>(static_cast<unsigned char>(expected[i]));
+            return;
+        }
+}
+
+int Int16At(const QByteArray& bytes, qsizetype offset)
+{
+    return static_cast<std::int16_t>(static_cast<unsigned char>(bytes[offset]) |
+                                     static_cast<unsigned char>(bytes[offset + 1]) << 8);
+}
+
+// Two sites, an MCS with two names, a gene and two notes lines, every value distinct so that a
+// field in the wrong place shows.
+TPlaDocument LayoutDocument()
+{
+    TPlaDocument document{.Name = "pUC19", .Length = 2686, .Date = "12.03.1998", .Author = "Ann", .Linear = true};
+    document.Sites = {{"EcoRI", true, 396, 420, -7}, {"PstI", false, -300, 5, 6}};
+    document.Mcs = TPlaMcs{"MCS", true, 375, 651, 200, 10, {"BamHI", "SalI"}};
+    document.Genes = {{"bla", 1626, 2486, 1, 2, 300, 350, 120, 330}};
+    document.Notes = {"first", ""};
+    return document;
+}
+
+// LayoutDocument as the tables lay it out.
+THandFile LayoutFile()
+{
+    THandFile file(2874);
+    file.Int16(0, 2).Int16(2, 3).Int16(4, 1).Int16(6, 2);
+    file.Text(8, "pUC19").Int16(264, 2686).Text(266, "12.03.1998").Text(522, "Ann").Byte(778, 1);
+
+    const int site0 = 779;
+    file.Text(site0, "EcoRI").Byte(site0 + 256, 1).Int16(site0 + 257, 396).Int16(site0 + 259, 420).Int16(site0 + 261, -7);
+    const int site1 = site0 + 263;
+    file.Text(site1, "PstI").Byte(site1 + 256, 0).Int16(site1 + 257, -300).Int16(site1 + 259, 5).Int16(site1 + 261, 6);
+
+    const int mcs = site1 + 263;
+    file.Text(mcs, "MCS").Byte(mcs + 256, 1).Int16(mcs + 257, 375).Int16(mcs + 259, 651);
+    file.Int16(mcs + 261, 200).Int16(mcs + 263, 10);
+    const int name1 = mcs + 265;
+    file.Entry(name1, "BamHI").Entry(name1 + 258, "SalI");
+
+    const int gene = name1 + 2 * 258;
+    file.Text(gene, "bla").Int16(gene + 256, 1626).Int16(gene + 258, 2486).Int16(gene + 260, 1).Int16(gene + 262, 2);
+    file.Int16(gene + 264, 300).Int16(gene + 266, 350).Int16(gene + 268, 120).Int16(gene + 270, 330);
+
+    const int note0 = gene + 272;
+    file.Entry(note0, "first").Entry(note0 + 258, "");
+    EXPECT_EQ(note0 + 2 * 258, file.Bytes.size());
+    return file;
+}
+
+// A header with the given counts; everything else zero.
+THandFile HeaderWithCounts(qsizetype size, int sites, int mcsEntries, int genes, int noteLines)
+{
+    THandFile file(size);
+    file.Int16(0, sites).Int16(2, mcsEntries).Int16(4, genes).Int16(6, noteLines);
+    return file;
+}
+
+void ExpectDocument(const TDecodeResult& result, const TPlaDocument& expected)
+{
+    EXPECT_EQ(result.Error, QString());
+    ASSERT_TRUE(result.Document.has_value());
+    EXPECT_EQ(*result.Document, expected);
+}
+
+void ExpectError(const TDecodeResult& result, const QString& error)
+{
+    EXPECT_FALSE(result.Document.has_value());
+    EXPECT_EQ(result.Error, error);
+}
+
+// What must hold for any input: an error that names a known problem, or a document that is written
+// back to bytes reading as the same document.
+void ExpectCleanResult(const QByteArray& bytes)
+{
+    const TDecodeResult result = DecodePla(bytes);
+    if (!result.Document) {
+        static const QRegularExpression known(
+            QStringLiteral("^(Read beyond end of file|Damaged map file: a text entry of -?[0-9]+ bytes)$"));
+        EXPECT_TRUE(known.match(result.Error).hasMatch()) << result.Error.toStdString();
+        return;
+    }
+    EXPECT_EQ(result.Error, QString());
+    const QByteArray written = EncodePla(*result.Document);
+    ExpectDocument(DecodePla(written), *result.Document);
+}
+
+QDir FuzzFolder(const QString& name) { return QDir(QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral("../fuzz/") + name)); }
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    return file.readAll();
+}
+
+// ---- Layout ----
+
+TEST(PlaLayout, WriterPutsEveryFieldAtItsOffset)
+{
+    ExpectSameBytes(EncodePla(LayoutDocument()), LayoutFile().Bytes);
+}
+
+TEST(PlaLayout, ReaderTakesEveryFieldFromItsOffset)
+{
+    ExpectDocument(DecodePla(LayoutFile().Bytes), LayoutDocument());
+}
+
+TEST(PlaLayout, ReaderTakesAnyNonZeroFlagAsTrueAndIgnoresBytesAfterTextsAndSections)
+{
+    THandFile file = LayoutFile();
+    file.Byte(778, 0x80).Byte(779 + 256, 0xFF).Byte(779 + 263 + 256, 2).Byte(779 + 2 * 263 + 256, 0x40);
+    for (const qsizetype unusedByte : {8 + 1 + 5, 8 + 255, 266 + 100, 779 + 250, 2086 + 200, 2360 + 60})
+        file.Byte(unusedByte, 0xA5);
+    file.Bytes.append(QByteArray(100, '\xAB'));
+
+    TPlaDocument expected = LayoutDocument();
+    expected.Sites[1].ShowLocation = true;
+    ExpectDocument(DecodePla(file.Bytes), expected);
+}
+
+TEST(PlaLayout, FileSizeFollowsTheCounts)
+{
+    const TPlaSite site{"Site", false, 1, 2, 3};
+    const TPlaGene gene{"Gene", 1, 2, 0, 0, 0, 0, 0, 0};
+    struct TCase {
+        const char* What;
+        TPlaDocument Document;
+        qsizetype Size;
+    };
+    std::vector<TCase> cases;
+    cases.push_back({"empty document", {}, 779});
+    cases.push_back({"one site", {.Sites = {site}}, 779 + 263});
+    cases.push_back({"MCS without names", {.Mcs = TPlaMcs{.Caption = "MCS"}}, 779 + 265});
+    cases.push_back({"one gene", {.Genes = {gene}}, 779 + 272});
+    cases.push_back({"one notes line", {.Notes = {"line"}}, 779 + 258});
+    cases.push_back({"2 sites, MCS with 3 names, 1 gene, 2 notes lines",
+                     {.Sites = {site, site},
+                      .Mcs = TPlaMcs{.Caption = "MCS", .Names = {"A", "B", "C"}},
+                      .Genes = {gene},
+                      .Notes = {"one", "two"}},
+                     779 + 2 * 263 + 265 + 3 * 258 + 272 + 2 * 258});
+    for (const TCase& test : cases) {
+        SCOPED_TRACE(test.What);
+        const QByteArray bytes = EncodePla(test.Document);
+        EXPECT_EQ(bytes.size(), test.Size);
+        ExpectDocument(DecodePla(bytes), test.Document);
+    }
+}
+
+TEST(PlaLayout, McsWithoutNamesCountsOneEntryAndHasNoTextEntries)
+{
+    const TPlaDocument document{.Mcs = TPlaMcs{.Caption = "MCS", .StartPos = 12, .EndPos = 40}};
+    const QByteArray bytes = EncodePla(document);
+    THandFile expected(779 + 265);
+    expected.Int16(2, 1).Text(779, "MCS").Int16(779 + 257, 12).Int16(779 + 259, 40);
+    ExpectSameBytes(bytes, expected.Bytes);
+
+    const TDecodeResult result = DecodePla(bytes);
+    ASSERT_TRUE(result.Document && result.Document->Mcs);
+    EXPECT_TRUE(result.Document->Mcs->Names.isEmpty());
+}
+
+TEST(PlaLayout, NoMcsCountsNoEntriesAndWritesNoRecord)
+{
+    const QByteArray bytes = EncodePla(TPlaDocument{.Genes = {{"g", 1, 2, 0, 0, 0, 0, 0, 0}}});
+    EXPECT_EQ(Int16At(bytes, 2), 0);
+    EXPECT_EQ(bytes.size(), 779 + 272);
+}
+
+TEST(PlaLayout, SectionsStopAtWhatTheirCountCanSay)
+{
+    TPlaDocument document;
+    for (int i = 0; i < 32768; ++i)
+        document.Notes.append(QString::number(i));
+    document.Mcs = TPlaMcs{.Caption = "MCS", .Names = document.Notes};
+
+    const QByteArray bytes = EncodePla(document);
+    EXPECT_EQ(Int16At(bytes, 2), 32767);
+    EXPECT_EQ(Int16At(bytes, 6), 32767);
+    EXPECT_EQ(bytes.size(), 779 + 265 + 32766 * 258 + 32767 * 258);
+
+    const TDecodeResult result = DecodePla(bytes);
+    ASSERT_TRUE(result.Document && result.Document->Mcs);
+    EXPECT_EQ(result.Document->Mcs->Names, document.Notes.mid(0, 32766));
+    EXPECT_EQ(result.Document->Notes, document.Notes.mid(0, 32767));
+}
+
+// ---- Texts ----
+
+TEST(PlaTexts, CharactersMapToTheirWindows1252Bytes)
+{
+    struct TCase {
+        char16_t Character;
+        unsigned char Byte;
+    };
+    const TCase cases[] = {
+        {u'A', 0x41},      {u'\u007F', 0x7F}, {u'\u20AC', 0x80}, {u'\u0081', 0x81}, {u'\u201A', 0x82},
+        {u'\u0192', 0x83}, {u'\u2026', 0x85}, {u'\u02C6', 0x88}, {u'\u0160', 0x8A}, {u'\u008D', 0x8D},
+        {u'\u017D', 0x8E}, {u'\u008F', 0x8F}, {u'\u0090', 0x90}, {u'\u2018', 0x91}, {u'\u201D', 0x94},
+        {u'\u2014', 0x97}, {u'\u02DC', 0x98}, {u'\u2122', 0x99}, {u'\u0153', 0x9C}, {u'\u009D', 0x9D},
+        {u'\u0178', 0x9F}, {u'\u00A0', 0xA0}, {u'\u00B5', 0xB5}, {u'\u00E9', 0xE9}, {u'\u00FF', 0xFF},
+    };
+    for (const TCase& test : cases) {
+        SCOPED_TRACE(static_cast<int>(test.Byte));
+        const QString text(QChar(test.Character));
+        EXPECT_EQ(Plafile::ToCp1252(text), QByteArray(1, static_cast<char>(test.Byte)));
+        EXPECT_EQ(Plafile::FromCp1252(QByteArray(1, static_cast<char>(test.Byte))), text);
+    }
+}
+
+TEST(PlaTexts, EveryByteReadsAsItsOwnCharacterAndWritesBackUnchanged)
+{
+    QByteArray everyByte;
+    for (int byte = 0; byte < 256; ++byte)
+        everyByte.append(static_cast<char>(byte));
+    const QString text = Plafile::FromCp1252(everyByte);
+    ASSERT_EQ(text.size(), 256);
+    EXPECT_EQ(QSet<QChar>(text.begin(), text.end()).size(), 256);
+    EXPECT_EQ(Plafile::ToCp1252(text), everyByte);
+}
+
+TEST(PlaTexts, CharactersOutsideTheCodePageBecomeOneQuestionMarkEach)
+{
+    const QString text = QStringLiteral("a\u4E2D\u0080\u0100\u20AD") + QString::fromUcs4(U"\U0001F600") + u'\xD800' +
+                         u'b' + u'\xDC00' + u'c';
+    EXPECT_EQ(Plafile::ToCp1252(text), QByteArray("a??????b?c"));
+}
+
+TEST(PlaTexts, AccentedTextsRoundTripThroughTheFile)
+{
+    TPlaDocument document{.Name = QStringLiteral("pµé€"), .Date = QStringLiteral("1. Mär 98"),
+                          .Author = QStringLiteral("Ålund – “Œuvre” ™")};
+    document.Sites = {{QStringLiteral("ÆcoRÏ"), true, 1, 2, 3}};
+    document.Notes = {QStringLiteral("naïve façade, ½ µg/µl"), QStringLiteral("\u0081\u008D\u008F\u0090\u009D")};
+    const QByteArray bytes = EncodePla(document);
+    EXPECT_EQ(bytes.mid(8, 5), QByteArray("\x04p\xB5\xE9\x80"));
+    ExpectDocument(DecodePla(bytes), document);
+}
+
+TEST(PlaTexts, LongTextsAreCutTo255Bytes)
+{
+    QString longText;
+    for (int i = 0; i < 300; ++i)
+        longText.append(QChar(u'a' + i % 26));
+    const TPlaDocument document{.Name = longText, .Mcs = TPlaMcs{.Caption = longText, .Names = {longText}},
+                                .Notes = {longText}};
+    const QByteArray bytes = EncodePla(document);
+    EXPECT_EQ(bytes.size(), 779 + 265 + 2 * 258);
+    EXPECT_EQ(static_cast<unsigned char>(bytes[8]), 255);
+    EXPECT_EQ(bytes.mid(9, 255), longText.left(255).toLatin1());
+
+    const TDecodeResult result = DecodePla(bytes);
+    ASSERT_TRUE(result.Document && result.Document->Mcs);
+    const QString cut = longText.left(255);
+    EXPECT_EQ(result.Document->Name, cut);
+    EXPECT_EQ(result.Document->Mcs->Caption, cut);
+    EXPECT_EQ(result.Document->Mcs->Names, QStringList{cut});
+    EXPECT_EQ(result.Document->Notes, QStringList{cut});
+}
+
+TEST(PlaTexts, TheCutCountsBytesNotUtf16Units)
+{
+    // 253 letters, a character outside the basic plane (two UTF-16 units, one byte '?'), then "bc":
+    // 257 units but 256 bytes, of which 255 fit.
+    const QString text = QString(253, u'x') + QString::fromUcs4(U"\U0001F600") + QStringLiteral("bc");
+    const QByteArray bytes = EncodePla(TPlaDocument{.Name = text});
+    EXPECT_EQ(static_cast<unsigned char>(bytes[8]), 255);
+    EXPECT_EQ(bytes.mid(8 + 254, 2), QByteArray("?b"));
+    EXPECT_EQ(DecodePla(bytes).Document.value().Name, QString(253, u'x') + QStringLiteral("?b"));
+}
+
+TEST(PlaTexts, WriterFillsUnusedFieldBytesWithZeros)
+{
+    const QByteArray bytes = EncodePla(TPlaDocument{.Name = "ab", .Date = QString(255, u'd'), .Notes = {"n"}});
+    EXPECT_EQ(bytes.mid(11, 253), QByteArray(253, '\0'));
+    EXPECT_EQ(bytes.mid(779 + 2 + 2, 254), QByteArray(254, '\0'));
+}
+
+// ---- Round trip ----
+
+TEST(PlaRoundTrip, WrittenDocumentReadsBackUnchanged)
+{
+    TPlaDocument document{.Name = "pBR322", .Length = -32768, .Date = "", .Author = "Z", .Linear = false};
+    document.Sites = {{"A", false, 32767, -32768, 0}, {"", true, -1, 1, -1}, {"C", true, 0, 0, 0}};
+    document.Mcs = TPlaMcs{"Polylinker", false, -32768, 32767, -37, 450, {"", "EcoRV", QString(255, u'\u00FF')}};
+    document.Genes = {{"g1", 1, 2, 3, 4, 5, 6, 7, 8}, {"", -1, -2, -3, -4, -5, -6, -7, -8}};
+    document.Notes = {"", "", "last"};
+    ExpectDocument(DecodePla(EncodePla(document)), document);
+
+    document.Linear = true;
+    document.Mcs->Names.clear();
+    ExpectDocument(DecodePla(EncodePla(document)), document);
+
+    document.Mcs.reset();
+    ExpectDocument(DecodePla(EncodePla(document)), document);
+}
+
+// ---- Input the reader cannot trust ----
+
+TEST(PlaBadInput, FilesShorterThanTheHeaderEndTheReading)
+{
+    ExpectError(DecodePla(QByteArray()), ReadBeyond);
+    ExpectError(DecodePla(QByteArray(1, '\0')), ReadBeyond);
+    ExpectError(DecodePla(QByteArray(778, '\0')), ReadBeyond);
+    ExpectDocument(DecodePla(QByteArray(779, '\0')), TPlaDocument{});
+}
+
+TEST(PlaBadInput, FileCutAtAnyByteEndsTheReading)
+{
+    const QByteArray whole = EncodePla(LayoutDocument());
+    for (qsizetype size = 0; size < whole.size(); ++size) {
+        SCOPED_TRACE(size);
+        ExpectError(DecodePla(whole.left(size)), ReadBeyond);
+    }
+    ExpectDocument(DecodePla(whole), LayoutDocument());
+}
+
+TEST(PlaBadInput, CountsLargerThanTheFileEndTheReading)
+{
+    struct TCase {
+        const char* What;
+        int Sites, McsEntries, Genes, NoteLines;
+        qsizetype Size;
+    };
+    const TCase cases[] = {
+        {"sites", 32767, 0, 0, 0, 779 + 2 * 263 + 10},
+        {"MCS names", 0, 32767, 0, 0, 779 + 265 + 10},
+        {"genes", 0, 0, 32767, 0, 779 + 3},
+        {"notes lines", 0, 0, 0, 32767, 779 + 40},
+        {"every section", 32767, 32767, 32767, 32767, 779},
+    };
+    for (const TCase& test : cases) {
+        SCOPED_TRACE(test.What);
+        // Entry sizes of 0 where text entries start: the cheapest entries a file can hold.
+        const THandFile file = HeaderWithCounts(test.Size, test.Sites, test.McsEntries, test.Genes, test.NoteLines);
+        ExpectError(DecodePla(file.Bytes), ReadBeyond);
+    }
+}
+
+TEST(PlaBadInput, CountsOfZeroOrLessReadNoRecords)
+{
+    for (const int count : {0, -1, -32768}) {
+        SCOPED_TRACE(count);
+        THandFile file = HeaderWithCounts(779 + 3000, count, count, count, count);
+        file.Text(8, "neg").Int16(264, 500).Byte(778, 1);
+        for (qsizetype i = 779; i < file.Bytes.size(); ++i)
+            file.Byte(i, 0xFF);
+        ExpectDocument(DecodePla(file.Bytes), TPlaDocument{.Name = "neg", .Length = 500, .Linear = true});
+    }
+}
+
+TEST(PlaBadInput, EntrySizesOutsideTheFieldMakeTheFileDamaged)
+{
+    // The entry size is a signed 16-bit number: the bytes of 60000 read as -5536.
+    struct TCase {
+        int SizeBytes;
+        int Size;
+    };
+    const TCase cases[] = {{0xFFFF, -1}, {257, 257}, {60000, -5536}, {32767, 32767}, {0x8000, -32768}};
+    for (const TCase& test : cases) {
+        SCOPED_TRACE(test.Size);
+        const QString damaged = QStringLiteral("Damaged map file: a text entry of %1 bytes").arg(test.Size);
+
+        THandFile notes = HeaderWithCounts(779 + 258 + 2 + 400, 0, 0, 0, 2);
+        notes.Entry(779, "fine").Int16(779 + 258, test.SizeBytes);
+        ExpectError(DecodePla(notes.Bytes), damaged);
+
+        THandFile names = HeaderWithCounts(779 + 265 + 2 + 400, 0, 2, 0, 0);
+        names.Text(779, "MCS").Int16(779 + 265, test.SizeBytes);
+        ExpectError(DecodePla(names.Bytes), damaged);
+    }
+}
+
+TEST(PlaBadInput, ShortEntryHoldsTheFirstBytesOfATextField)
+{
+    struct TCase {
+        const char* What;
+        QByteArray Entry; // entry size, then that many bytes
+        QString Text;
+    };
+    const TCase cases[] = {
+        {"no bytes", QByteArray("\x00\x00", 2), ""},
+        {"a length byte of 0", QByteArray("\x01\x00\x00", 3), ""},
+        {"a length byte without characters", QByteArray("\x01\x00\x05", 3), ""},
+        {"the whole text", QByteArray("\x04\x00\x03" "abc", 6), "abc"},
+        {"less than the bytes there", QByteArray("\x04\x00\x01" "abc", 6), "a"},
+        {"a length of 255 over 3 bytes", QByteArray("\x04\x00\xFF" "abc", 6), "abc"},
+    };
+    for (const TCase& test : cases) {
+        SCOPED_TRACE(test.What);
+        // The entry under test, then a full entry that must be read from the byte after it.
+        THandFile file = HeaderWithCounts(779 + test.Entry.size() + 258, 0, 0, 0, 2);
+        for (qsizetype i = 0; i < test.Entry.size(); ++i)
+            file.Byte(779 + i, test.Entry[i]);
+        file.Entry(779 + test.Entry.size(), "next");
+        ExpectDocument(DecodePla(file.Bytes), TPlaDocument{.Notes = {test.Text, "next"}});
+    }
+}
+
+TEST(PlaBadInput, ShortMcsNameIsFollowedByTheGenes)
+{
+    THandFile file = HeaderWithCounts(779 + 265 + 5 + 272, 0, 2, 1, 0);
+    file.Text(779, "MCS").Int16(779 + 257, 7);
+    file.Int16(779 + 265, 3).Byte(779 + 267, 2).Byte(779 + 268, 'X').Byte(779 + 269, 'Y');
+    file.Text(779 + 270, "gene").Int16(779 + 270 + 270, 99);
+
+    TPlaDocument expected;
+    expected.Mcs = TPlaMcs{.Caption = "MCS", .StartPos = 7, .Names = {"XY"}};
+    expected.Genes = {{"gene", 0, 0, 0, 0, 0, 0, 0, 99}};
+    ExpectDocument(DecodePla(file.Bytes), expected);
+
+    ExpectError(DecodePla(file.Bytes.left(779 + 265 + 4)), ReadBeyond);
+}
+
+TEST(PlaBadInput, LengthBytesOf255OverGarbageGiveTheWholeField)
+{
+    THandFile file = HeaderWithCounts(779 + 263 + 272, 1, 0, 1, 0);
+    std::mt19937 random(7);
+    for (qsizetype i = 8; i < file.Bytes.size(); ++i)
+        file.Byte(i, static_cast<int>(random() & 0xFF));
+    for (const qsizetype field : {8, 266, 522, 779, 779 + 263})
+        file.Byte(field, 255);
+
+    const TDecodeResult result = DecodePla(file.Bytes);
+    ASSERT_TRUE(result.Document);
+    const TPlaDocument& document = *result.Document;
+    EXPECT_EQ(document.Name, Plafile::FromCp1252(file.Bytes.mid(9, 255)));
+    EXPECT_EQ(document.Date.size(), 255);
+    EXPECT_EQ(document.Author, Plafile::FromCp1252(file.Bytes.mid(523, 255)));
+    ASSERT_EQ(document.Sites.size(), 1u);
+    EXPECT_EQ(document.Sites[0].Name, Plafile::FromCp1252(file.Bytes.mid(780, 255)));
+    ASSERT_EQ(document.Genes.size(), 1u);
+    EXPECT_EQ(document.Genes[0].Name.size(), 255);
+    ExpectCleanResult(file.Bytes);
+}
+
+TEST(PlaBadInput, PngPictureIsCutShort)
+{
+    // The PNG signature starts with 0x89 'P': read as a site count that is 20617 sites.
+    QImage picture(64, 64, QImage::Format_RGB32);
+    std::mt19937 random(3);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, y, 0xFF000000u | (random() & 0xFFFFFFu));
+    QByteArray png;
+    QBuffer buffer(&png);
+    ASSERT_TRUE(buffer.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(picture.save(&buffer, "PNG"));
+    ASSERT_GT(png.size(), 779);
+    ASSERT_EQ(Int16At(png, 0), 20617);
+
+    ExpectError(DecodePla(png), ReadBeyond);
+    ExpectError(DecodePla(png.left(16)), ReadBeyond);
+}
+
+TEST(PlaBadInput, RandomBytesGiveAnErrorOrADocument)
+{
+    std::mt19937 random(20240611);
+    for (int round = 0; round < 300; ++round) {
+        SCOPED_TRACE(round);
+        QByteArray bytes(static_cast<qsizetype>(random() % 4000), '\0');
+        for (char& byte : bytes)
+            byte = static_cast<char>(random() & 0xFF);
+        ExpectCleanResult(bytes);
+    }
+}
+
+TEST(PlaBadInput, RandomHeaderWithoutCountsIsADocument)
+{
+    std::mt19937 random(99);
+    for (int round = 0; round < 50; ++round) {
+        SCOPED_TRACE(round);
+        QByteArray bytes(779 + static_cast<qsizetype>(random() % 500), '\0');
+        for (qsizetype i = 8; i < bytes.size(); ++i)
+            bytes[i] = static_cast<char>(random() & 0xFF);
+        const TDecodeResult result = DecodePla(bytes);
+        ASSERT_TRUE(result.Document);
+        EXPECT_EQ(result.Document->Name, Plafile::FromCp1252(bytes.mid(9, static_cast<unsigned char>(bytes[8]))));
+        EXPECT_EQ(result.Document->Length, Int16At(bytes, 264));
+        EXPECT_EQ(result.Document->Linear, bytes[778] != 0);
+        EXPECT_TRUE(result.Document->Sites.empty() && !result.Document->Mcs && result.Document->Genes.empty() &&
+                    result.Document->Notes.isEmpty());
+    }
+}
+
+// ---- Saved fuzz inputs ----
+
+TEST(PlaFuzzInputs, SeedFilesReadAndWriteBackByteForByte)
+{
+    const QDir corpus = FuzzFolder(QStringLiteral("corpus"));
+    const QStringList seeds = corpus.entryList({QStringLiteral("*.pla")}, QDir::Files);
+    ASSERT_FALSE(seeds.isEmpty()) << corpus.path().toStdString();
+    for (const QString& seed : seeds) {
+        SCOPED_TRACE(seed.toStdString());
+        const QByteArray bytes = ReadAll(corpus.filePath(seed));
+        const TDecodeResult result = DecodePla(bytes);
+        ASSERT_TRUE(result.Document) << result.Error.toStdString();
+        EXPECT_EQ(EncodePla(*result.Document), bytes);
+    }
+}
+
+// Inputs that once crashed, hung or broke a rule are kept here by fuzz/run.sh.
+TEST(PlaFuzzInputs, FindingsReadCleanly)
+{
+    const QDir findings = FuzzFolder(QStringLiteral("findings"));
+    for (const QString& finding : findings.entryList(QDir::Files)) {
+        SCOPED_TRACE(finding.toStdString());
+        ExpectCleanResult(ReadAll(findings.filePath(finding)));
+    }
+}
+
+} // namespace
