@@ -66,8 +66,15 @@ void FeatureMouseDown(QWidget* sender, Qt::MouseButton, Qt::KeyboardModifiers, i
     TFeatureLabel* label = dynamic_cast<TFeatureLabel*>(sender);
     if (!label)
         return;
+    // Another button pressed while the label is held belongs to the drag under way: a second
+    // erase and a second drop would leave the old line on the map.
+    static const char* const DraggingProperty = "orbimapFeatureDragging";
+    if (sender->property(DraggingProperty).toBool())
+        return;
+    sender->setProperty(DraggingProperty, true);
     label->DrawLine(MapCanvas(), TLineMode::lmErase);
-    Platform::BeginDrag(sender, sender->mapToGlobal(QPoint(x, y)), [label] {
+    Platform::BeginDrag(sender, sender->mapToGlobal(QPoint(x, y)), [sender, label] {
+        sender->setProperty(DraggingProperty, false);
         label->UpdateAnchors();
         label->DrawLine(MapCanvas(), TLineMode::lmDraw);
     });
@@ -77,6 +84,8 @@ std::int16_t MeasureText(const QString& text)
 {
     QLabel* sizeLabel = PlasmidForm->SizeLabel;
     sizeLabel->setFont(PlasmidForm->FontDialog1.Font);
+    // Names are measured as the text they are, never as markup ("<b>" is three characters).
+    sizeLabel->setTextFormat(Qt::PlainText);
     sizeLabel->setText(text);
     sizeLabel->adjustSize();
     return Platform::Wrap16(sizeLabel->width());
