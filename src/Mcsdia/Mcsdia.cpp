@@ -11,7 +11,6 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QStringList>
-#include <QStyledItemDelegate>
 
 TMCSDialog* MCSDialog = nullptr;
 
@@ -41,23 +40,6 @@ struct TMcsSnapshot {
 
 TMcsSnapshot McsSnapshot;
 
-// List entries of a fixed height, as the dialog is laid out.
-class TFixedHeightDelegate : public QStyledItemDelegate {
-public:
-    TFixedHeightDelegate(QObject* parent, int height)
-        : QStyledItemDelegate(parent)
-        , FHeight(height)
-    {
-    }
-
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
-    {
-        return {QStyledItemDelegate::sizeHint(option, index).width(), FHeight};
-    }
-
-private:
-    int FHeight;
-};
 
 // A caption that sizes itself to its text, so no font cuts it off.
 QLabel* MakeLabel(QWidget* parent, const QString& caption, int left, int top)
@@ -89,7 +71,7 @@ TMCSDialog::TMCSDialog()
     , EdtEnd(new Platform::TEdit(this, 64, 320, 109, 21))
     , ChkShow(new QCheckBox(QStringLiteral("&Show start/end"), this))
 {
-    LstSite->setItemDelegate(new TFixedHeightDelegate(LstSite, 14));
+    LstSite->SetItemHeight(14);
     LstSite->OnClick = [this] { LstSiteClick(); };
     ChkShow->setGeometry(196, 300, 125, 41);
 

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QStyledItemDelegate>
 
 namespace Platform {
 
@@ -48,6 +49,23 @@ THintTracker& HintTracker()
     }();
     return *tracker;
 }
+
+class TFixedHeightDelegate : public QStyledItemDelegate {
+public:
+    TFixedHeightDelegate(QObject* parent, int height)
+        : QStyledItemDelegate(parent)
+        , FHeight(height)
+    {
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        return {QStyledItemDelegate::sizeHint(option, index).width(), FHeight};
+    }
+
+private:
+    int FHeight;
+};
 
 } // namespace
 
@@ -182,6 +200,8 @@ void TListBox::SetItemIndex(int index)
 bool TListBox::Selected(int index) const { return item(index)->isSelected(); }
 
 void TListBox::SetSelected(int index, bool selected) { item(index)->setSelected(selected); }
+
+void TListBox::SetItemHeight(int height) { setItemDelegate(new TFixedHeightDelegate(this, height)); }
 
 void TListBox::keyPressEvent(QKeyEvent* event)
 {

@@ -105,6 +105,8 @@ public:
     void SetItemIndex(int index);
     bool Selected(int index) const;
     void SetSelected(int index, bool selected);
+    // Every entry this many pixels high, as the form was laid out.
+    void SetItemHeight(int height);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

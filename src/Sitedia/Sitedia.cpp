@@ -10,7 +10,6 @@
 
 #include <QCheckBox>
 #include <QLabel>
-#include <QStyledItemDelegate>
 
 TSiteDialog* SiteDialog = nullptr;
 
@@ -23,23 +22,6 @@ namespace {
 constexpr int HelpContextSites = 7;
 constexpr int ListItemHeight = 14;
 
-// Entries of the site list are one fixed height, as the form was designed.
-class TFixedHeightDelegate : public QStyledItemDelegate {
-public:
-    TFixedHeightDelegate(QObject* parent, int height)
-        : QStyledItemDelegate(parent)
-        , FHeight(height)
-    {
-    }
-
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
-    {
-        return {QStyledItemDelegate::sizeHint(option, index).width(), FHeight};
-    }
-
-private:
-    int FHeight;
-};
 
 // Puts the backbone end of the site's line at the site's location on the current map.
 void PlaceSiteAnchors(TRstSite* site)
@@ -70,7 +52,7 @@ TSiteDialog::TSiteDialog()
     LblSite->adjustSize();
     LblLocation->adjustSize();
     ChkLocation->setGeometry(212, 280, 109, 37);
-    LstSite->setItemDelegate(new TFixedHeightDelegate(LstSite, ListItemHeight));
+    LstSite->SetItemHeight(ListItemHeight);
 
     setTabOrder(LstSite, BtnDelete);
     setTabOrder(BtnDelete, BtnAddSite);
