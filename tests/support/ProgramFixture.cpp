@@ -3,12 +3,14 @@
 #include "Drawform/CreateForms.h"
 #include "Drawform/Drawform.h"
 #include "Genedia/Genedia.h"
+#include "Mcsdia/Mcsdia.h"
 #include "Paradia/Paradia.h"
 #include "Platform/Application.h"
 #include "Platform/FileDialogs.h"
 #include "Platform/Help.h"
 #include "Platform/MessageBox.h"
 #include "Platform/Modal.h"
+#include "Sitedia/Sitedia.h"
 
 #include <QCheckBox>
 #include <QDialog>
@@ -70,6 +72,9 @@ void ProgramTest::SetUp()
     PlasmidForm->FontDialog1 = TFontDialog();
     GeneDialog->ClearScreen();
     PlasmidForm->ParaPanel->hide();
+    // The lists' current-entry markers outlive a cleared document; each test starts without one.
+    SiteDialog->LstSite->Tag = -1;
+    MCSDialog->LstSite->Tag = -1;
     DisableCommands();
 }
 

@@ -1,0 +1,76 @@
+// orbimap-render MAP.pla OUT.png: the map of a file as the program shows it, written as a picture.
+// It needs no display. On any failure it says so in one line on standard error, exits with 1 and
+// leaves no picture behind.
+
+#include "Drawform/CreateForms.h"
+#include "Drawform/Drawform.h"
+#include "Genedia/Genedia.h"
+#include "Mapoutput/Mapoutput.h"
+#include "Plafile/Plafile.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QSaveFile>
+#include <cstdio>
+
+namespace {
+
+const char Usage[] =
+    "Usage: orbimap-render MAP.pla OUT.png\n"
+    "Reads a plasmid map file and writes its map, as the program shows it (562 x 450 pixels,\n"
+    "labels included), as a PNG picture. Needs no display. Exits with 0 on success and 1 when\n"
+    "the map file cannot be read or the picture cannot be written; then nothing is written.\n";
+
+// Qt's own notes about the environment (no runtime folder, fonts) are not the command's business:
+// a script reads one line on standard error, and only when the command failed.
+void QuietMessages(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type == QtFatalMsg)
+        std::fprintf(stderr, "orbimap-render: %s\n", qPrintable(message));
+}
+
+int Fail(const QString& message)
+{
+    std::fprintf(stderr, "orbimap-render: %s\n", qPrintable(message));
+    return 1;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    for (int i = 1; i < argc; ++i)
+        if (qstrcmp(argv[i], "--help") == 0 || qstrcmp(argv[i], "-h") == 0) {
+            std::fputs(Usage, stdout);
+            return 0;
+        }
+    if (argc != 3) {
+        std::fputs(Usage, stderr);
+        return 2;
+    }
+    qInstallMessageHandler(QuietMessages);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const QString mapFile = QString::fromLocal8Bit(argv[1]);
+    const QString pictureFile = QString::fromLocal8Bit(argv[2]);
+
+    CreateForms();
+    PlasmidForm->show();
+    try {
+        Plafile::ReadPlaFile(mapFile);
+    } catch (const Plafile::EInOutError& error) {
+        return Fail(QStringLiteral("%1: %2").arg(mapFile, error.Message()));
+    }
+    GeneDialog->DrawGene();
+
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (!Mapoutput::CaptureMap().save(&buffer, "PNG"))
+        return Fail(QStringLiteral("%1: the picture could not be made").arg(pictureFile));
+    QSaveFile out(pictureFile);
+    if (!out.open(QIODevice::WriteOnly) || out.write(png) != png.size() || !out.commit())
+        return Fail(QStringLiteral("%1: %2").arg(pictureFile, out.errorString()));
+    return 0;
+}

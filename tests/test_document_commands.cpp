@@ -1,0 +1,183 @@
+// New, Open, Save and Save As as the user meets them: the questions, the file dialogs and what
+// each path leaves of the document.
+
+#include "Askdia/Askdia.h"
+#include "DocumentBuilder.h"
+#include "Drawform/Drawform.h"
+#include "Genedia/Genedia.h"
+#include "Mcsdia/Mcsdia.h"
+#include "Notedia/Notedia.h"
+#include "Paradia/Paradia.h"
+#include "Plafile/Plafile.h"
+#include "ProgramFixture.h"
+#include "Sitedia/Sitedia.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+
+namespace {
+
+namespace Doc = DocumentBuilder;
+
+class DocumentCommandsTest : public ProgramTest {
+protected:
+    void BuildDocument()
+    {
+        DefinePlasmid(QStringLiteral("pBR322"), 4361, true);
+        Doc::AddSite(QStringLiteral("EcoRI"), 1);
+        Doc::AddMcs(100, 200, {QStringLiteral("BamHI")});
+        Doc::AddGene(QStringLiteral("tet"), 86, 1276, 0, 1);
+        Doc::SetNotes(QStringLiteral("me"), QStringLiteral("today"), {QStringLiteral("a note")});
+    }
+    QString File(const QString& name) const { return QDir(TestOutputDir()).filePath(name); }
+
+    void AnswerQuestion(bool ok, QString* asked = nullptr)
+    {
+        AnswerModal([ok, asked](QDialog&) {
+            if (asked)
+                *asked = AskDialog->TextPanel->text();
+            ok ? AskDialog->OKBtnClick() : AskDialog->CancelBtnClick();
+        });
+    }
+    static bool DocumentIsEmpty()
+    {
+        return SiteDialog->LstSite->Count() == 0 && MCSDialog->LstSite->Count() == 0 && GeneDialog->GeneCount() == 0
+            && ParaDialog->PlasmidName->Text().isEmpty() && ParaDialog->PlasmidLength->Text().isEmpty()
+            && NoteDialog->EdtAuthor->Text().isEmpty() && NoteDialog->EdtDate->Text().isEmpty()
+            && NoteDialog->EdtNotes->LineCount() == 0;
+    }
+    static QImage BlankMap()
+    {
+        QImage white(562, 450, QImage::Format_RGB32);
+        white.fill(Qt::white);
+        return white;
+    }
+};
+
+TEST_F(DocumentCommandsTest, NewWithoutAPlasmidAsksNothingAndOpensTheParameters)
+{
+    ParaDialog->PlasmidLength->setEnabled(false);
+    AnswerModal([](QDialog& d) {
+        EXPECT_EQ(&d, ParaDialog);
+        EXPECT_TRUE(ParaDialog->PlasmidLength->isEnabled());
+        ParaDialog->PlasmidName->SetText(QStringLiteral("pNew"));
+        ParaDialog->PlasmidLength->SetText(QStringLiteral("3000"));
+        ParaDialog->Button2Click();
+    });
+    PlasmidForm->New1Click();
+    EXPECT_EQ(ParaDialog->RetLength(), 3000);
+    EXPECT_TRUE(PlasmidForm->Site1->isEnabled());
+}
+
+TEST_F(DocumentCommandsTest, NewCancelledInTheQuestionChangesNothing)
+{
+    BuildDocument();
+    const QImage before = MapBitmap();
+    QString asked;
+    AnswerQuestion(false, &asked);
+    PlasmidForm->New1Click();
+    EXPECT_EQ(asked, QStringLiteral("Delete old plasmid?"));
+    EXPECT_EQ(SiteDialog->LstSite->Count(), 1);
+    EXPECT_EQ(GeneDialog->GeneCount(), 1);
+    EXPECT_EQ(ParaDialog->RetLength(), 4361);
+    EXPECT_TRUE(SameImage(MapBitmap(), before, QStringLiteral("new-cancelled")));
+}
+
+TEST_F(DocumentCommandsTest, NewConfirmedEmptiesTheDocumentAndForgetsTheFileName)
+{
+    BuildDocument();
+    PlasmidForm->SaveDialog1.FileName = File(QStringLiteral("old.pla"));
+    AnswerQuestion(true);
+    AnswerModal([](QDialog&) {
+        EXPECT_TRUE(DocumentIsEmpty());
+        EXPECT_TRUE(ParaDialog->PlasmidLength->isEnabled());
+        EXPECT_TRUE(SameImage(MapBitmap(), BlankMap(), QStringLiteral("new-blank")));
+        ParaDialog->Button1Click();
+    });
+    PlasmidForm->New1Click();
+    EXPECT_TRUE(DocumentIsEmpty());
+    EXPECT_TRUE(ParaDialog->IsLinear()) << "the linear check box stays as it was";
+    EXPECT_TRUE(PlasmidForm->SaveDialog1.FileName.isEmpty());
+    EXPECT_FALSE(PlasmidForm->Genes1->isEnabled()) << "Cancel with an empty length";
+
+    // The next Save asks for a name.
+    DefinePlasmid(QStringLiteral("pNext"), 100, false);
+    AnswerFileDialog(std::nullopt);
+    PlasmidForm->Save1Click();
+}
+
+TEST_F(DocumentCommandsTest, OpenConfirmedThenCancelledLeavesAnEmptyDocument)
+{
+    BuildDocument();
+    const QString old = File(QStringLiteral("old.pla"));
+    PlasmidForm->SaveDialog1.FileName = old;
+    AnswerQuestion(true);
+    AnswerFileDialog(std::nullopt);
+    PlasmidForm->Open1Click();
+    EXPECT_TRUE(DocumentIsEmpty());
+    EXPECT_TRUE(SameImage(MapBitmap(), BlankMap(), QStringLiteral("open-cancelled")));
+    EXPECT_FALSE(PlasmidForm->Genes1->isEnabled());
+    EXPECT_TRUE(PlasmidForm->ParaLabel->text().isEmpty());
+    EXPECT_EQ(PlasmidForm->SaveDialog1.FileName, old);
+}
+
+TEST_F(DocumentCommandsTest, OpenCancelledInTheQuestionKeepsEverything)
+{
+    BuildDocument();
+    const QImage before = MapBitmap();
+    AnswerQuestion(false);
+    PlasmidForm->Open1Click();
+    EXPECT_EQ(GeneDialog->GeneCount(), 1);
+    EXPECT_TRUE(SameImage(MapBitmap(), before, QStringLiteral("open-question-cancelled")));
+}
+
+TEST_F(DocumentCommandsTest, SaveAfterOpenWritesBackWithoutADialog)
+{
+    BuildDocument();
+    const QString file = File(QStringLiteral("map.pla"));
+    AnswerFileDialog(file);
+    PlasmidForm->SaveAs1Click();
+    ASSERT_TRUE(QFile::exists(file));
+
+    AnswerQuestion(true);
+    AnswerFileDialog(file);
+    PlasmidForm->Open1Click();
+    Doc::AddSite(QStringLiteral("PstI"), 3609);
+    PlasmidForm->Save1Click();
+
+    PlasmidForm->ClearAll();
+    AnswerFileDialog(file);
+    PlasmidForm->Open1Click();
+    EXPECT_EQ(SiteDialog->LstSite->Count(), 2);
+    EXPECT_TRUE(Messages.empty());
+}
+
+TEST_F(DocumentCommandsTest, SaveAsOntoAnExistingFileOverwritesIt)
+{
+    BuildDocument();
+    const QString file = File(QStringLiteral("existing.pla"));
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("something else");
+    }
+    AnswerFileDialog(file);
+    PlasmidForm->SaveAs1Click();
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.size(), 779 + 263 + 265 + 258 + 272 + 258);
+}
+
+TEST_F(DocumentCommandsTest, SaveAsAddsTheMapExtension)
+{
+    DefinePlasmid(QStringLiteral("pExt"), 500, false);
+    AnswerFileDialog(File(QStringLiteral("noext")));
+    PlasmidForm->SaveAs1Click();
+    EXPECT_TRUE(QFile::exists(File(QStringLiteral("noext.pla"))));
+    EXPECT_EQ(PlasmidForm->SaveDialog1.FileName, File(QStringLiteral("noext.pla")));
+}
+
+} // namespace

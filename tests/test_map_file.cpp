@@ -1,0 +1,343 @@
+// Writing the document to a map file and reading it back, and files that must not enter it.
+
+#include "DocumentBuilder.h"
+#include "Drawform/Drawform.h"
+#include "Genedia/Genedia.h"
+#include "Mcsdia/Mcsdia.h"
+#include "Notedia/Notedia.h"
+#include "Paradia/Paradia.h"
+#include "Plafile/PlaCodec.h"
+#include "Plafile/Plafile.h"
+#include "ProgramFixture.h"
+#include "Sitedia/Sitedia.h"
+#include "Tmcs/Tmcs.h"
+#include "Trst/Trst.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+namespace {
+
+namespace Doc = DocumentBuilder;
+
+QByteArray ReadBytes(const QString& file)
+{
+    QFile f(file);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << file.toStdString();
+    return f.readAll();
+}
+
+void WriteBytes(const QString& file, const QByteArray& bytes)
+{
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(f.write(bytes), bytes.size());
+}
+
+int Int16At(const QByteArray& bytes, int offset)
+{
+    return static_cast<std::int16_t>(static_cast<std::uint8_t>(bytes[offset])
+                                     | (static_cast<std::uint8_t>(bytes[offset + 1]) << 8));
+}
+
+QString TextAt(const QByteArray& bytes, int offset)
+{
+    return QString::fromLatin1(bytes.mid(offset + 1, static_cast<std::uint8_t>(bytes[offset])));
+}
+
+// Everything of the document that a file keeps, as the program holds it.
+struct TSnapshot {
+    QString Name, Length, Author, Date;
+    bool Linear;
+    QStringList Notes, Sites, McsEntries, Genes;
+    QPoint McsPlace;
+    bool operator==(const TSnapshot&) const = default;
+};
+
+TSnapshot Snapshot()
+{
+    TSnapshot s{ParaDialog->PlasmidName->Text(), ParaDialog->PlasmidLength->Text(), NoteDialog->EdtAuthor->Text(),
+                NoteDialog->EdtDate->Text(), ParaDialog->IsLinear(), NoteDialog->EdtNotes->Lines(), {}, {}, {}, {}};
+    for (int i = 0; i < SiteDialog->LstSite->Count(); ++i) {
+        const auto* site = SiteDialog->LstSite->ObjectAs<TRstSite>(i);
+        s.Sites << QStringLiteral("%1 %2 %3").arg(site->GetSiteName()).arg(site->GetLocation()).arg(site->GetShowLocation());
+    }
+    for (int i = 0; i < MCSDialog->LstSite->Count(); ++i)
+        s.McsEntries << MCSDialog->LstSite->Text(i);
+    if (const auto* mcs = MCSDialog->Mcs()) {
+        s.McsEntries << QStringLiteral("%1..%2 %3").arg(mcs->StartPos()).arg(mcs->EndPos()).arg(mcs->ShowStartEnd());
+        s.McsPlace = mcs->pos();
+    }
+    for (int i = 0; i < GeneDialog->GeneCount(); ++i) {
+        const TGeneObj* g = GeneDialog->Gene(i);
+        s.Genes << QStringLiteral("%1 %2 %3 %4 %5 %6,%7 %8,%9")
+                       .arg(g->Caption())
+                       .arg(g->StartPos)
+                       .arg(g->EndPos)
+                       .arg(g->Style)
+                       .arg(g->Thickness)
+                       .arg(g->CircLeft)
+                       .arg(g->CircTop)
+                       .arg(g->LinLeft)
+                       .arg(g->LinTop);
+    }
+    return s;
+}
+
+class MapFileTest : public ProgramTest {
+protected:
+    QString File(const QString& name) const { return QDir(TestOutputDir()).filePath(name); }
+
+    // 2 sites, an MCS with 3 names, 1 gene and 2 notes lines, with dragged labels.
+    void BuildDocument(bool linear)
+    {
+        DefinePlasmid(QString::fromUtf8("pÜC-µ"), 2686, linear);
+        Doc::AddSite(QStringLiteral("EcoRI"), 396, true);
+        Doc::AddSite(QStringLiteral("HindIII"), 447);
+        Doc::AddMcs(396, 454, {QStringLiteral("EcoRI"), QStringLiteral("SmaI"), QStringLiteral("HindIII")}, true);
+        Doc::AddGene(QStringLiteral("lacZ"), 146, 469, 1, 2);
+        Doc::SetNotes(QString::fromUtf8("Zoë"), QStringLiteral("3.7.1996"),
+                      {QStringLiteral("cloning vector"), QString::fromUtf8("price 5 €")});
+        TGeneObj* gene = GeneDialog->Gene(0);
+        gene->CircLeft = 100;
+        gene->CircTop = 120;
+        gene->LinLeft = 300;
+        gene->LinTop = 200;
+        MCSDialog->Mcs()->move(30, 300);
+        MCSDialog->Mcs()->UpdateAnchors();
+        GeneDialog->DrawGene();
+    }
+
+    void Open(const QString& file)
+    {
+        AnswerFileDialog(file);
+        PlasmidForm->Open1Click();
+    }
+};
+
+TEST_F(MapFileTest, TheFileHoldsTheDocumentInItsLayout)
+{
+    BuildDocument(false);
+    const QString file = File(QStringLiteral("layout.pla"));
+    Plafile::WritePlaFile(file);
+    const QByteArray bytes = ReadBytes(file);
+
+    ASSERT_EQ(bytes.size(), 779 + 2 * 263 + 265 + 3 * 258 + 272 + 2 * 258);
+    EXPECT_EQ(Int16At(bytes, 0), 2);
+    EXPECT_EQ(Int16At(bytes, 2), 4);
+    EXPECT_EQ(Int16At(bytes, 4), 1);
+    EXPECT_EQ(Int16At(bytes, 6), 2);
+    EXPECT_EQ(Int16At(bytes, 264), 2686);
+    EXPECT_EQ(TextAt(bytes, 266), QStringLiteral("3.7.1996")) << "date before author";
+    EXPECT_EQ(bytes.mid(523, 3), QByteArray("Zo\xEB")) << "Windows-1252";
+    EXPECT_EQ(bytes[778], 0);
+
+    const auto* site = SiteDialog->LstSite->ObjectAs<TRstSite>(0);
+    EXPECT_EQ(TextAt(bytes, 779), QStringLiteral("EcoRI"));
+    EXPECT_EQ(Int16At(bytes, 779 + 259), site->x());
+    EXPECT_EQ(Int16At(bytes, 779 + 261), site->y() - 37);
+
+    const int mcs = 779 + 2 * 263;
+    EXPECT_EQ(TextAt(bytes, mcs), QStringLiteral("MCS"));
+    EXPECT_EQ(Int16At(bytes, mcs + 261), 30);
+    EXPECT_EQ(Int16At(bytes, mcs + 263), 300 - 37);
+    EXPECT_EQ(Int16At(bytes, mcs + 265), 256);
+
+    const int gene = mcs + 265 + 3 * 258;
+    EXPECT_EQ(TextAt(bytes, gene), QStringLiteral("lacZ"));
+    EXPECT_EQ(Int16At(bytes, gene + 264), 100) << "gene places are stored unshifted";
+    EXPECT_EQ(Int16At(bytes, gene + 266), 120);
+    EXPECT_EQ(Int16At(bytes, gene + 268), 300);
+    EXPECT_EQ(Int16At(bytes, gene + 270), 200);
+}
+
+TEST_F(MapFileTest, WritingAndReadingBackRestoresTheDocumentAndItsPicture)
+{
+    for (const bool linear : {false, true}) {
+        PlasmidForm->ClearAll();
+        BuildDocument(linear);
+        SiteDialog->ReCalcLines();
+        GeneDialog->DrawGene();
+        const TSnapshot before = Snapshot();
+        const QImage picture = MapBitmap();
+        const QString file = File(QStringLiteral("round-trip.pla"));
+        Plafile::WritePlaFile(file);
+
+        PlasmidForm->ClearAll();
+        ParaDialog->cbLinear->setChecked(!linear);
+        GeneDialog->ClearScreen();
+        Open(file);
+        EXPECT_TRUE(Messages.empty());
+        EXPECT_EQ(Snapshot(), before) << (linear ? "linear" : "circular");
+        EXPECT_TRUE(SameImage(MapBitmap(), picture, QStringLiteral("round-trip")));
+        EXPECT_EQ(PlasmidForm->SaveDialog1.FileName, file);
+        EXPECT_FALSE(ParaDialog->PlasmidLength->isEnabled());
+        EXPECT_TRUE(PlasmidForm->Genes1->isEnabled());
+    }
+}
+
+TEST_F(MapFileTest, SiteLabelsComeBackAtTheirDefaultPlaces)
+{
+    BuildDocument(false);
+    auto* site = SiteDialog->LstSite->ObjectAs<TRstSite>(1);
+    const QPoint home = site->pos();
+    site->move(home + QPoint(40, 25));
+    const QString file = File(QStringLiteral("dragged.pla"));
+    Plafile::WritePlaFile(file);
+    PlasmidForm->ClearAll();
+    Open(file);
+    EXPECT_EQ(SiteDialog->LstSite->ObjectAs<TRstSite>(1)->pos(), home);
+}
+
+TEST_F(MapFileTest, OpeningAndSavingWithoutEditsGivesTheSameFile)
+{
+    BuildDocument(false);
+    SiteDialog->ReCalcLines();
+    const QString file = File(QStringLiteral("unchanged.pla"));
+    Plafile::WritePlaFile(file);
+    const QByteArray written = ReadBytes(file);
+
+    // As right after start-up: nothing defined and the notes as the program starts with them.
+    PlasmidForm->ClearAll();
+    ParaDialog->PlasmidLength->setEnabled(true);
+    Open(file);
+    PlasmidForm->Save1Click();
+    EXPECT_TRUE(Messages.empty());
+    EXPECT_EQ(ReadBytes(file), written);
+}
+
+TEST_F(MapFileTest, NotesAlreadyThereStayAfterTheLinesRead)
+{
+    BuildDocument(false);
+    const QString file = File(QStringLiteral("notes.pla"));
+    Plafile::WritePlaFile(file);
+    PlasmidForm->ClearAll();
+    NoteDialog->EdtNotes->setPlainText(QStringLiteral("kept line"));
+    Open(file);
+    EXPECT_EQ(NoteDialog->EdtNotes->Lines(),
+              QStringList({QStringLiteral("cloning vector"), QString::fromUtf8("price 5 €"), QStringLiteral("kept line")}));
+}
+
+TEST_F(MapFileTest, ALongFileNameIsNotCut)
+{
+    DefinePlasmid(QStringLiteral("pLong"), 1000, false);
+    const QString file = File(QString(120, u'x') + QStringLiteral(".pla"));
+    AnswerFileDialog(file);
+    PlasmidForm->SaveAs1Click();
+    EXPECT_TRUE(QFile::exists(file));
+    EXPECT_EQ(PlasmidForm->SaveDialog1.FileName, file);
+}
+
+TEST_F(MapFileTest, AFailedSaveLeavesTheOldFileAsItWas)
+{
+    BuildDocument(false);
+    const QString file = File(QStringLiteral("precious.pla"));
+    Plafile::WritePlaFile(file);
+    const QByteArray old = ReadBytes(file);
+    PlasmidForm->SaveDialog1.FileName = file;
+    Doc::AddSite(QStringLiteral("BamHI"), 417);
+
+    // The disk fills up half way through the new file.
+    Plafile::SetByteWriter([](QIODevice& device, const QByteArray& bytes) {
+        device.write(bytes.left(bytes.size() / 2));
+        return qint64{-1};
+    });
+    PlasmidForm->Save1Click();
+    Plafile::SetByteWriter(nullptr);
+
+    EXPECT_EQ(ReadBytes(file), old);
+    ASSERT_EQ(Messages.size(), 1u);
+    EXPECT_TRUE(Messages[0].Text.contains(QStringLiteral("precious.pla"))) << Messages[0].Text.toStdString();
+    EXPECT_EQ(QDir(TestOutputDir()).entryList(QDir::Files), QStringList({QStringLiteral("precious.pla")}))
+        << "no partial file is left beside it";
+}
+
+TEST_F(MapFileTest, SaveWithoutAPlasmidWritesNothing)
+{
+    const QString file = File(QStringLiteral("kept.pla"));
+    WriteBytes(file, QByteArray("old contents"));
+    PlasmidForm->SaveDialog1.FileName = file;
+    PlasmidForm->Save1Click();
+    PlasmidForm->SaveAs1Click();
+    EXPECT_EQ(ReadBytes(file), QByteArray("old contents"));
+    EXPECT_EQ(Messages.size(), 2u);
+}
+
+// Files that must not enter the document: each gives a message and adds nothing.
+TEST_F(MapFileTest, DamagedFilesAreRefusedWhole)
+{
+    BuildDocument(false);
+    const QString good = File(QStringLiteral("good.pla"));
+    Plafile::WritePlaFile(good);
+    const QByteArray valid = ReadBytes(good);
+
+    auto withInt16 = [&valid](int offset, int value) {
+        QByteArray b = valid;
+        b[offset] = static_cast<char>(value & 0xFF);
+        b[offset + 1] = static_cast<char>((value >> 8) & 0xFF);
+        return b;
+    };
+    const int notes = static_cast<int>(valid.size()) - 2 * 258;
+    const int gene = notes - 272;
+    struct TCase {
+        const char* name;
+        QByteArray bytes;
+    };
+    std::vector<TCase> cases = {
+        {"empty", QByteArray()},
+        {"header only half", valid.left(400)},
+        {"cut in a site", valid.left(779 + 100)},
+        {"cut in the last notes line", valid.left(valid.size() - 1)},
+        {"counts of 32767", withInt16(0, 32767)},
+        {"text entry size -1", withInt16(notes, -1)},
+        {"text entry size 257", withInt16(notes, 257)},
+        {"text entry size 60000", withInt16(notes, 60000)},
+        {"gene style 9", withInt16(gene + 260, 9)},
+        {"gene thickness 4", withInt16(gene + 262, 4)},
+        {"length 0", withInt16(264, 0)},
+        {"not a map", QByteArray("\x89PNG\r\n\x1a\n", 8) + QByteArray(2000, 'x')},
+    };
+    for (const TCase& c : cases) {
+        Messages.clear();
+        PlasmidForm->ClearAll();
+        ParaDialog->PlasmidLength->setEnabled(true);
+        const QString file = File(QStringLiteral("damaged.pla"));
+        WriteBytes(file, c.bytes);
+        const TSnapshot before = Snapshot();
+        Open(file);
+        EXPECT_EQ(Messages.size(), 1u) << c.name;
+        EXPECT_EQ(Snapshot(), before) << c.name << ": nothing of the file enters the document";
+        EXPECT_TRUE(ParaDialog->PlasmidLength->isEnabled()) << c.name;
+        EXPECT_NE(PlasmidForm->SaveDialog1.FileName, file) << c.name;
+    }
+}
+
+TEST_F(MapFileTest, MissingFilesAndFoldersAreReported)
+{
+    const std::pair<QString, QString> cases[] = {
+        {File(QStringLiteral("no-such.pla")), QStringLiteral("File not found")},
+        {TestOutputDir(), QStringLiteral("File access denied")},
+    };
+    for (const auto& [file, message] : cases) {
+        Messages.clear();
+        Open(file);
+        ASSERT_EQ(Messages.size(), 1u);
+        EXPECT_EQ(Messages[0].Text, message);
+    }
+}
+
+TEST_F(MapFileTest, AFileCutShortSaysSo)
+{
+    BuildDocument(false);
+    const QString file = File(QStringLiteral("short.pla"));
+    Plafile::WritePlaFile(file);
+    WriteBytes(file, ReadBytes(file).left(900));
+    PlasmidForm->ClearAll();
+    Open(file);
+    ASSERT_EQ(Messages.size(), 1u);
+    EXPECT_EQ(Messages[0].Text, QStringLiteral("Read beyond end of file"));
+}
+
+} // namespace
