@@ -20,10 +20,12 @@
 #include <QCloseEvent>
 #include <QFontDialog>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QScreen>
 #include <QToolButton>
 
 TPlasmidForm* PlasmidForm = nullptr;
@@ -120,6 +122,8 @@ TPlasmidForm::TPlasmidForm()
 
     BuildMenu();
     setFixedSize(sizeHint());
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
 
     Platform::SetApplicationHintHandler([this](const QString& hint) { DisplayHint(hint); });
 }
