@@ -6,8 +6,14 @@
 #include "Platform/Controls.h"
 
 #include <QLabel>
+#include <QPoint>
 #include <cstdint>
 
+class TPictureComboBox;
+
+// A gene's label is a white, borderless label on the main window's client area, above the map
+// picture, showing the gene name centred in the map font. Dragging it moves it on the current kind
+// of map only: each kind keeps its own place.
 class TGeneObj : public QLabel {
     Q_OBJECT
 public:
@@ -44,10 +50,55 @@ class TGeneDialog : public Platform::TForm {
 public:
     TGeneDialog();
 
+    // The gene list: entry text = gene name, entry object = its TGeneObj.
     Platform::TListBox* GeneBox;
+    QLabel* Label3;
+    Platform::TEdit* eGeneName;
+    QLabel* Label1;
+    Platform::TEdit* eGeneStart;
+    QLabel* Label2;
+    Platform::TEdit* eGeneEnd;
+    QLabel* Label4;
+    TPictureComboBox* cbGenePatt; // style, item i is style i
+    QLabel* Label5;
+    TPictureComboBox* cbGeneThick; // thickness, item i is thickness i
+    Platform::TButton* bAddGene;
+    Platform::TButton* bNewGene;
+    Platform::TButton* bDelGene;
+    Platform::TButton* bCancGene; // Done
+    Platform::TButton* bHelpGene;
 
     int GeneCount() const { return GeneBox->Count(); }
     TGeneObj* Gene(int index) const { return GeneBox->ObjectAs<TGeneObj>(index); }
+
+    // The two picture lists, "1".."9" and "0".."3".
+    void Init();
+    // The lowest selected entry of the gene list, -1 when none is selected.
+    int SelGene() const;
+    // Loads gene `index` into the fields; -1 empties them and shows style "1", thickness "1".
+    // Never counts as a change of the lists.
+    void DspGenPar(int index);
+    // Name of 1..30 characters, start and end whole numbers within 0..length, end other than
+    // start. Invalid fields are refused silently.
+    bool ChkGenPar() const;
+    // The fields into the gene: name, style, thickness, positions, half width and shape points.
+    // The label stays where it is.
+    void CalcGene(TGeneObj* gene);
+    // The label's look: white, no border, the name centred in the map font, as wide as the name
+    // and twice the font's point size high.
+    void PanelPars(TGeneObj* gene);
+    // Default label places: 50 pixels inside the circle and 50 above the line, at the middle.
+    void AddGenePanel(TGeneObj* gene);
+
+    void GeneBoxClick();
+    void bAddGeneClick();
+    void bNewGeneClick();
+    void bDelGeneClick();
+    // A change of style or thickness, and Enter in a field, apply the fields to the selected gene.
+    void Updatetoo();
+    void eGeneEndKeyDown(int key);
+    void bCancGeneClick();
+    void bHelpGeneClick();
 
     // The full redraw: nothing when no plasmid is defined; otherwise the centre label, the backbone,
     // every gene from the last to the first, then every site and MCS figure.
@@ -59,13 +110,27 @@ public:
     void UpdLinPlate(TGeneObj* gene);
 
     // Gene shapes on the map canvas, drawn by the redraw right after the gene's label is placed.
+    // HalfWidth and the circular shape points for the current length.
     void LoCalcGene(TGeneObj* gene);
     void ArrGenDraw(TGeneObj* gene);
     void BlnGenDraw(TGeneObj* gene);
     void LinArrDraw(TGeneObj* gene);
     void LinBoxDraw(TGeneObj* gene);
+    // The outlines of the circular arrow and box in one colour and pen width.
+    void DrawArrow(TGeneObj* gene, Platform::TColor colour, int width);
+    void DrawBlunt(TGeneObj* gene, Platform::TColor colour, int width);
+    // The thin black arrow beside a box, over the middle half of the gene, pointing to its end.
+    void DrwSmCircArrow(TGeneObj* gene);
+    void DrwSmLinArrow(TGeneObj* gene);
+    // Paints the style's fill colour over everything connected to the seed that is not marker red.
+    void FillArea(Platform::TPoint seed, int style);
 
+    // A press on a gene label: the label follows the mouse while the button is held, and its place
+    // at the release is stored for the current kind of map.
     void GeneMouseDown(TGeneObj* sender, QPoint globalPressPos);
+
+protected:
+    void FormActivate() override;
 };
 
 extern TGeneDialog* GeneDialog;

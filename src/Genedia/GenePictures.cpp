@@ -1,0 +1,81 @@
+#include "Genedia/GenePictures.h"
+
+#include "Genedia/GeneStyles.h"
+#include "Platform/RasterCanvas.h"
+
+#include <array>
+#include <span>
+
+namespace Genedia {
+
+using Platform::TPoint;
+
+namespace {
+
+QImage WhitePicture(int width, int height)
+{
+    QImage picture(width, height, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    return picture;
+}
+
+void DrawLineOn(Platform::TCanvas& canvas, TPoint a, TPoint b)
+{
+    canvas.MoveTo(a.x, a.y);
+    canvas.LineTo(b.x, b.y);
+}
+
+} // namespace
+
+QImage StylePicture(int style)
+{
+    constexpr std::array<TPoint, 8> arrow{{{1, 3}, {1, 7}, {10, 7}, {10, 10}, {16, 5}, {10, 0}, {10, 3}, {1, 3}}};
+    constexpr std::array<TPoint, 5> lowBox{{{1, 6}, {1, 10}, {16, 10}, {16, 6}, {1, 6}}};
+    constexpr std::array<TPoint, 5> box{{{1, 3}, {1, 7}, {16, 7}, {16, 3}, {1, 3}}};
+    constexpr std::array<TPoint, 4> smallHead{{{13, 1}, {15, 3}, {13, 5}, {13, 1}}};
+
+    QImage picture = WhitePicture(20, 12);
+    Platform::TRasterCanvas canvas(picture);
+    const Platform::TColor colour = FillColour(style);
+    canvas.Pen = {colour == Platform::clWhite ? Platform::clBlack : colour, 1, Platform::TPenMode::pmCopy};
+    canvas.Brush = {colour, Platform::TBrushStyle::bsSolid};
+
+    std::span<const TPoint> outline = arrow;
+    TPoint seed{5, 5};
+    if (style >= 3 && style <= 5) {
+        outline = lowBox;
+        seed = {5, 7};
+    } else if (style >= 6) {
+        outline = box;
+    }
+    canvas.Polyline(outline);
+    // Bounded by the item's own colour: a white item keeps its white inside within a black outline.
+    canvas.FloodFill(seed.x, seed.y, colour);
+
+    if (HasDirectionArrow(style)) {
+        // The three pixel wide shaft as three one-pixel lines; the canvas pens go up to two pixels.
+        canvas.Pen = {Platform::clBlack, 1, Platform::TPenMode::pmCopy};
+        for (int y = 2; y <= 4; ++y)
+            DrawLineOn(canvas, {3, y}, {14, y});
+        canvas.Polyline(smallHead);
+    }
+    return picture;
+}
+
+QImage ThicknessPicture(int thickness)
+{
+    QImage picture = WhitePicture(20, 20);
+    Platform::TRasterCanvas canvas(picture);
+    canvas.Pen = {Platform::clBlack, 1, Platform::TPenMode::pmCopy};
+    if (thickness == 0) {
+        DrawLineOn(canvas, {0, 5}, {20, 5});
+        return picture;
+    }
+    // The rectangle (0, 0)-(20, height): its outline runs along the last column and row inside it.
+    const int bottom = 3 * (thickness + 3) - 1;
+    const std::array<TPoint, 5> frame{{{0, 0}, {19, 0}, {19, bottom}, {0, bottom}, {0, 0}}};
+    canvas.Polyline(frame);
+    return picture;
+}
+
+} // namespace Genedia

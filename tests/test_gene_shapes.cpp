@@ -1,0 +1,673 @@
+// Gene shapes on the map: the style table and half widths, the circular shape points, and the
+// red-marker fill of every style, thickness and direction on both kinds of map. A fill that gets out
+// of its outline paints the whole picture, so besides a table of ordinary genes a sweep of random
+// genes (short ones, genes of no length, tiny and huge plasmids) checks that no marker is left and
+// that nothing outside a gene's own region changes.
+
+#include "Drawform/Drawform.h"
+#include "Genedia/GeneStyles.h"
+#include "Genedia/Genedia.h"
+#include "Mapdraw/Geometry.h"
+#include "Paradia/Paradia.h"
+#include "Platform/Numbers.h"
+#include "ProgramFixture.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QImage>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <random>
+#include <string>
+#include <vector>
+
+using Mapdraw::CircPointFor;
+using Mapdraw::LinPointFor;
+using Platform::clBlack;
+using Platform::clGray;
+using Platform::clRed;
+using Platform::clWhite;
+using Platform::RoundHalfEven;
+using Platform::TColor;
+using Platform::TPoint;
+
+namespace {
+
+struct TGeneCase {
+    int Length;
+    int Start;
+    int End;
+    int Style;
+    int Thickness;
+    bool Linear;
+};
+
+std::string Describe(const TGeneCase& c)
+{
+    return "length " + std::to_string(c.Length) + ", " + std::to_string(c.Start) + " -> " + std::to_string(c.End)
+        + ", style " + std::to_string(c.Style) + ", thickness " + std::to_string(c.Thickness)
+        + (c.Linear ? ", linear" : ", circular");
+}
+
+TColor PixelOf(const QImage& image, int x, int y)
+{
+    if (x < 0 || y < 0 || x >= image.width() || y >= image.height())
+        return clWhite;
+    return Platform::FromQRgb(image.pixel(x, y));
+}
+
+TColor PixelOf(const QImage& image, TPoint p) { return PixelOf(image, p.x, p.y); }
+
+// The colours met along a straight walk, each run of one colour once.
+std::vector<TColor> ColoursAlong(const QImage& image, double x0, double y0, double x1, double y1)
+{
+    std::vector<TColor> colours;
+    const int steps = std::max(1, static_cast<int>(std::ceil(std::hypot(x1 - x0, y1 - y0) * 4)));
+    for (int i = 0; i <= steps; ++i) {
+        const double t = static_cast<double>(i) / steps;
+        const TColor c = PixelOf(image, static_cast<int>(std::floor(x0 + (x1 - x0) * t)),
+                                 static_cast<int>(std::floor(y0 + (y1 - y0) * t)));
+        if (colours.empty() || colours.back() != c)
+            colours.push_back(c);
+    }
+    return colours;
+}
+
+std::vector<TColor> Runs(std::vector<TColor> colours)
+{
+    colours.erase(std::unique(colours.begin(), colours.end()), colours.end());
+    return colours;
+}
+
+// The walk along the ray at the angle of a position, from one radius to another.
+std::vector<TColor> ColoursAlongRay(const QImage& image, int length, double position, double fromRadius,
+                                    double toRadius)
+{
+    const double angle = position / length * 2 * std::numbers::pi - std::numbers::pi / 2;
+    const double cx = Mapdraw::CentreX + 0.5;
+    const double cy = Mapdraw::CentreY + 0.5;
+    return ColoursAlong(image, cx + std::cos(angle) * fromRadius, cy + std::sin(angle) * fromRadius,
+                        cx + std::cos(angle) * toRadius, cy + std::sin(angle) * toRadius);
+}
+
+// The radius at which the walk along the ray at a position first meets the colour, or 0.
+double FirstRadiusOf(const QImage& image, int length, double position, double fromRadius, double toRadius,
+                     TColor colour)
+{
+    const int steps = std::max(1, static_cast<int>(std::abs(toRadius - fromRadius) * 4));
+    for (int i = 0; i <= steps; ++i) {
+        const double r = fromRadius + (toRadius - fromRadius) * i / steps;
+        if (ColoursAlongRay(image, length, position, r, r).front() == colour)
+            return r;
+    }
+    return 0;
+}
+
+int CircHeadLength(int length) { return RoundHalfEven(length * 0.022); }
+int LinHeadLength(int length) { return RoundHalfEven(length * 0.03); }
+
+// Where a gene may draw: the positions it covers, widened by an arrow head that lies beyond a
+// short gene's start and by the small direction arrow, and the offsets from the backbone it
+// reaches; three pixels more all round.
+struct TGeneRegion {
+    int Length;
+    bool Linear;
+    double FromPos;
+    double ToPos;
+    int Reach;
+
+    static constexpr double Margin = 3.0;
+
+    bool Contains(int x, int y) const
+    {
+        if (Linear) {
+            const int left = LinPointFor(Length, static_cast<int>(std::floor(FromPos)), 0).x;
+            const int right = LinPointFor(Length, static_cast<int>(std::ceil(ToPos)), 0).x;
+            return x >= left - Margin && x <= right + Margin && std::abs(y - Mapdraw::LinearBaseY) <= Reach + Margin;
+        }
+        const double dx = x - Mapdraw::CentreX;
+        const double dy = y - Mapdraw::CentreY;
+        const double r = std::hypot(dx, dy);
+        if (std::abs(r - Mapdraw::BaseRadius) > Reach + Margin)
+            return false;
+        const double turn = 2 * std::numbers::pi;
+        const double from = FromPos / Length * turn;
+        const double span = (ToPos - FromPos) / Length * turn;
+        const double tolerance = (Margin + 1.5) / std::max(r, 1.0);
+        if (span + 2 * tolerance >= turn)
+            return true;
+        const double angle = std::atan2(dy, dx) + std::numbers::pi / 2; // 0 at the top, clockwise
+        const double fromStart = std::fmod(std::fmod(angle - from, turn) + turn, turn);
+        return fromStart <= span + tolerance || fromStart >= turn - tolerance;
+    }
+};
+
+TGeneRegion RegionOf(const TGeneCase& c)
+{
+    const int d = Genedia::HalfWidthFor(c.Style, c.Thickness);
+    std::vector<double> positions{static_cast<double>(c.Start), static_cast<double>(c.End)};
+    int reach = d;
+    const bool forward = c.End > c.Start;
+    if (Genedia::IsArrowStyle(c.Style)) {
+        const int h = c.Linear ? LinHeadLength(c.Length) : CircHeadLength(c.Length);
+        positions.push_back(forward || c.Start == c.End ? c.End - h : c.End + h);
+        reach = RoundHalfEven(1.7 * d);
+    } else if (Genedia::HasDirectionArrow(c.Style)) {
+        const int q = RoundHalfEven(std::abs(c.End - c.Start) * 0.25);
+        const int k = RoundHalfEven(c.Length * (c.Linear ? 0.02 : 0.01));
+        const int tip = forward ? c.End - q : c.End + q;
+        positions.push_back(forward ? tip - k : tip + k);
+        reach = d + 14;
+    }
+    const auto [lo, hi] = std::minmax_element(positions.begin(), positions.end());
+    return {c.Length, c.Linear, *lo, *hi, reach};
+}
+
+class GeneShapesTest : public ProgramTest {
+protected:
+    // Sets the length and the map kind as a file would, without the parameters dialog's OK.
+    static void SetPlasmid(int length, bool linear)
+    {
+        ParaDialog->PlasmidName->SetText(QStringLiteral("pTest"));
+        ParaDialog->PlasmidLength->SetText(QString::number(length));
+        ParaDialog->cbLinear->setChecked(linear);
+    }
+
+    // A gene made the way the file reader makes one.
+    static TGeneObj* AddGene(const TGeneCase& c)
+    {
+        auto* gene = new TGeneObj(PlasmidForm->Client);
+        gene->SetCaption(QStringLiteral("gene"));
+        gene->StartPos = static_cast<std::int16_t>(c.Start);
+        gene->EndPos = static_cast<std::int16_t>(c.End);
+        gene->Style = static_cast<std::int16_t>(c.Style);
+        gene->Thickness = static_cast<std::int16_t>(c.Thickness);
+        GeneDialog->GeneBox->AddObject(gene->Caption(), gene);
+        GeneDialog->PanelPars(gene);
+        GeneDialog->LoCalcGene(gene);
+        GeneDialog->AddGenePanel(gene);
+        return gene;
+    }
+
+    static void RemoveGene(TGeneObj* gene)
+    {
+        const int index = GeneDialog->GeneBox->IndexOfObject(gene);
+        delete gene;
+        GeneDialog->GeneBox->Delete(index);
+    }
+
+    static QImage Redraw()
+    {
+        GeneDialog->DrawGene();
+        return MapBitmap();
+    }
+
+    // The map with the gene and the same map without it.
+    static std::pair<QImage, QImage> DrawWithAndWithout(const TGeneCase& c)
+    {
+        SetPlasmid(c.Length, c.Linear);
+        const QImage without = Redraw();
+        TGeneObj* gene = AddGene(c);
+        const QImage with = Redraw();
+        RemoveGene(gene);
+        return {with, without};
+    }
+};
+
+// No marker red anywhere, and every pixel outside the gene's region as on the map without it.
+::testing::AssertionResult StaysInItsRegion(const TGeneCase& c, const QImage& with, const QImage& without)
+{
+    const TGeneRegion region = RegionOf(c);
+    const QRgb red = Platform::ToQRgb(clRed);
+    for (int y = 0; y < with.height(); ++y) {
+        const auto* rowWith = reinterpret_cast<const QRgb*>(with.constScanLine(y));
+        const auto* rowWithout = reinterpret_cast<const QRgb*>(without.constScanLine(y));
+        for (int x = 0; x < with.width(); ++x) {
+            if (rowWith[x] == red)
+                return ::testing::AssertionFailure() << Describe(c) << ": marker red left at " << x << "," << y;
+            if (rowWith[x] != rowWithout[x] && !region.Contains(x, y)) {
+                SameImage(with, without, QStringLiteral("gene-outside-region"));
+                return ::testing::AssertionFailure() << Describe(c) << ": changed outside its region at " << x << ","
+                                                     << y;
+            }
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
+
+TEST(GeneStyleTable, HalfWidthsFollowTheThicknessAndStyle)
+{
+    const int expected[4][2] = {{0, 0}, {6, 5}, {8, 7}, {9, 8}}; // [thickness][styles 0 and 3 | others]
+    for (int style = 0; style < Genedia::StyleCount; ++style)
+        for (int thickness = 0; thickness < Genedia::ThicknessCount; ++thickness) {
+            const bool wide = style == 0 || style == 3;
+            EXPECT_EQ(Genedia::HalfWidthFor(style, thickness), expected[thickness][wide ? 0 : 1])
+                << "style " << style << " thickness " << thickness;
+        }
+}
+
+TEST(GeneStyleTable, FillAndOutlineColoursRepeatEveryThreeStyles)
+{
+    const TColor fills[3] = {clWhite, clGray, clBlack};
+    const TColor outlines[3] = {clBlack, clGray, clBlack};
+    const int widths[3] = {1, 2, 2};
+    for (int style = 0; style < Genedia::StyleCount; ++style) {
+        EXPECT_EQ(Genedia::FillColour(style), fills[style % 3]) << style;
+        EXPECT_EQ(Genedia::OutlineColour(style), outlines[style % 3]) << style;
+        EXPECT_EQ(Genedia::CircOutlineWidth(style), widths[style % 3]) << style;
+        EXPECT_EQ(Genedia::IsArrowStyle(style), style <= 2) << style;
+        EXPECT_EQ(Genedia::HasDirectionArrow(style), style >= 3 && style <= 5) << style;
+    }
+}
+
+TEST_F(GeneShapesTest, ShapePointsOfAForwardAndAReverseArrow)
+{
+    SetPlasmid(5000, false);
+    TGeneObj* forward = AddGene({5000, 1000, 2000, 0, 1, false});
+    // A head of Round(5000 * 0.022) = 110 bp: its base at 1890, 20 pixels wide there.
+    EXPECT_EQ(forward->HalfWidth, 6);
+    EXPECT_EQ(forward->StartOuter, CircPointFor(5000, 1000, 6));
+    EXPECT_EQ(forward->StartInner, CircPointFor(5000, 1000, -6));
+    EXPECT_EQ(forward->EndPoint, CircPointFor(5000, 2000, 0));
+    EXPECT_EQ(forward->BaseOuter, CircPointFor(5000, 1890, 6));
+    EXPECT_EQ(forward->BaseInner, CircPointFor(5000, 1890, -6));
+    EXPECT_EQ(forward->HeadOuter, CircPointFor(5000, 1890, 10));
+    EXPECT_EQ(forward->HeadInner, CircPointFor(5000, 1890, -10));
+
+    TGeneObj* reverse = AddGene({5000, 2000, 1000, 0, 1, false});
+    EXPECT_EQ(reverse->EndPoint, CircPointFor(5000, 1000, 0));
+    EXPECT_EQ(reverse->BaseOuter, CircPointFor(5000, 1110, 6));
+    EXPECT_EQ(reverse->HeadInner, CircPointFor(5000, 1110, -10));
+    EXPECT_EQ(reverse->StartOuter, CircPointFor(5000, 2000, 6));
+
+    // Round(1.7 * d) for d = 5, 7, 8, 9: 8 (8.5 rounds to even), 12, 14, 15.
+    const int heads[4][2] = {{1, 8}, {2, 12}, {3, 14}};
+    for (const auto& [thickness, head] : heads) {
+        TGeneObj* gene = AddGene({5000, 1000, 2000, 1, thickness, false});
+        EXPECT_EQ(gene->HeadOuter, CircPointFor(5000, 1890, head)) << thickness;
+    }
+    TGeneObj* widest = AddGene({5000, 1000, 2000, 0, 3, false});
+    EXPECT_EQ(widest->HeadOuter, CircPointFor(5000, 1890, 15));
+}
+
+TEST_F(GeneShapesTest, AWhiteArrowOnACircularMapHasBlackEdgesAtRadius156And144)
+{
+    SetPlasmid(5000, false);
+    AddGene({5000, 1000, 2000, 0, 1, false});
+    const QImage map = Redraw();
+    // Across the body at position 1500: white inside, black edges, white around.
+    for (const double radius : {156.0, 144.0}) {
+        const auto colours = ColoursAlongRay(map, 5000, 1500, 150, radius > 150 ? radius + 3 : radius - 3);
+        EXPECT_EQ(colours, (std::vector<TColor>{clWhite, clBlack, clWhite})) << radius;
+        EXPECT_NEAR(FirstRadiusOf(map, 5000, 1500, 150, radius > 150 ? radius + 3 : radius - 3, clBlack), radius, 1.0);
+    }
+    // The backbone is hidden inside.
+    EXPECT_EQ(ColoursAlongRay(map, 5000, 1400, 147, 153), std::vector<TColor>{clWhite});
+    // The head widens to offsets +10 and -10 at its base, 1890; its corners are on the outline.
+    for (const int offset : {10, 6, -6, -10})
+        EXPECT_EQ(PixelOf(map, CircPointFor(5000, 1890, offset)), clBlack) << offset;
+    EXPECT_EQ(PixelOf(map, CircPointFor(5000, 1890, 0)), clWhite);
+    EXPECT_EQ(PixelOf(map, CircPointFor(5000, 1890, 13)), clWhite);
+    // The tip at 2000 on the backbone, which goes on beyond it.
+    EXPECT_NEAR(FirstRadiusOf(map, 5000, 1999, 150, 160, clBlack), 150, 1.5);
+    EXPECT_EQ(ColoursAlongRay(map, 5000, 2010, 153, 160), std::vector<TColor>{clWhite});
+}
+
+TEST_F(GeneShapesTest, AGrayArrowOnALinearMap)
+{
+    SetPlasmid(5000, true);
+    AddGene({5000, 1000, 2000, 1, 1, true});
+    const QImage map = Redraw();
+    // Body y 295..305 from x 120, head base at x 205 (position 1850) from y 292 to 308, tip at 220.
+    for (const TPoint p : {TPoint{150, 295}, TPoint{150, 305}, TPoint{150, 300}, TPoint{120, 300}, TPoint{205, 292},
+                           TPoint{205, 308}, TPoint{205, 300}, TPoint{212, 300}, TPoint{220, 300}})
+        EXPECT_EQ(PixelOf(map, p), clGray) << p.x << "," << p.y;
+    for (const TPoint p : {TPoint{150, 294}, TPoint{150, 306}, TPoint{205, 291}, TPoint{205, 309}, TPoint{221, 299},
+                           TPoint{221, 301}, TPoint{204, 293}})
+        EXPECT_EQ(PixelOf(map, p), clWhite) << p.x << "," << p.y;
+    // The backbone goes on outside the gene and nowhere inside it.
+    EXPECT_EQ(PixelOf(map, 119, 300), clBlack);
+    EXPECT_EQ(PixelOf(map, 221 + 5, 300), clBlack);
+    for (int x = 120; x <= 220; ++x)
+        EXPECT_EQ(PixelOf(map, x, 300), clGray) << x;
+}
+
+// The body of the ordinary gene 1000..2000 (or 2000..1000) of a 5000 bp plasmid: up to the head's
+// base for an arrow.
+struct TBody {
+    double From;
+    double To;
+    double Middle() const { return (From + To) / 2; }
+};
+
+TBody BodyOf(const TGeneCase& c)
+{
+    const bool forward = c.End > c.Start;
+    const int head = c.Linear ? LinHeadLength(c.Length) : CircHeadLength(c.Length);
+    const bool arrow = Genedia::IsArrowStyle(c.Style);
+    return {arrow && !forward ? 1000.0 + head : 1000.0, arrow && forward ? 2000.0 - head : 2000.0};
+}
+
+// Every pixel of the body two pixels clear of the outline (three of a circular one, whose outline is
+// two pixels wide) has the fill colour, the backbone's too.
+void ExpectFilledInside(const TGeneCase& c, const QImage& map)
+{
+    const int d = Genedia::HalfWidthFor(c.Style, c.Thickness);
+    const TColor fill = Genedia::FillColour(c.Style);
+    const TBody body = BodyOf(c);
+    const double clearBp = 3.0 * c.Length / (2 * std::numbers::pi * Mapdraw::BaseRadius);
+    const int left = LinPointFor(c.Length, static_cast<int>(body.From), 0).x;
+    const int right = LinPointFor(c.Length, static_cast<int>(body.To), 0).x;
+    int inside = 0;
+    for (int y = 0; y < map.height(); ++y)
+        for (int x = 0; x < map.width(); ++x) {
+            bool isInside = false;
+            if (c.Linear) {
+                isInside = x >= left + 2 && x <= right - 2 && std::abs(y - Mapdraw::LinearBaseY) <= d - 2;
+            } else {
+                const double dx = x - Mapdraw::CentreX;
+                const double dy = y - Mapdraw::CentreY;
+                const double turns = (std::atan2(dy, dx) + std::numbers::pi / 2) / (2 * std::numbers::pi);
+                const double position = std::fmod(turns * c.Length + c.Length, c.Length);
+                isInside = std::abs(std::hypot(dx, dy) - Mapdraw::BaseRadius) <= d - 3
+                    && position >= body.From + clearBp && position <= body.To - clearBp;
+            }
+            if (isInside) {
+                ++inside;
+                ASSERT_EQ(PixelOf(map, x, y), fill) << x << "," << y;
+            }
+        }
+    EXPECT_GT(inside, 100);
+}
+
+// Across the body at its middle: the fill, the outline in its final colour, then the white around.
+void ExpectOutlineAcross(const TGeneCase& c, const QImage& map)
+{
+    const int d = Genedia::HalfWidthFor(c.Style, c.Thickness);
+    const std::vector<TColor> expected
+        = Runs({Genedia::FillColour(c.Style), Genedia::OutlineColour(c.Style), clWhite});
+    const double middle = BodyOf(c).Middle();
+    if (c.Linear) {
+        const double x = LinPointFor(c.Length, static_cast<int>(middle), 0).x + 0.5;
+        EXPECT_EQ(ColoursAlong(map, x, 300.5, x, 300.5 - d - 3), expected);
+        EXPECT_EQ(ColoursAlong(map, x, 300.5, x, 300.5 + d + 3), expected);
+    } else {
+        EXPECT_EQ(ColoursAlongRay(map, c.Length, middle, 150, 150 + d + 4), expected);
+        EXPECT_EQ(ColoursAlongRay(map, c.Length, middle, 150, 150 - d - 4), expected);
+    }
+}
+
+// Along the backbone from the middle towards the start, the first thing after the fill is the tail.
+void ExpectTailAfterFill(const TGeneCase& c, const QImage& map)
+{
+    const TColor fill = Genedia::FillColour(c.Style);
+    const TColor outline = Genedia::OutlineColour(c.Style);
+    if (fill == outline)
+        return;
+    const bool forward = c.End > c.Start;
+    std::vector<TColor> along;
+    if (c.Linear) {
+        const double startX = LinPointFor(c.Length, c.Start, 0).x + 0.5;
+        const double middleX = LinPointFor(c.Length, (c.Start + c.End) / 2, 0).x + 0.5;
+        along = ColoursAlong(map, middleX, 300.5, startX + (forward ? -3 : 3), 300.5);
+    } else {
+        const double step = forward ? -1 : 1;
+        for (double p = (c.Start + c.End) / 2.0; std::abs(p - c.Start) <= 10 || (p - c.Start) * step < 0; p += step) {
+            const TColor colour = ColoursAlongRay(map, c.Length, p, 149.5, 149.5).front();
+            if (along.empty() || along.back() != colour)
+                along.push_back(colour);
+        }
+    }
+    ASSERT_GE(along.size(), 2u);
+    EXPECT_EQ(along[0], fill);
+    EXPECT_EQ(along[1], outline);
+}
+
+// Every style, thickness, direction and map kind on an ordinary gene: no marker left, nothing
+// outside the gene changed, filled inside up to the outline, the backbone hidden, the outline in
+// its final colour.
+TEST_F(GeneShapesTest, EveryStyleThicknessAndDirectionIsFilledWithinItsOutline)
+{
+    for (const bool linear : {false, true})
+        for (int style = 0; style < Genedia::StyleCount; ++style)
+            for (int thickness = 0; thickness < Genedia::ThicknessCount; ++thickness)
+                for (const bool forward : {true, false}) {
+                    const TGeneCase c{5000, forward ? 1000 : 2000, forward ? 2000 : 1000, style, thickness, linear};
+                    SCOPED_TRACE(Describe(c));
+                    const auto [with, without] = DrawWithAndWithout(c);
+                    ASSERT_TRUE(StaysInItsRegion(c, with, without));
+                    if (thickness == 0) {
+                        // No inside: the outline lies on the backbone.
+                        const double x = LinPointFor(5000, 1500, 0).x + 0.5;
+                        const auto across = linear ? ColoursAlong(with, x, 296, x, 304.5)
+                                                   : ColoursAlongRay(with, 5000, BodyOf(c).Middle(), 146, 154);
+                        EXPECT_EQ(across, (std::vector<TColor>{clWhite, Genedia::OutlineColour(style), clWhite}));
+                        continue;
+                    }
+                    ExpectFilledInside(c, with);
+                    // The seed of the fill.
+                    const int d = Genedia::HalfWidthFor(style, thickness);
+                    TPoint seed = CircPointFor(10000, 3000, 0);
+                    if (linear && Genedia::IsArrowStyle(style))
+                        seed = {LinPointFor(5000, c.End, 0).x + (forward ? -2 : 2), 300};
+                    else if (linear)
+                        seed = {LinPointFor(5000, 1000, 0).x + 1, 300 - d + 1};
+                    EXPECT_EQ(PixelOf(with, seed), Genedia::FillColour(style));
+                    ExpectOutlineAcross(c, with);
+                    ExpectTailAfterFill(c, with);
+                }
+}
+
+TEST_F(GeneShapesTest, BoxesOfTheFirstRowShowASmallArrowTowardsTheirEnd)
+{
+    for (const bool linear : {false, true})
+        for (int style = 3; style < Genedia::StyleCount; ++style)
+            for (const bool forward : {true, false}) {
+                const TGeneCase c{5000, forward ? 1000 : 2000, forward ? 2000 : 1000, style, 1, linear};
+                SCOPED_TRACE(Describe(c));
+                SetPlasmid(5000, linear);
+                TGeneObj* gene = AddGene(c);
+                const QImage map = Redraw();
+                RemoveGene(gene);
+                const int d = Genedia::HalfWidthFor(style, 1);
+                // The middle half of the gene, 1250..1750; the head's base 1 % (circular) or 2 %
+                // (linear) of the plasmid back from its tip.
+                const int tip = forward ? 1750 : 1250;
+                const int base = forward ? tip - (linear ? 100 : 50) : tip + (linear ? 100 : 50);
+                const auto blackAcross = [&](double position) {
+                    int black = 0;
+                    for (int off = d + 5; off <= d + 15; ++off) {
+                        const TPoint p = linear ? LinPointFor(5000, static_cast<int>(position), -off)
+                                                : CircPointFor(5000, static_cast<int>(position), off);
+                        black += PixelOf(map, p) == clBlack ? 1 : 0;
+                    }
+                    return black;
+                };
+                if (Genedia::HasDirectionArrow(style)) {
+                    EXPECT_EQ(blackAcross(1500), 1) << "the shaft";
+                    EXPECT_GE(blackAcross(base), 5) << "the head's base";
+                    EXPECT_LE(blackAcross(tip), 2) << "the tip";
+                    EXPECT_EQ(blackAcross(forward ? 1200 : 1800), 0) << "before the shaft";
+                } else {
+                    for (const double position : {1200.0, 1500.0, double(base), double(tip)})
+                        EXPECT_EQ(blackAcross(position), 0) << position;
+                }
+            }
+}
+
+TEST_F(GeneShapesTest, TheFirstGeneOfTheListLiesOnTop)
+{
+    SetPlasmid(5000, false);
+    AddGene({5000, 1000, 2000, 2, 3, false}); // black, first in the list
+    AddGene({5000, 1500, 2500, 1, 3, false}); // gray, painted first
+    const QImage map = Redraw();
+    EXPECT_EQ(PixelOf(map, CircPointFor(5000, 1700, 0)), clBlack);
+    EXPECT_EQ(PixelOf(map, CircPointFor(5000, 2200, 0)), clGray);
+}
+
+TEST_F(GeneShapesTest, AnArrowShorterThanItsHeadIsItsHeadFilledWithTheTailLineAcrossIt)
+{
+    for (const bool linear : {false, true}) {
+        // Heads of 110 bp (circular) and 150 bp (linear); the gene is 60 bp long.
+        const TGeneCase c{5000, 1000, 1060, 1, 2, linear};
+        SCOPED_TRACE(Describe(c));
+        const auto [with, without] = DrawWithAndWithout(c);
+        ASSERT_TRUE(StaysInItsRegion(c, with, without));
+        const int head = linear ? LinHeadLength(5000) : CircHeadLength(5000);
+        // The head reaches back beyond the start and is gray through and through.
+        const int inHead = 1060 - head * 2 / 3;
+        EXPECT_LT(inHead, 1000);
+        const TPoint p = linear ? LinPointFor(5000, inHead, 0) : CircPointFor(5000, inHead, 0);
+        EXPECT_EQ(PixelOf(with, p), clGray);
+        const int beyond = 1060 - head - 20;
+        const TPoint beyondBase = linear ? LinPointFor(5000, beyond, 0) : CircPointFor(5000, beyond, 0);
+        EXPECT_EQ(PixelOf(with, beyondBase), clBlack) << "the backbone goes on behind the head";
+    }
+}
+
+TEST_F(GeneShapesTest, AGeneOfNoLengthIsAStrokeAcrossTheBackbone)
+{
+    for (const bool linear : {false, true})
+        for (int style = 0; style < Genedia::StyleCount; ++style) {
+            const TGeneCase c{5000, 1200, 1200, style, 3, linear};
+            SCOPED_TRACE(Describe(c));
+            const auto [with, without] = DrawWithAndWithout(c);
+            ASSERT_TRUE(StaysInItsRegion(c, with, without));
+            int changed = 0;
+            for (int y = 0; y < with.height(); ++y)
+                for (int x = 0; x < with.width(); ++x)
+                    changed += with.pixel(x, y) != without.pixel(x, y) ? 1 : 0;
+            // A stroke of 2 * 9 pixels (or 2 * 8), up to two pixels wide.
+            EXPECT_GT(changed, 10);
+            EXPECT_LE(changed, 40);
+        }
+}
+
+TEST_F(GeneShapesTest, ASpanWhoseEndsFallOnOnePixelIsNoWholeCircle)
+{
+    // One base pair of 32767 is a thirtieth of a pixel: both ends of every arc share a pixel.
+    for (int style = 0; style < Genedia::StyleCount; ++style)
+        for (const auto& [start, end] : {std::pair{16000, 16001}, std::pair{16001, 16000}, std::pair{0, 1}}) {
+            const TGeneCase c{32767, start, end, style, 2, false};
+            SCOPED_TRACE(Describe(c));
+            const auto [with, without] = DrawWithAndWithout(c);
+            EXPECT_TRUE(StaysInItsRegion(c, with, without));
+        }
+}
+
+TEST_F(GeneShapesTest, AGeneOverTheWholePlasmidCoversTheWholeCircle)
+{
+    for (int style = 3; style < Genedia::StyleCount; ++style) {
+        const TGeneCase c{1000, 0, 1000, style, 1, false};
+        SCOPED_TRACE(Describe(c));
+        const auto [with, without] = DrawWithAndWithout(c);
+        ASSERT_TRUE(StaysInItsRegion(c, with, without));
+        for (const int position : {100, 250, 500, 750, 900})
+            EXPECT_EQ(PixelOf(with, CircPointFor(1000, position, 0)), Genedia::FillColour(style)) << position;
+    }
+}
+
+TEST_F(GeneShapesTest, OnATinyPlasmidTheFillStillReachesTheWholeGene)
+{
+    // On a plasmid of 3 bp, 1 bp is a third of the circle: the whole base pair in the middle of
+    // 0..1 is the start itself.
+    for (const int style : {1, 4}) {
+        const TGeneCase c{3, 0, 1, style, 1, false};
+        SCOPED_TRACE(Describe(c));
+        const auto [with, without] = DrawWithAndWithout(c);
+        ASSERT_TRUE(StaysInItsRegion(c, with, without));
+        EXPECT_EQ(PixelOf(with, CircPointFor(6, 1, 0)), clGray);
+    }
+}
+
+// Random genes over every length, position, style, thickness, direction and map kind, many of them
+// short or of no length: no marker may be left, nothing outside the gene may change, and a gene
+// wide enough to have an inside must be filled at its middle.
+TEST_F(GeneShapesTest, RandomGenesNeverLeakTheirFill)
+{
+    std::mt19937 random(20240611);
+    const auto uniform = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
+    int filledChecks = 0;
+    for (int round = 0; round < 2000; ++round) {
+        TGeneCase c{};
+        switch (uniform(0, 3)) {
+        case 0:
+            c.Length = uniform(1, 60);
+            break;
+        case 1:
+            c.Length = uniform(61, 3000);
+            break;
+        default:
+            c.Length = uniform(3001, 32767);
+            break;
+        }
+        c.Start = uniform(0, c.Length);
+        switch (uniform(0, 9)) {
+        case 0:
+            c.End = c.Start;
+            break;
+        case 1:
+        case 2:
+        case 3: {
+            const int reach = std::max(1, c.Length / 25);
+            c.End = std::clamp(c.Start + uniform(-reach, reach), 0, c.Length);
+            break;
+        }
+        default:
+            c.End = uniform(0, c.Length);
+            break;
+        }
+        c.Style = uniform(0, Genedia::StyleCount - 1);
+        c.Thickness = uniform(0, Genedia::ThicknessCount - 1);
+        c.Linear = uniform(0, 1) == 1;
+
+        const auto [with, without] = DrawWithAndWithout(c);
+        ASSERT_TRUE(StaysInItsRegion(c, with, without)) << "round " << round;
+
+        // Wide enough: at least 12 pixels between its ends at the backbone, and thick.
+        const int d = Genedia::HalfWidthFor(c.Style, c.Thickness);
+        const TPoint a = c.Linear ? LinPointFor(c.Length, c.Start, 0) : CircPointFor(c.Length, c.Start, 0);
+        const TPoint b = c.Linear ? LinPointFor(c.Length, c.End, 0) : CircPointFor(c.Length, c.End, 0);
+        const bool wholeCircle = !c.Linear && std::abs(c.End - c.Start) == c.Length;
+        if (d == 0 || wholeCircle || std::hypot(a.x - b.x, a.y - b.y) < 12)
+            continue;
+        TPoint middle = c.Linear ? LinPointFor(2 * c.Length, c.Start + c.End, 0)
+                                 : CircPointFor(2 * c.Length, c.Start + c.End, 0);
+        if (Genedia::IsArrowStyle(c.Style) && c.Linear)
+            middle = {b.x + (c.End > c.Start ? -2 : 2), 300}; // the head's inside near its tip
+        else if (Genedia::IsArrowStyle(c.Style) && std::abs(c.End - c.Start) <= CircHeadLength(c.Length))
+            continue; // head only: its middle may lie on the tail line across it
+        ++filledChecks;
+        EXPECT_EQ(PixelOf(with, middle), Genedia::FillColour(c.Style))
+            << Describe(c) << ": not filled at " << middle.x << "," << middle.y;
+    }
+    EXPECT_GT(filledChecks, 600);
+}
+
+// Genes only a few pixels long, where the ends of a shape and its seed, each cut to whole pixels,
+// come closest to each other.
+TEST_F(GeneShapesTest, GenesOfAFewPixelsNeverLeakTheirFill)
+{
+    std::mt19937 random(4711);
+    const auto uniform = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
+    for (int round = 0; round < 2000; ++round) {
+        TGeneCase c{};
+        c.Length = uniform(100, 32767);
+        c.Linear = uniform(0, 3) == 0;
+        const double pixels = std::uniform_real_distribution<double>(0, 6)(random);
+        const double pixelsPerBp = c.Linear ? 500.0 / c.Length : 2 * std::numbers::pi * 150 / c.Length;
+        const int span = std::max(1, static_cast<int>(pixels / pixelsPerBp));
+        const int lo = uniform(0, c.Length - span);
+        const bool reverse = uniform(0, 1) == 1;
+        c.Start = reverse ? lo + span : lo;
+        c.End = reverse ? lo : lo + span;
+        c.Style = uniform(0, Genedia::StyleCount - 1);
+        c.Thickness = uniform(1, Genedia::ThicknessCount - 1);
+        const auto [with, without] = DrawWithAndWithout(c);
+        ASSERT_TRUE(StaysInItsRegion(c, with, without)) << "round " << round;
+    }
+}
+
+} // namespace

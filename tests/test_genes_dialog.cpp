@@ -1,0 +1,672 @@
+// The genes dialog and the gene labels: the controls and their picture lists, adding, editing,
+// selecting and deleting genes, the silent refusal of invalid fields, the keyboard (Enter applies,
+// Escape does not close), dragging a label on each kind of map, and the label's look and hint.
+
+#include "Drawform/Drawform.h"
+#include "Genedia/GeneDialogControls.h"
+#include "Genedia/GeneStyles.h"
+#include "Genedia/Genedia.h"
+#include "Mapdraw/FeatureLabel.h"
+#include "Mapdraw/Geometry.h"
+#include "Paradia/Paradia.h"
+#include "Platform/Help.h"
+#include "ProgramFixture.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCheckBox>
+#include <QEnterEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QTest>
+
+#include <set>
+#include <string>
+#include <vector>
+
+using Mapdraw::CircPointFor;
+using Mapdraw::LinPointFor;
+using Platform::clBlack;
+using Platform::clGray;
+using Platform::clWhite;
+using Platform::TColor;
+using Platform::TPoint;
+
+namespace {
+
+TColor PixelOf(const QImage& image, TPoint p) { return Platform::FromQRgb(image.pixel(p.x, p.y)); }
+
+// The colours of the pixels within two pixels of a point.
+std::set<TColor> ColoursAround(const QImage& image, TPoint p)
+{
+    std::set<TColor> colours;
+    for (int dy = -2; dy <= 2; ++dy)
+        for (int dx = -2; dx <= 2; ++dx)
+            colours.insert(PixelOf(image, {p.x + dx, p.y + dy}));
+    return colours;
+}
+
+class GenesDialogTest : public ProgramTest {
+protected:
+    static TGeneDialog* Dialog() { return GeneDialog; }
+
+    static void Fill(const QString& name, const QString& start, const QString& end)
+    {
+        Dialog()->eGeneName->SetText(name);
+        Dialog()->eGeneStart->SetText(start);
+        Dialog()->eGeneEnd->SetText(end);
+    }
+
+    // Fills the fields and presses Add gene.
+    static TGeneObj* Add(const QString& name, int start, int end, int style = 0, int thickness = 1)
+    {
+        Fill(name, QString::number(start), QString::number(end));
+        Dialog()->cbGenePatt->setCurrentIndex(style);
+        Dialog()->cbGeneThick->setCurrentIndex(thickness);
+        const int before = Dialog()->GeneCount();
+        Dialog()->bAddGeneClick();
+        EXPECT_EQ(Dialog()->GeneCount(), before + 1) << name.toStdString();
+        return Dialog()->Gene(Dialog()->GeneCount() - 1);
+    }
+
+    // A click on a list entry, as the user makes it.
+    static void ClickEntry(int index)
+    {
+        QListWidget* list = Dialog()->GeneBox;
+        const QPoint centre = list->visualItemRect(list->item(index)).center();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, centre);
+    }
+
+    // Runs the script while the dialog is open, as Data > Genes opens it.
+    void WithDialogOpen(std::function<void()> script)
+    {
+        AnswerModal([script](QDialog&) { script(); });
+        PlasmidForm->Genes1Click();
+    }
+
+    static QString Hint(const QWidget* widget) { return Platform::HintOf(widget); }
+};
+
+TEST_F(GenesDialogTest, TheDialogHasEveryControlAtItsPlace)
+{
+    TGeneDialog* d = Dialog();
+    EXPECT_EQ(d->windowTitle(), QStringLiteral("Genes"));
+    EXPECT_EQ(d->size(), QSize(280, 320));
+    EXPECT_EQ(d->font().family(), QStringLiteral("MS Sans Serif"));
+    EXPECT_EQ(d->font().pixelSize(), 11);
+
+    struct TPlace {
+        QWidget* Control;
+        QRect Geometry;
+        QString Caption;
+    };
+    const std::vector<TPlace> places{
+        {d->GeneBox, {16, 8, 153, 185}, {}},
+        {d->eGeneName, {56, 220, 85, 20}, {}},
+        {d->eGeneStart, {56, 252, 85, 20}, {}},
+        {d->eGeneEnd, {56, 284, 85, 20}, {}},
+        {d->cbGenePatt, {200, 248, 65, 22}, {}},
+        {d->cbGeneThick, {200, 280, 65, 26}, {}},
+        {d->bAddGene, {196, 8, 70, 30}, QStringLiteral("&Add gene")},
+        {d->bNewGene, {196, 48, 70, 30}, QStringLiteral("&New gene")},
+        {d->bDelGene, {196, 84, 70, 30}, QStringLiteral("&Delete")},
+        {d->bCancGene, {196, 164, 70, 30}, QStringLiteral("&Done")},
+        {d->bHelpGene, {196, 204, 70, 30}, QStringLiteral("&Help")},
+    };
+    for (const TPlace& place : places) {
+        EXPECT_EQ(place.Control->geometry(), place.Geometry) << place.Control->metaObject()->className();
+        if (auto* button = qobject_cast<QPushButton*>(place.Control)) {
+            EXPECT_EQ(button->text(), place.Caption);
+            EXPECT_FALSE(button->autoDefault() || button->isDefault()) << "Enter presses no button";
+        }
+    }
+    const std::vector<std::tuple<QLabel*, QPoint, QString>> labels{
+        {d->Label3, {16, 224}, QStringLiteral("Name")},   {d->Label1, {16, 256}, QStringLiteral("Start")},
+        {d->Label2, {16, 288}, QStringLiteral("End")},    {d->Label4, {148, 252}, QStringLiteral("Style")},
+        {d->Label5, {148, 284}, QStringLiteral("Thickness")},
+    };
+    for (const auto& [label, place, caption] : labels) {
+        EXPECT_EQ(label->pos(), place) << caption.toStdString();
+        EXPECT_EQ(label->text(), caption);
+        EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(caption)) << "the caption fits";
+    }
+    EXPECT_EQ(d->GeneBox->font().family(), QStringLiteral("Arial"));
+    EXPECT_EQ(d->GeneBox->font().pixelSize(), 11);
+    d->GeneBox->AddObject(QStringLiteral("entry"));
+    EXPECT_EQ(d->GeneBox->sizeHintForRow(0), 14);
+    d->GeneBox->Clear();
+    EXPECT_EQ(d->cbGenePatt->view()->sizeHintForRow(0), 16);
+    EXPECT_EQ(d->cbGeneThick->view()->sizeHintForRow(0), 20);
+}
+
+TEST_F(GenesDialogTest, ThePictureListsHoldTheStylesAndThicknesses)
+{
+    TPictureComboBox* styles = Dialog()->cbGenePatt;
+    ASSERT_EQ(styles->count(), 9);
+    for (int i = 0; i < 9; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(styles->itemText(i), QString::number(i + 1));
+        const QImage picture = styles->Picture(i);
+        ASSERT_EQ(picture.size(), QSize(20, 12));
+        const TColor colour = Genedia::FillColour(i);
+        const TColor pen = colour == clWhite ? clBlack : colour;
+        const auto at = [&](int x, int y) { return Platform::FromQRgb(picture.pixel(x, y)); };
+        EXPECT_EQ(at(19, 11), clWhite) << "white background";
+        if (i < 3) { // the arrow: outline, inside from the seed (5, 5), the head's tip at (16, 5)
+            EXPECT_EQ(at(1, 3), pen);
+            EXPECT_EQ(at(16, 5), pen);
+            EXPECT_EQ(at(5, 5), colour);
+            EXPECT_EQ(at(12, 4), colour) << "the head is filled too";
+            EXPECT_EQ(at(5, 2), clWhite);
+        } else if (i < 6) { // the low box under a black arrow
+            EXPECT_EQ(at(1, 6), pen);
+            EXPECT_EQ(at(16, 10), pen);
+            EXPECT_EQ(at(5, 7), colour);
+            EXPECT_EQ(at(8, 9), colour);
+            for (int y = 2; y <= 4; ++y)
+                EXPECT_EQ(at(6, y), clBlack) << "the three pixel wide shaft, row " << y;
+            EXPECT_EQ(at(15, 3), clBlack) << "the small head's tip";
+            EXPECT_EQ(at(6, 1), clWhite);
+        } else { // the box alone
+            EXPECT_EQ(at(1, 3), pen);
+            EXPECT_EQ(at(16, 7), pen);
+            EXPECT_EQ(at(5, 5), colour);
+            EXPECT_EQ(at(6, 1), clWhite);
+            EXPECT_EQ(at(6, 9), clWhite);
+        }
+    }
+
+    TPictureComboBox* thicknesses = Dialog()->cbGeneThick;
+    ASSERT_EQ(thicknesses->count(), 4);
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(thicknesses->itemText(i), QString::number(i));
+        const QImage picture = thicknesses->Picture(i);
+        ASSERT_EQ(picture.size(), QSize(20, 20));
+        const auto at = [&](int x, int y) { return Platform::FromQRgb(picture.pixel(x, y)); };
+        if (i == 0) {
+            EXPECT_EQ(at(0, 5), clBlack);
+            EXPECT_EQ(at(19, 5), clBlack);
+            EXPECT_EQ(at(10, 4), clWhite);
+            EXPECT_EQ(at(10, 6), clWhite);
+            continue;
+        }
+        const int bottom = 3 * (i + 3) - 1; // rectangle (0, 0)-(20, 3 (i + 3))
+        EXPECT_EQ(at(0, 0), clBlack);
+        EXPECT_EQ(at(19, bottom), clBlack);
+        EXPECT_EQ(at(10, bottom), clBlack);
+        EXPECT_EQ(at(10, bottom + 1), clWhite);
+        EXPECT_EQ(at(10, 5), clWhite) << "a clear brush";
+    }
+}
+
+TEST_F(GenesDialogTest, AnEntryIsItsPictureAndItsTextOnTheStateColour)
+{
+    TPictureComboBox* styles = Dialog()->cbGenePatt;
+    for (const bool selected : {false, true}) {
+        QImage canvas(80, 16, QImage::Format_RGB32);
+        canvas.fill(Qt::magenta);
+        {
+            QPainter painter(&canvas);
+            styles->DrawItem(painter, 2, QRect(0, 0, 80, 16), selected);
+        }
+        const QColor background = selected ? styles->palette().highlight().color() : styles->palette().base().color();
+        EXPECT_EQ(QColor(canvas.pixel(1, 1)), background) << selected;
+        EXPECT_EQ(QColor(canvas.pixel(79, 15)), background) << selected;
+        EXPECT_EQ(canvas.copy(2, 2, 20, 12), styles->Picture(2)) << "the picture at 2, 2";
+        // The text "3" lies from x = 20 + 8 on.
+        int textPixels = 0;
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 80; ++x)
+                if (QColor(canvas.pixel(x, y)) != background && !(x >= 2 && x < 22 && y >= 2 && y < 14)) {
+                    ++textPixels;
+                    EXPECT_GE(x, 28) << x << "," << y;
+                }
+        EXPECT_GT(textPixels, 3) << selected;
+    }
+}
+
+TEST_F(GenesDialogTest, ShowingTheDialogEmptiesTheFieldsAndClearsTheSelection)
+{
+    DefinePlasmid(QStringLiteral("pShow"), 5000, false);
+    Add(QStringLiteral("lacZ"), 120, 900, 4, 2);
+    EXPECT_EQ(Dialog()->SelGene(), 0);
+    WithDialogOpen([] {
+        EXPECT_EQ(Dialog()->SelGene(), -1);
+        EXPECT_EQ(Dialog()->GeneBox->ItemIndex(), -1);
+        EXPECT_TRUE(Dialog()->eGeneName->Text().isEmpty());
+        EXPECT_TRUE(Dialog()->eGeneStart->Text().isEmpty());
+        EXPECT_TRUE(Dialog()->eGeneEnd->Text().isEmpty());
+        EXPECT_EQ(Dialog()->cbGenePatt->currentText(), QStringLiteral("1"));
+        EXPECT_EQ(Dialog()->cbGeneThick->currentText(), QStringLiteral("1"));
+    });
+}
+
+TEST_F(GenesDialogTest, EscapeDoesNotCloseTheDialogAndDoneDoes)
+{
+    DefinePlasmid(QStringLiteral("pKeys"), 5000, false);
+    WithDialogOpen([] {
+        QTest::keyClick(Dialog(), Qt::Key_Escape);
+        QTest::keyClick(Dialog()->eGeneName, Qt::Key_Escape);
+        EXPECT_TRUE(Dialog()->isVisible());
+        QTest::mouseClick(Dialog()->bCancGene, Qt::LeftButton);
+        EXPECT_FALSE(Dialog()->isVisible());
+    });
+}
+
+TEST_F(GenesDialogTest, AddingAGeneMakesItsLabelAndDrawsIt)
+{
+    DefinePlasmid(QStringLiteral("pAdd"), 5000, false);
+    TGeneObj* gene = Add(QStringLiteral("bla"), 1000, 2000, 1, 1);
+    EXPECT_EQ(Dialog()->GeneBox->Text(0), QStringLiteral("bla"));
+    EXPECT_EQ(gene->Caption(), QStringLiteral("bla"));
+    EXPECT_EQ(gene->StartPos, 1000);
+    EXPECT_EQ(gene->EndPos, 2000);
+    EXPECT_EQ(gene->Style, 1);
+    EXPECT_EQ(gene->Thickness, 1);
+    EXPECT_EQ(gene->HalfWidth, 5);
+    EXPECT_EQ(gene->BaseOuter, CircPointFor(5000, 1890, 5));
+
+    // The label: on the main window's client area, above the picture, white, no frame, the name
+    // centred in the map font, as wide as the name and twice the point size (9) high.
+    EXPECT_EQ(gene->parentWidget(), PlasmidForm->Client);
+    EXPECT_TRUE(gene->isVisible());
+    const QObjectList& siblings = PlasmidForm->Client->children();
+    EXPECT_GT(siblings.indexOf(gene), siblings.indexOf(PlasmidForm->Image1)) << "stacked above the map";
+    EXPECT_EQ(gene->palette().color(QPalette::Window), QColor(Qt::white));
+    EXPECT_TRUE(gene->autoFillBackground());
+    EXPECT_EQ(gene->frameShape(), QFrame::NoFrame);
+    EXPECT_EQ(gene->alignment(), Qt::AlignCenter);
+    EXPECT_EQ(gene->font(), PlasmidForm->FontDialog1.Font);
+    EXPECT_EQ(gene->size(), QSize(Mapdraw::MeasureText(QStringLiteral("bla")), 18));
+    // Its default places, 50 pixels inside the circle and above the line, at the middle, 1500.
+    const TPoint circ = CircPointFor(5000, 1500, -50);
+    const TPoint lin = LinPointFor(5000, 1500, -50);
+    EXPECT_EQ((TPoint{gene->CircLeft, gene->CircTop}), circ);
+    EXPECT_EQ((TPoint{gene->LinLeft, gene->LinTop}), lin);
+    EXPECT_EQ(gene->pos(), QPoint(circ.x, circ.y)) << "placed on the circular map";
+    // The shape: gray inside, the backbone hidden.
+    EXPECT_EQ(PixelOf(MapBitmap(), CircPointFor(5000, 1500, 0)), clGray);
+    EXPECT_TRUE(Messages.empty());
+}
+
+TEST_F(GenesDialogTest, InvalidFieldsAddNothingAndSayNothing)
+{
+    DefinePlasmid(QStringLiteral("pBad"), 5000, false);
+    Add(QStringLiteral("kept"), 100, 400, 2, 1);
+    const QImage before = MapBitmap();
+    struct TCase {
+        const char* Why;
+        QString Name;
+        QString Start;
+        QString End;
+    };
+    const QString ok = QStringLiteral("gene");
+    const std::vector<TCase> cases{
+        {"name of 31 characters", QString(31, u'n'), "10", "20"},
+        {"empty name", "", "10", "20"},
+        {"start beyond the length", ok, "5001", "20"},
+        {"end beyond the length", ok, "10", "5001"},
+        {"negative start", ok, "-1", "20"},
+        {"negative end", ok, "10", "-20"},
+        {"start not a number", ok, "abc", "20"},
+        {"end not a number", ok, "10", "2O"},
+        {"something after the number", ok, "10 ", "20"},
+        {"empty start", ok, "", "20"},
+        {"end equal to start", ok, "300", "300"},
+        {"end equal to start, written otherwise", ok, "$10", "16"},
+        {"start outside 16 bits", ok, "70000", "20"},
+        {"end outside 16 bits", ok, "10", "$10014"},
+        {"start wrapping to a valid value", ok, "65556", "100"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Why);
+        Fill(c.Name, c.Start, c.End);
+        EXPECT_FALSE(Dialog()->ChkGenPar());
+        Dialog()->bAddGeneClick();
+        EXPECT_EQ(Dialog()->GeneCount(), 1);
+        EXPECT_TRUE(SameImage(MapBitmap(), before, QStringLiteral("invalid-gene")));
+    }
+    EXPECT_TRUE(Messages.empty());
+    EXPECT_EQ(Dialog()->GeneBox->Text(0), QStringLiteral("kept"));
+
+    // Just inside every limit: a name of 30 characters, blanks before the numbers, hexadecimal.
+    Fill(QString(30, u'n'), QStringLiteral("  $10"), QStringLiteral("+5000"));
+    EXPECT_TRUE(Dialog()->ChkGenPar());
+    Dialog()->bAddGeneClick();
+    ASSERT_EQ(Dialog()->GeneCount(), 2);
+    EXPECT_EQ(Dialog()->Gene(1)->StartPos, 16);
+    EXPECT_EQ(Dialog()->Gene(1)->EndPos, 5000);
+}
+
+TEST_F(GenesDialogTest, WithoutAPlasmidNoGeneCanBeAdded)
+{
+    Fill(QStringLiteral("gene"), QStringLiteral("0"), QStringLiteral("0"));
+    EXPECT_FALSE(Dialog()->ChkGenPar());
+    Fill(QStringLiteral("gene"), QStringLiteral("0"), QStringLiteral("1"));
+    EXPECT_FALSE(Dialog()->ChkGenPar());
+    Dialog()->bAddGeneClick();
+    EXPECT_EQ(Dialog()->GeneCount(), 0);
+}
+
+TEST_F(GenesDialogTest, AStartAtTheLengthAndAnEndAtZeroAreAccepted)
+{
+    DefinePlasmid(QStringLiteral("pEdge"), 5000, true);
+    TGeneObj* gene = Add(QStringLiteral("rev"), 5000, 0, 2, 3);
+    EXPECT_EQ(gene->StartPos, 5000);
+    EXPECT_EQ(gene->EndPos, 0);
+    // The whole linear map, pointing left: black at the middle.
+    EXPECT_EQ(PixelOf(MapBitmap(), LinPointFor(5000, 2500, 0)), clBlack);
+    EXPECT_EQ(PixelOf(MapBitmap(), LinPointFor(5000, 2500, -10)), clWhite);
+}
+
+TEST_F(GenesDialogTest, AnAddedGeneIsSelectedAndAStyleChangeAppliesAtOnce)
+{
+    DefinePlasmid(QStringLiteral("pStyle"), 5000, false);
+    Add(QStringLiteral("first"), 100, 600, 0, 1);
+    TGeneObj* gene = Add(QStringLiteral("second"), 1000, 2000, 0, 1);
+    EXPECT_EQ(Dialog()->SelGene(), 1);
+    EXPECT_EQ(Dialog()->GeneBox->ItemIndex(), 1);
+    EXPECT_EQ(PixelOf(MapBitmap(), CircPointFor(5000, 1500, 0)), clWhite);
+
+    WithDialogOpen([gene] {
+        // The dialog opens with nothing selected; the user picks the gene, then a style and a thickness.
+        ClickEntry(1);
+        EXPECT_EQ(Dialog()->eGeneName->Text(), QStringLiteral("second"));
+        QTest::keyClick(Dialog()->cbGenePatt, Qt::Key_Down); // style "2", gray
+        EXPECT_EQ(gene->Style, 1);
+        EXPECT_EQ(gene->HalfWidth, 5);
+        EXPECT_EQ(PixelOf(MapBitmap(), CircPointFor(5000, 1500, 0)), clGray);
+        QTest::keyClick(Dialog()->cbGeneThick, Qt::Key_Down); // thickness "2"
+        EXPECT_EQ(gene->Thickness, 2);
+        EXPECT_EQ(gene->HalfWidth, 7);
+        EXPECT_EQ(PixelOf(MapBitmap(), CircPointFor(5000, 1500, 6)), clGray);
+        EXPECT_EQ(Dialog()->Gene(0)->Style, 0) << "the other gene stays as it was";
+    });
+}
+
+TEST_F(GenesDialogTest, LoadingAGeneIntoTheFieldsIsNoChange)
+{
+    DefinePlasmid(QStringLiteral("pLoad"), 5000, false);
+    TGeneObj* gene = Add(QStringLiteral("lacZ"), 120, 900, 5, 3);
+    Add(QStringLiteral("other"), 1000, 1500, 0, 1);
+    Dialog()->GeneBox->SetItemIndex(0);
+    Dialog()->GeneBoxClick();
+    EXPECT_EQ(Dialog()->eGeneName->Text(), QStringLiteral("lacZ"));
+    EXPECT_EQ(Dialog()->eGeneStart->Text(), QStringLiteral("120"));
+    EXPECT_EQ(Dialog()->eGeneEnd->Text(), QStringLiteral("900"));
+    EXPECT_EQ(Dialog()->cbGenePatt->currentIndex(), 5);
+    EXPECT_EQ(Dialog()->cbGeneThick->currentIndex(), 3);
+    // Loading the second gene sets the lists back without touching either gene.
+    Dialog()->GeneBox->SetItemIndex(1);
+    Dialog()->GeneBoxClick();
+    EXPECT_EQ(Dialog()->cbGenePatt->currentIndex(), 0);
+    EXPECT_EQ(gene->Style, 5);
+    EXPECT_EQ(gene->Thickness, 3);
+}
+
+TEST_F(GenesDialogTest, NewGeneEmptiesTheFieldsAndMakesNothing)
+{
+    DefinePlasmid(QStringLiteral("pNew"), 5000, false);
+    Add(QStringLiteral("lacZ"), 120, 900, 7, 3);
+    const QImage before = MapBitmap();
+    Dialog()->bNewGeneClick();
+    EXPECT_TRUE(Dialog()->eGeneName->Text().isEmpty());
+    EXPECT_TRUE(Dialog()->eGeneStart->Text().isEmpty());
+    EXPECT_TRUE(Dialog()->eGeneEnd->Text().isEmpty());
+    EXPECT_EQ(Dialog()->cbGenePatt->currentText(), QStringLiteral("1"));
+    EXPECT_EQ(Dialog()->cbGeneThick->currentText(), QStringLiteral("1"));
+    EXPECT_EQ(Dialog()->SelGene(), -1);
+    EXPECT_EQ(Dialog()->GeneCount(), 1);
+    EXPECT_TRUE(SameImage(MapBitmap(), before, QStringLiteral("new-gene")));
+}
+
+TEST_F(GenesDialogTest, EnterWithNewPositionsRedrawsTheShapeWhileTheLabelStays)
+{
+    DefinePlasmid(QStringLiteral("pEnter"), 5000, false);
+    TGeneObj* gene = Add(QStringLiteral("lacZ"), 1000, 2000, 1, 1);
+    const QPoint labelPlace = gene->pos();
+    const TPoint storedCirc{gene->CircLeft, gene->CircTop};
+    WithDialogOpen([&] {
+        ClickEntry(0);
+        Dialog()->eGeneStart->SetText(QStringLiteral("3000"));
+        Dialog()->eGeneEnd->SetText(QStringLiteral("4000"));
+        Dialog()->eGeneName->SetText(QStringLiteral("lacZ-alpha"));
+        QTest::keyClick(Dialog()->eGeneEnd, Qt::Key_Return);
+        EXPECT_TRUE(Dialog()->isVisible()) << "Enter closes nothing";
+    });
+    EXPECT_EQ(gene->StartPos, 3000);
+    EXPECT_EQ(gene->EndPos, 4000);
+    EXPECT_EQ(gene->BaseOuter, CircPointFor(5000, 3890, 5)) << "shape points for the new place";
+    const QImage map = MapBitmap();
+    EXPECT_EQ(PixelOf(map, CircPointFor(5000, 3500, 0)), clGray);
+    EXPECT_EQ(ColoursAround(map, CircPointFor(5000, 1500, 0)), (std::set<TColor>{clBlack, clWhite}))
+        << "only the backbone where it was";
+    EXPECT_EQ(gene->pos(), labelPlace);
+    EXPECT_EQ((TPoint{gene->CircLeft, gene->CircTop}), storedCirc);
+    // The new name is in the list and on the label, which is sized to it.
+    EXPECT_EQ(Dialog()->GeneBox->Text(0), QStringLiteral("lacZ-alpha"));
+    EXPECT_EQ(gene->Caption(), QStringLiteral("lacZ-alpha"));
+    EXPECT_EQ(gene->width(), Mapdraw::MeasureText(QStringLiteral("lacZ-alpha")));
+    EXPECT_EQ(Platform::HintOf(gene), QStringLiteral(" lacZ-alpha 3000 -> 4000"));
+}
+
+TEST_F(GenesDialogTest, EnterInEveryFieldAppliesTheFields)
+{
+    DefinePlasmid(QStringLiteral("pFields"), 5000, false);
+    TGeneObj* gene = Add(QStringLiteral("g"), 1000, 2000, 1, 1);
+    WithDialogOpen([&] {
+        ClickEntry(0);
+        int end = 2100;
+        for (Platform::TEdit* edit : {Dialog()->eGeneName, Dialog()->eGeneStart, Dialog()->eGeneEnd}) {
+            Dialog()->eGeneEnd->SetText(QString::number(end));
+            QTest::keyClick(edit, Qt::Key_Return);
+            EXPECT_EQ(gene->EndPos, end);
+            end += 100;
+        }
+        // Other keys are only typing.
+        Dialog()->eGeneEnd->SetText(QStringLiteral("4000"));
+        QTest::keyClick(Dialog()->eGeneEnd, Qt::Key_Tab);
+        QTest::keyClick(Dialog()->eGeneStart, Qt::Key_5);
+        EXPECT_EQ(gene->EndPos, 2300);
+    });
+}
+
+TEST_F(GenesDialogTest, EnterOrAListChangeWithInvalidFieldsOrNoSelectionOnlyRedraws)
+{
+    DefinePlasmid(QStringLiteral("pRedraw"), 5000, false);
+    TGeneObj* gene = Add(QStringLiteral("g"), 1000, 2000, 1, 1);
+    const QImage drawn = MapBitmap();
+    const auto expectOnlyRedrawn = [&](const char* why) {
+        EXPECT_EQ(gene->StartPos, 1000) << why;
+        EXPECT_EQ(gene->EndPos, 2000) << why;
+        EXPECT_EQ(gene->Style, 1) << why;
+        EXPECT_EQ(gene->Caption(), QStringLiteral("g")) << why;
+        EXPECT_TRUE(SameImage(MapBitmap(), drawn, QStringLiteral("only-redrawn"))) << why;
+    };
+
+    // Selected, but the end lies beyond the length: the map is drawn again as it was.
+    Fill(QStringLiteral("g2"), QStringLiteral("1000"), QStringLiteral("6000"));
+    Dialog()->cbGenePatt->setCurrentIndex(4);
+    Dialog()->ClearScreen();
+    Dialog()->eGeneEndKeyDown(Platform::VK_RETURN);
+    expectOnlyRedrawn("Enter with an invalid end");
+    Dialog()->ClearScreen();
+    Dialog()->Updatetoo();
+    expectOnlyRedrawn("a list change with an invalid end");
+
+    // Valid fields but no selection.
+    Dialog()->bNewGeneClick();
+    Fill(QStringLiteral("g2"), QStringLiteral("100"), QStringLiteral("200"));
+    Dialog()->ClearScreen();
+    Dialog()->eGeneEndKeyDown(Platform::VK_RETURN);
+    expectOnlyRedrawn("Enter without a selection");
+    EXPECT_EQ(Dialog()->GeneCount(), 1);
+    EXPECT_TRUE(Messages.empty());
+}
+
+TEST_F(GenesDialogTest, DraggingALabelStoresThePlaceForTheCurrentMapKind)
+{
+    DefinePlasmid(QStringLiteral("pDrag"), 5000, true);
+    TGeneObj* gene = Add(QStringLiteral("dragged"), 1000, 2000, 1, 1);
+    const QPoint linearPlace = gene->pos();
+    const TPoint circPlace{gene->CircLeft, gene->CircTop};
+    ASSERT_EQ(linearPlace, QPoint(gene->LinLeft, gene->LinTop));
+
+    const QPoint grip(3, 4);
+    const QPoint pressedAt = gene->mapToGlobal(grip);
+    QTest::mousePress(gene, Qt::LeftButton, Qt::NoModifier, grip);
+    QTest::mouseMove(gene, grip + QPoint(10, 5));
+    QTest::mouseMove(gene, gene->mapFromGlobal(pressedAt + QPoint(40, -25)));
+    QTest::mouseRelease(gene, Qt::LeftButton, Qt::NoModifier, gene->mapFromGlobal(pressedAt + QPoint(40, -25)));
+
+    const QPoint dragged = linearPlace + QPoint(40, -25);
+    EXPECT_EQ(gene->pos(), dragged);
+    EXPECT_EQ((TPoint{gene->LinLeft, gene->LinTop}), (TPoint{dragged.x(), dragged.y()}));
+    EXPECT_EQ((TPoint{gene->CircLeft, gene->CircTop}), circPlace) << "the circular place is kept";
+
+    // Each kind of map shows the label at its own place.
+    ParaDialog->cbLinear->setChecked(false);
+    Dialog()->DrawGene();
+    EXPECT_EQ(gene->pos(), QPoint(circPlace.x, circPlace.y));
+    ParaDialog->cbLinear->setChecked(true);
+    Dialog()->DrawGene();
+    EXPECT_EQ(gene->pos(), dragged);
+}
+
+TEST_F(GenesDialogTest, DraggingOnACircularMapLeavesTheLinearPlace)
+{
+    DefinePlasmid(QStringLiteral("pDragC"), 5000, false);
+    TGeneObj* gene = Add(QStringLiteral("dragged"), 1000, 2000, 1, 1);
+    const TPoint linPlace{gene->LinLeft, gene->LinTop};
+    const QPoint start = gene->pos();
+    QTest::mousePress(gene, Qt::RightButton, Qt::NoModifier, QPoint(2, 2));
+    QTest::mouseMove(gene, QPoint(2 - 30, 2 + 12));
+    QTest::mouseRelease(gene, Qt::RightButton, Qt::NoModifier, QPoint(2 - 30, 2 + 12));
+    EXPECT_EQ((TPoint{gene->CircLeft, gene->CircTop}), (TPoint{start.x() - 30, start.y() + 12}));
+    EXPECT_EQ((TPoint{gene->LinLeft, gene->LinTop}), linPlace);
+}
+
+TEST_F(GenesDialogTest, TwoGenesMayHaveTheSameName)
+{
+    DefinePlasmid(QStringLiteral("pTwins"), 5000, false);
+    TGeneObj* first = Add(QStringLiteral("orf"), 100, 900);
+    TGeneObj* second = Add(QStringLiteral("orf"), 2000, 3000);
+    ASSERT_EQ(Dialog()->GeneCount(), 2);
+    EXPECT_NE(first, second);
+    EXPECT_EQ(Dialog()->GeneBox->Text(0), Dialog()->GeneBox->Text(1));
+    EXPECT_EQ(Dialog()->Gene(0), first);
+    EXPECT_EQ(Dialog()->Gene(1), second);
+    Dialog()->GeneBox->SetItemIndex(1);
+    Dialog()->GeneBoxClick();
+    EXPECT_EQ(Dialog()->eGeneStart->Text(), QStringLiteral("2000"));
+    // Editing the second leaves the first alone.
+    Dialog()->eGeneStart->SetText(QStringLiteral("2500"));
+    Dialog()->eGeneEndKeyDown(Platform::VK_RETURN);
+    EXPECT_EQ(second->StartPos, 2500);
+    EXPECT_EQ(first->StartPos, 100);
+}
+
+TEST_F(GenesDialogTest, DeleteRemovesTheSelectedGeneAndItsLabel)
+{
+    DefinePlasmid(QStringLiteral("pDel"), 5000, false);
+    const QImage empty = MapBitmap();
+    QPointer<TGeneObj> kept = Add(QStringLiteral("kept"), 100, 900, 1, 1);
+    const QImage withKept = MapBitmap();
+    QPointer<TGeneObj> doomed = Add(QStringLiteral("doomed"), 2000, 3000, 2, 1);
+
+    // Without a selection Delete only empties the fields and redraws.
+    Dialog()->bNewGeneClick();
+    Fill(QStringLiteral("x"), QStringLiteral("1"), QStringLiteral("2"));
+    Dialog()->ClearScreen();
+    Dialog()->bDelGeneClick();
+    EXPECT_EQ(Dialog()->GeneCount(), 2);
+    EXPECT_TRUE(Dialog()->eGeneName->Text().isEmpty());
+    EXPECT_TRUE(ColoursAround(MapBitmap(), CircPointFor(5000, 2500, 0)).contains(clBlack)) << "redrawn";
+
+    Dialog()->GeneBox->SetItemIndex(1);
+    Dialog()->GeneBoxClick();
+    Dialog()->bDelGeneClick();
+    EXPECT_TRUE(doomed.isNull()) << "the label is destroyed";
+    ASSERT_EQ(Dialog()->GeneCount(), 1);
+    EXPECT_EQ(Dialog()->Gene(0), kept.data());
+    EXPECT_TRUE(Dialog()->eGeneName->Text().isEmpty());
+    EXPECT_TRUE(SameImage(MapBitmap(), withKept, QStringLiteral("after-delete")));
+
+    Dialog()->GeneBox->SetItemIndex(0);
+    Dialog()->bDelGeneClick();
+    EXPECT_TRUE(kept.isNull());
+    EXPECT_EQ(Dialog()->GeneCount(), 0);
+    EXPECT_TRUE(SameImage(MapBitmap(), empty, QStringLiteral("all-deleted")));
+}
+
+TEST_F(GenesDialogTest, HelpShowsTheGenesContext)
+{
+    Dialog()->bHelpGeneClick();
+    ASSERT_NE(Platform::HelpWindow(), nullptr);
+    EXPECT_EQ(Platform::HelpWindow()->CurrentContext(), 9);
+    Platform::HelpWindow()->hide();
+}
+
+TEST_F(GenesDialogTest, TheStatusLineShowsTheGeneUnderTheMouse)
+{
+    DefinePlasmid(QStringLiteral("pHint"), 5000, false);
+    TGeneObj* gene = Add(QStringLiteral("lacZ"), 120, 900);
+    EXPECT_EQ(Platform::HintOf(gene), QStringLiteral(" lacZ 120 -> 900"));
+    QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
+    QCoreApplication::sendEvent(gene, &enter);
+    EXPECT_EQ(PlasmidForm->StatusPanel->text(), QStringLiteral(" lacZ 120 -> 900"));
+}
+
+TEST_F(GenesDialogTest, DefaultLabelPlacesLieAtTheMiddleOfTheGene)
+{
+    DefinePlasmid(QStringLiteral("pPlaces"), 1000, false);
+    // A reverse gene of odd length: the circular middle is rounded towards the end, the linear one
+    // towards the start.
+    TGeneObj* reverse = Add(QStringLiteral("rev"), 501, 100);
+    EXPECT_EQ((TPoint{reverse->CircLeft, reverse->CircTop}), CircPointFor(1000, 300, -50));
+    EXPECT_EQ((TPoint{reverse->LinLeft, reverse->LinTop}), LinPointFor(1000, 301, -50));
+    TGeneObj* forward = Add(QStringLiteral("fwd"), 100, 501);
+    EXPECT_EQ((TPoint{forward->CircLeft, forward->CircTop}), CircPointFor(1000, 300, -50));
+    EXPECT_EQ((TPoint{forward->LinLeft, forward->LinTop}), LinPointFor(1000, 300, -50));
+}
+
+TEST_F(GenesDialogTest, TheLabelTakesTheMapFontWhenItIsLaidOut)
+{
+    DefinePlasmid(QStringLiteral("pFont"), 5000, false);
+    TGeneObj* gene = Add(QStringLiteral("lacZ"), 120, 900);
+    PlasmidForm->FontDialog1.Font = Platform::MakeFont(QStringLiteral("Arial"), 16, false);
+    Dialog()->PanelPars(gene);
+    EXPECT_EQ(gene->font(), PlasmidForm->FontDialog1.Font);
+    EXPECT_EQ(gene->height(), 24) << "twice 12 points";
+    EXPECT_EQ(gene->width(), Mapdraw::MeasureText(QStringLiteral("lacZ")));
+}
+
+TEST_F(GenesDialogTest, AGeneMadeAsTheFileReaderMakesOneIsAWhiteLabelAboveTheMap)
+{
+    DefinePlasmid(QStringLiteral("pRead"), 5000, true);
+    auto* gene = new TGeneObj(PlasmidForm->Client);
+    gene->SetCaption(QStringLiteral("<b>read</b>"));
+    gene->StartPos = 2000;
+    gene->EndPos = 1000;
+    gene->Style = 4;
+    gene->Thickness = 2;
+    gene->LinLeft = 77;
+    gene->LinTop = 200;
+    Dialog()->GeneBox->AddObject(gene->Caption(), gene);
+    Dialog()->PanelPars(gene);
+    Dialog()->LoCalcGene(gene);
+    Dialog()->DrawGene();
+
+    EXPECT_TRUE(gene->isVisible());
+    EXPECT_EQ(gene->pos(), QPoint(77, 200));
+    EXPECT_EQ(gene->palette().color(QPalette::Window), QColor(Qt::white));
+    EXPECT_EQ(gene->textFormat(), Qt::PlainText) << "a name is text, not markup";
+    EXPECT_EQ(gene->HalfWidth, 7);
+    EXPECT_EQ(PixelOf(MapBitmap(), LinPointFor(5000, 1500, 0)), clGray);
+    EXPECT_EQ(PixelOf(MapBitmap(), LinPointFor(5000, 1500, -17)), clBlack) << "the small arrow's shaft";
+}
+
+} // namespace
