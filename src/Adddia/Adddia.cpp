@@ -1,8 +1,101 @@
 #include "Adddia/Adddia.h"
 
+#include "Genedia/Genedia.h"
+#include "Mcsdia/Mcsdia.h"
+#include "Paradia/Paradia.h"
+#include "Platform/Help.h"
+#include "Platform/MessageBox.h"
+#include "Platform/Numbers.h"
+#include "Sitedia/Sitedia.h"
+#include "Tmcs/Tmcs.h"
+#include "Trst/Trst.h"
+
+#include <QLabel>
+#include <algorithm>
+
 TAddDialog* AddDialog = nullptr;
+
+namespace {
+
+constexpr int MaxPosition = 32767;
+
+// The highest position any feature takes after inserting length base pairs at start.
+int HighestPositionAfterInsert(int start, int length)
+{
+    int highest = 0;
+    auto consider = [&highest](int position) { highest = std::max(highest, position); };
+    for (int i = 0; i < SiteDialog->LstSite->Count(); ++i) {
+        const int location = SiteDialog->LstSite->ObjectAs<TRstSite>(i)->GetLocation();
+        consider(location > start ? location + length : location);
+    }
+    if (MCSDialog->LstSite->Count() > 0) {
+        const auto* mcs = MCSDialog->LstSite->ObjectAs<TMcsSite>(0);
+        const int s = mcs->StartPos();
+        const int e = mcs->EndPos();
+        consider(s >= start ? s + length : s);
+        consider(s >= start || e >= start ? e + length : e);
+    }
+    for (int i = 0; i < GeneDialog->GeneCount(); ++i) {
+        const TGeneObj* gene = GeneDialog->Gene(i);
+        consider(gene->StartPos >= start ? gene->StartPos + length : gene->StartPos);
+        consider(gene->EndPos >= start ? gene->EndPos + length : gene->EndPos);
+    }
+    return highest;
+}
+
+} // namespace
+
+std::optional<QString> InsertRefusal(int plasmidLength, int start, int length)
+{
+    if (start < 0 || length < 0)
+        return QStringLiteral("No negative values allowed");
+    if (plasmidLength <= 0)
+        return QStringLiteral("Invalid plasmid length.");
+    if (start > plasmidLength)
+        return QStringLiteral("Start or End exceeds plasmidlength");
+    if (plasmidLength + length > MaxPosition || HighestPositionAfterInsert(start, length) > MaxPosition)
+        return QStringLiteral("Invalid plasmid length.");
+    return std::nullopt;
+}
 
 TAddDialog::TAddDialog()
     : TForm(QStringLiteral("Insert fragment"), 235, 137, Platform::MakeFont(QStringLiteral("MS Sans Serif"), 11, false))
+    , Label1(new QLabel(QStringLiteral("Start"), this))
+    , Label2(new QLabel(QStringLiteral("Length"), this))
+    , Edit1(new Platform::TEdit(this, 56, 20, 85, 20))
+    , Edit2(new Platform::TEdit(this, 56, 60, 85, 20))
+    , Button2(new Platform::TButton(this, QStringLiteral("&Insert"), 151, 12, 70, 30))
+    , Button1(new Platform::TButton(this, QStringLiteral("&Cancel"), 151, 52, 70, 30))
+    , Button4(new Platform::TButton(this, QStringLiteral("&Help"), 151, 98, 70, 30))
 {
+    Label1->setGeometry(8, 25, 22, 13);
+    Label2->setGeometry(4, 61, 33, 13);
+    connect(Button2, &QPushButton::clicked, this, &TAddDialog::Button2Click);
+    connect(Button1, &QPushButton::clicked, this, &TAddDialog::Button1Click);
+    connect(Button4, &QPushButton::clicked, this, &TAddDialog::Button4Click);
 }
+
+void TAddDialog::Button2Click()
+{
+    const auto start = Platform::ReadIntField(Edit1->Text());
+    const auto length = Platform::ReadIntField(Edit2->Text());
+    if (!start || !length) {
+        Close();
+        return;
+    }
+    if (const auto refusal = InsertRefusal(ParaDialog->RetLength(), *start, *length)) {
+        Platform::MessageBox(*refusal, Platform::ErrorCaption);
+        return;
+    }
+    // The new length comes first: the features compute their points from it while they move.
+    ParaDialog->PlasmidLength->SetText(QString::number(ParaDialog->RetLength() + *length));
+    SiteDialog->ModifyLength(*start, *length, 1);
+    MCSDialog->ModifyLength(*start, *length, 1);
+    GeneDialog->AddBit(*start, *length);
+    GeneDialog->DrawGene();
+    Close();
+}
+
+void TAddDialog::Button1Click() { Close(); }
+
+void TAddDialog::Button4Click() { Platform::HelpContext(10); }

@@ -1,12 +1,34 @@
 #pragma once
-// The insert fragment dialog: base pairs inserted at a position; every feature moves with the edit.
+// The insert fragment dialog: base pairs inserted at a position; the length grows and every feature
+// after the insertion point moves up.
 
 #include "Platform/Controls.h"
+
+#include <cstdint>
+#include <optional>
+
+class QLabel;
 
 class TAddDialog : public Platform::TForm {
     Q_OBJECT
 public:
     TAddDialog();
+
+    QLabel* Label1;
+    QLabel* Label2;
+    Platform::TEdit* Edit1; // start position
+    Platform::TEdit* Edit2; // number of base pairs to insert
+    Platform::TButton* Button2; // Insert
+    Platform::TButton* Button1; // Cancel
+    Platform::TButton* Button4; // Help
+
+    void Button2Click();
+    void Button1Click();
+    void Button4Click();
 };
+
+// Why an insertion of length base pairs at start into a plasmid of plasmidLength cannot be made, or
+// nothing when it can: the length and every position that moves must stay within 1..32767.
+std::optional<QString> InsertRefusal(int plasmidLength, int start, int length);
 
 extern TAddDialog* AddDialog;

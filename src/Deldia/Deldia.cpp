@@ -1,8 +1,70 @@
 #include "Deldia/Deldia.h"
 
+#include "Genedia/Genedia.h"
+#include "Mcsdia/Mcsdia.h"
+#include "Paradia/Paradia.h"
+#include "Platform/Help.h"
+#include "Platform/MessageBox.h"
+#include "Platform/Numbers.h"
+#include "Sitedia/Sitedia.h"
+
+#include <QLabel>
+
 TDeleteDialog* DeleteDialog = nullptr;
+
+std::optional<QString> DeleteRefusal(int plasmidLength, int start, int end)
+{
+    if (start < 0 || end < 0)
+        return QStringLiteral("No negative values allowed");
+    if (plasmidLength <= 0)
+        return QStringLiteral("Invalid plasmid length.");
+    if (start > plasmidLength || end > plasmidLength)
+        return QStringLiteral("Start or End exceeds plasmidlength");
+    if (start > end)
+        return QStringLiteral("Start must not be greater than End");
+    if (plasmidLength - (end - start) < 1)
+        return QStringLiteral("Invalid plasmid length.");
+    return std::nullopt;
+}
 
 TDeleteDialog::TDeleteDialog()
     : TForm(QStringLiteral("Delete fragment"), 240, 135, Platform::MakeFont(QStringLiteral("MS Sans Serif"), 11, false))
+    , Label1(new QLabel(QStringLiteral("Start"), this))
+    , Label2(new QLabel(QStringLiteral("End"), this))
+    , Edit1(new Platform::TEdit(this, 56, 20, 85, 20))
+    , Edit2(new Platform::TEdit(this, 56, 60, 85, 20))
+    , Button2(new Platform::TButton(this, QStringLiteral("&Delete"), 152, 12, 70, 30))
+    , Button1(new Platform::TButton(this, QStringLiteral("&Cancel"), 152, 52, 70, 30))
+    , Button4(new Platform::TButton(this, QStringLiteral("&Help"), 152, 98, 69, 30))
 {
+    Label1->setGeometry(8, 25, 22, 13);
+    Label2->setGeometry(12, 61, 19, 13);
+    connect(Button2, &QPushButton::clicked, this, &TDeleteDialog::Button2Click);
+    connect(Button1, &QPushButton::clicked, this, &TDeleteDialog::Button1Click);
+    connect(Button4, &QPushButton::clicked, this, &TDeleteDialog::Button4Click);
 }
+
+void TDeleteDialog::Button2Click()
+{
+    const auto start = Platform::ReadIntField(Edit1->Text());
+    const auto end = Platform::ReadIntField(Edit2->Text());
+    if (!start || !end) {
+        Close();
+        return;
+    }
+    if (const auto refusal = DeleteRefusal(ParaDialog->RetLength(), *start, *end)) {
+        Platform::MessageBox(*refusal, Platform::ErrorCaption);
+        return;
+    }
+    // The new length comes first: the features compute their points from it while they move.
+    ParaDialog->PlasmidLength->SetText(QString::number(ParaDialog->RetLength() - (*end - *start)));
+    SiteDialog->ModifyLength(*start, *end, 0);
+    MCSDialog->ModifyLength(*start, *end, 0);
+    GeneDialog->CutBit(*start, *end);
+    GeneDialog->DrawGene();
+    Close();
+}
+
+void TDeleteDialog::Button1Click() { Close(); }
+
+void TDeleteDialog::Button4Click() { Platform::HelpContext(11); }

@@ -1,39 +1,18 @@
 #include "Genedia/GeneDialogControls.h"
 
+#include "Platform/ItemDelegate.h"
+
 #include <QAbstractItemView>
 #include <QPainter>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
-
-TItemHeightDelegate::TItemHeightDelegate(QObject* parent, int itemHeight, TPaintItem paintItem)
-    : QStyledItemDelegate(parent)
-    , FItemHeight(itemHeight)
-    , FPaintItem(std::move(paintItem))
-{
-}
-
-QSize TItemHeightDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
-{
-    return {QStyledItemDelegate::sizeHint(option, index).width(), FItemHeight};
-}
-
-void TItemHeightDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
-{
-    if (!FPaintItem) {
-        QStyledItemDelegate::paint(painter, option, index);
-        return;
-    }
-    painter->save();
-    FPaintItem(*painter, index.row(), option.rect, (option.state & QStyle::State_Selected) != 0);
-    painter->restore();
-}
 
 TPictureComboBox::TPictureComboBox(QWidget* parent, int left, int top, int width, int height, int itemHeight)
     : QComboBox(parent)
     , FItemHeight(itemHeight)
 {
     setGeometry(left, top, width, height);
-    setItemDelegate(new TItemHeightDelegate(this, itemHeight, [this](QPainter& painter, int index, const QRect& rect,
+    setItemDelegate(new Platform::TItemHeightDelegate(this, itemHeight, [this](QPainter& painter, int index, const QRect& rect,
                                                                      bool selected) {
         DrawItem(painter, index, rect, selected);
     }));

@@ -90,7 +90,7 @@ TGeneDialog::TGeneDialog()
     , bHelpGene(new Platform::TButton(this, QStringLiteral("&Help"), 196, 204, 70, 30))
 {
     GeneBox->setFont(Platform::MakeFont(QStringLiteral("Arial"), 11, false));
-    GeneBox->setItemDelegate(new TItemHeightDelegate(GeneBox, GeneListItemHeight));
+    GeneBox->SetItemHeight(GeneListItemHeight);
 
     setTabOrder(GeneBox, eGeneName);
     setTabOrder(eGeneName, eGeneStart);

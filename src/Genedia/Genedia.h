@@ -90,6 +90,13 @@ public:
     // Default label places: 50 pixels inside the circle and 50 above the line, at the middle.
     void AddGenePanel(TGeneObj* gene);
 
+    // Genes after a fragment edit; the length field already holds the new length. Every gene label
+    // goes back to its default places.
+    // length base pairs inserted at start: ends at or after start move up.
+    void AddBit(std::int16_t start, std::int16_t length);
+    // start..end cut out: genes inside it go, genes reaching its end or beyond move down.
+    void CutBit(std::int16_t start, std::int16_t end);
+
     void GeneBoxClick();
     void bAddGeneClick();
     void bNewGeneClick();

@@ -1,10 +1,10 @@
 #include "Platform/Controls.h"
 
+#include "Platform/ItemDelegate.h"
 #include "Platform/Numbers.h"
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QStyledItemDelegate>
 
 namespace Platform {
 
@@ -49,23 +49,6 @@ THintTracker& HintTracker()
     }();
     return *tracker;
 }
-
-class TFixedHeightDelegate : public QStyledItemDelegate {
-public:
-    TFixedHeightDelegate(QObject* parent, int height)
-        : QStyledItemDelegate(parent)
-        , FHeight(height)
-    {
-    }
-
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
-    {
-        return {QStyledItemDelegate::sizeHint(option, index).width(), FHeight};
-    }
-
-private:
-    int FHeight;
-};
 
 } // namespace
 
@@ -201,7 +184,7 @@ bool TListBox::Selected(int index) const { return item(index)->isSelected(); }
 
 void TListBox::SetSelected(int index, bool selected) { item(index)->setSelected(selected); }
 
-void TListBox::SetItemHeight(int height) { setItemDelegate(new TFixedHeightDelegate(this, height)); }
+void TListBox::SetItemHeight(int height) { setItemDelegate(new TItemHeightDelegate(this, height)); }
 
 void TListBox::keyPressEvent(QKeyEvent* event)
 {

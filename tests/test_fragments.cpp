@@ -1,0 +1,281 @@
+// Inserting and deleting fragments: the new length, and sites, the MCS and genes moving, shrinking
+// or vanishing together; edits that would give a wrong map are refused.
+
+#include "Adddia/Adddia.h"
+#include "Deldia/Deldia.h"
+#include "DocumentBuilder.h"
+#include "Drawform/Drawform.h"
+#include "Genedia/Genedia.h"
+#include "Mapdraw/Geometry.h"
+#include "Mapdraw/Mapdraw.h"
+#include "Mcsdia/Mcsdia.h"
+#include "Paradia/Paradia.h"
+#include "Platform/Help.h"
+#include "ProgramFixture.h"
+#include "Sitedia/Sitedia.h"
+#include "Tmcs/Tmcs.h"
+#include "Trst/Trst.h"
+
+#include <QCheckBox>
+#include <optional>
+
+namespace {
+
+namespace Doc = DocumentBuilder;
+
+using TSpan = std::pair<int, int>;
+
+enum class TEdit { Insert, Delete };
+
+struct TFragmentCase {
+    const char* Name;
+    int Length;
+    TEdit Edit;
+    int A, B;
+    std::vector<int> Sites;
+    std::optional<TSpan> Mcs;
+    std::vector<TSpan> Genes;
+    int NewLength;
+    std::vector<int> SitesAfter;
+    std::optional<TSpan> McsAfter;
+    std::vector<TSpan> GenesAfter;
+};
+
+class FragmentsTest : public ProgramTest {
+protected:
+    void Build(const TFragmentCase& c, bool linear)
+    {
+        DefinePlasmid(QStringLiteral("pFrag"), c.Length, linear);
+        for (int location : c.Sites)
+            Doc::AddSite(QStringLiteral("S%1").arg(location), location);
+        if (c.Mcs)
+            Doc::AddMcs(c.Mcs->first, c.Mcs->second, {QStringLiteral("EcoRI"), QStringLiteral("BamHI")});
+        for (std::size_t i = 0; i < c.Genes.size(); ++i)
+            Doc::AddGene(QStringLiteral("g%1").arg(i), c.Genes[i].first, c.Genes[i].second, static_cast<int>(i % 9),
+                         1);
+    }
+
+    // Runs the dialog as the user does: fields typed, the Insert or Delete button pressed.
+    void RunEdit(TEdit edit, const QString& first, const QString& second)
+    {
+        AnswerModal([edit, first, second](QDialog&) {
+            if (edit == TEdit::Insert) {
+                AddDialog->Edit1->SetText(first);
+                AddDialog->Edit2->SetText(second);
+                AddDialog->Button2->click();
+            } else {
+                DeleteDialog->Edit1->SetText(first);
+                DeleteDialog->Edit2->SetText(second);
+                DeleteDialog->Button2->click();
+            }
+        });
+        if (edit == TEdit::Insert)
+            PlasmidForm->Insertfragment1Click();
+        else
+            PlasmidForm->Deletefragment1Click();
+    }
+    void RunEdit(TEdit edit, int a, int b) { RunEdit(edit, QString::number(a), QString::number(b)); }
+
+    static std::vector<int> Sites()
+    {
+        std::vector<int> sites;
+        for (int i = 0; i < SiteDialog->LstSite->Count(); ++i)
+            sites.push_back(SiteDialog->LstSite->ObjectAs<TRstSite>(i)->GetLocation());
+        return sites;
+    }
+    static std::optional<TSpan> Mcs()
+    {
+        if (const TMcsSite* mcs = MCSDialog->Mcs())
+            return TSpan{mcs->StartPos(), mcs->EndPos()};
+        return std::nullopt;
+    }
+    static std::vector<TSpan> Genes()
+    {
+        std::vector<TSpan> genes;
+        for (int i = 0; i < GeneDialog->GeneCount(); ++i)
+            genes.emplace_back(GeneDialog->Gene(i)->StartPos, GeneDialog->Gene(i)->EndPos);
+        return genes;
+    }
+    // Drags every site and gene label away from its default place.
+    static void MoveLabels()
+    {
+        for (int i = 0; i < SiteDialog->LstSite->Count(); ++i) {
+            auto* site = SiteDialog->LstSite->ObjectAs<TRstSite>(i);
+            site->DrawLine(Mapdraw::MapCanvas(), Mapdraw::TLineMode::lmErase);
+            site->move(site->pos() + QPoint(13, 7));
+            site->UpdateAnchors();
+            site->DrawLine(Mapdraw::MapCanvas(), Mapdraw::TLineMode::lmDraw);
+        }
+        for (int i = 0; i < GeneDialog->GeneCount(); ++i) {
+            TGeneObj* gene = GeneDialog->Gene(i);
+            gene->CircLeft = static_cast<std::int16_t>(gene->CircLeft + 11);
+            gene->LinTop = static_cast<std::int16_t>(gene->LinTop + 9);
+        }
+        GeneDialog->DrawGene();
+    }
+    static void ExpectLabelsAtDefaultPlaces(int length)
+    {
+        for (int i = 0; i < SiteDialog->LstSite->Count(); ++i) {
+            const auto* site = SiteDialog->LstSite->ObjectAs<TRstSite>(i);
+            const Platform::TPoint home = SiteDefaultPlace(site->GetLocation());
+            EXPECT_EQ(site->pos(), QPoint(home.x, home.y + 37)) << "site " << i;
+        }
+        for (int i = 0; i < GeneDialog->GeneCount(); ++i) {
+            const TGeneObj* g = GeneDialog->Gene(i);
+            const int s = g->StartPos;
+            const int e = g->EndPos;
+            const Platform::TPoint circ = Mapdraw::CircPointFor(length, s > e ? e + (s - e) / 2 : s + (e - s) / 2, -50);
+            const Platform::TPoint lin = Mapdraw::LinPointFor(length, s + (e - s) / 2, -50);
+            EXPECT_EQ(QPoint(g->CircLeft, g->CircTop), QPoint(circ.x, circ.y)) << "gene " << i;
+            EXPECT_EQ(QPoint(g->LinLeft, g->LinTop), QPoint(lin.x, lin.y)) << "gene " << i;
+        }
+    }
+    void ExpectFreshRedrawPicture(const char* name)
+    {
+        const QImage after = MapBitmap();
+        GeneDialog->DrawGene();
+        EXPECT_TRUE(SameImage(after, MapBitmap(), QString::fromLatin1(name))) << name;
+    }
+};
+
+TEST_F(FragmentsTest, FeaturesFollowTheEditByTheirRules)
+{
+    const TFragmentCase cases[] = {
+        {"insert 100 at 500", 1000, TEdit::Insert, 500, 100, {499, 500, 501}, TSpan{450, 550},
+         {{500, 700}, {300, 600}, {100, 499}, {900, 200}}, 1100, {499, 500, 601}, TSpan{450, 650},
+         {{600, 800}, {300, 700}, {100, 499}, {1000, 200}}},
+        {"insert at 0", 1000, TEdit::Insert, 0, 10, {0, 1}, TSpan{0, 20}, {{0, 100}, {300, 50}}, 1010, {0, 11},
+         TSpan{10, 30}, {{10, 110}, {310, 60}}},
+        {"insert of nothing", 1000, TEdit::Insert, 500, 0, {600}, TSpan{100, 200}, {{400, 800}}, 1000, {600},
+         TSpan{100, 200}, {{400, 800}}},
+        {"delete 200 to 300", 1000, TEdit::Delete, 200, 300, {199, 200, 250, 300, 301}, TSpan{150, 350},
+         {{50, 150}, {250, 280}, {200, 300}, {400, 600}, {600, 400}, {250, 400}, {150, 250}, {100, 500}}, 900,
+         {199, 201}, TSpan{150, 250}, {{50, 150}, {300, 500}, {500, 300}, {150, 300}, {150, 250}, {0, 400}}},
+        {"delete 50 to 300 clamps at 0", 1000, TEdit::Delete, 50, 300, {}, std::nullopt, {{20, 500}}, 750, {},
+         std::nullopt, {{0, 250}}},
+        {"delete removes an MCS inside it", 1000, TEdit::Delete, 100, 200, {}, TSpan{120, 180}, {}, 900, {},
+         std::nullopt, {}},
+        {"900 bp, insert 100/50", 900, TEdit::Insert, 100, 50, {120}, TSpan{100, 200}, {}, 950, {170},
+         TSpan{150, 250}, {}},
+        {"900 bp, delete 100/150", 900, TEdit::Delete, 100, 150, {200}, TSpan{200, 300}, {}, 850, {150},
+         TSpan{150, 250}, {}},
+    };
+    for (const bool linear : {false, true})
+        for (const TFragmentCase& c : cases) {
+            SCOPED_TRACE(std::string(c.Name) + (linear ? ", linear" : ", circular"));
+            PlasmidForm->ClearAll();
+            ParaDialog->PlasmidLength->setEnabled(true);
+            Build(c, linear);
+            MoveLabels();
+            RunEdit(c.Edit, c.A, c.B);
+            EXPECT_TRUE(Messages.empty());
+            EXPECT_EQ(ParaDialog->RetLength(), c.NewLength);
+            EXPECT_EQ(Sites(), c.SitesAfter);
+            EXPECT_EQ(Mcs(), c.McsAfter);
+            EXPECT_EQ(Genes(), c.GenesAfter);
+            ExpectLabelsAtDefaultPlaces(c.NewLength);
+            ExpectFreshRedrawPicture(c.Name);
+        }
+}
+
+TEST_F(FragmentsTest, EditsThatWouldGiveAWrongMapAreRefused)
+{
+    struct TRefusal {
+        TEdit Edit;
+        int A, B;
+        const char* Message;
+    };
+    const TRefusal refusals[] = {
+        {TEdit::Insert, -1, 10, "No negative values allowed"},
+        {TEdit::Insert, 10, -5, "No negative values allowed"},
+        {TEdit::Delete, -10, 20, "No negative values allowed"},
+        {TEdit::Insert, 1001, 10, "Start or End exceeds plasmidlength"},
+        {TEdit::Delete, 900, 1001, "Start or End exceeds plasmidlength"},
+        {TEdit::Delete, 1001, 1002, "Start or End exceeds plasmidlength"},
+        {TEdit::Delete, 300, 200, "Start must not be greater than End"},
+        {TEdit::Delete, 0, 1000, "Invalid plasmid length."},
+        {TEdit::Insert, 500, 31768, "Invalid plasmid length."},
+        {TEdit::Insert, 500, 32767, "Invalid plasmid length."},
+    };
+    DefinePlasmid(QStringLiteral("pKeep"), 1000, false);
+    Doc::AddSite(QStringLiteral("EcoRI"), 600);
+    Doc::AddMcs(100, 200, {QStringLiteral("BamHI")});
+    Doc::AddGene(QStringLiteral("bla"), 300, 700, 1, 2);
+    PlasmidForm->SaveDialog1.FileName = QStringLiteral("/some/map.pla");
+    const QImage picture = MapBitmap();
+    for (const TRefusal& r : refusals) {
+        SCOPED_TRACE(std::to_string(r.A) + ", " + std::to_string(r.B));
+        Messages.clear();
+        AnswerModal([&r](QDialog& dialog) {
+            Platform::TEdit* first = r.Edit == TEdit::Insert ? AddDialog->Edit1 : DeleteDialog->Edit1;
+            Platform::TEdit* second = r.Edit == TEdit::Insert ? AddDialog->Edit2 : DeleteDialog->Edit2;
+            first->SetText(QString::number(r.A));
+            second->SetText(QString::number(r.B));
+            (r.Edit == TEdit::Insert ? AddDialog->Button2 : DeleteDialog->Button2)->click();
+            EXPECT_TRUE(dialog.isVisible()) << "the dialog stays open for correction";
+        });
+        r.Edit == TEdit::Insert ? PlasmidForm->Insertfragment1Click() : PlasmidForm->Deletefragment1Click();
+        EXPECT_EQ(Messages, std::vector<TMessage>({{QString::fromLatin1(r.Message), QStringLiteral(" Error! ")}}));
+        EXPECT_EQ(ParaDialog->RetLength(), 1000);
+        EXPECT_EQ(Sites(), std::vector<int>{600});
+        EXPECT_EQ(Mcs(), (TSpan{100, 200}));
+        EXPECT_EQ(Genes(), std::vector<TSpan>({{300, 700}}));
+        EXPECT_EQ(PlasmidForm->SaveDialog1.FileName, QStringLiteral("/some/map.pla"));
+        EXPECT_TRUE(SameImage(MapBitmap(), picture, QStringLiteral("refused")));
+    }
+}
+
+TEST_F(FragmentsTest, ASitePositionThatWouldPass32767IsRefused)
+{
+    DefinePlasmid(QStringLiteral("pEdge"), 30000, false);
+    Doc::AddSite(QStringLiteral("far"), 32000);
+    RunEdit(TEdit::Insert, 100, 1000);
+    EXPECT_EQ(MessageTexts(), std::vector<QString>{QStringLiteral("Invalid plasmid length.")});
+    EXPECT_EQ(Sites(), std::vector<int>{32000});
+}
+
+TEST_F(FragmentsTest, AFieldThatDoesNotReadClosesTheDialogAndChangesNothing)
+{
+    DefinePlasmid(QStringLiteral("pKeep"), 1000, false);
+    Doc::AddSite(QStringLiteral("EcoRI"), 600);
+    const QImage picture = MapBitmap();
+    for (const TEdit edit : {TEdit::Insert, TEdit::Delete})
+        for (const auto& [first, second] : {std::pair<QString, QString>{"100a", "10"}, {"", "10"}, {"100", "70000"}}) {
+            RunEdit(edit, first, second);
+            EXPECT_TRUE(Messages.empty());
+            EXPECT_FALSE(AddDialog->isVisible());
+            EXPECT_FALSE(DeleteDialog->isVisible());
+            EXPECT_EQ(ParaDialog->RetLength(), 1000);
+            EXPECT_EQ(Sites(), std::vector<int>{600});
+            EXPECT_TRUE(SameImage(MapBitmap(), picture, QStringLiteral("unread")));
+        }
+}
+
+TEST_F(FragmentsTest, DialogsHaveTheirControlsAndHelp)
+{
+    EXPECT_EQ(AddDialog->windowTitle(), QStringLiteral("Insert fragment"));
+    EXPECT_EQ(AddDialog->size(), QSize(235, 137));
+    EXPECT_EQ(AddDialog->Button2->text(), QStringLiteral("&Insert"));
+    EXPECT_EQ(AddDialog->Edit2->geometry(), QRect(56, 60, 85, 20));
+    EXPECT_EQ(DeleteDialog->windowTitle(), QStringLiteral("Delete fragment"));
+    EXPECT_EQ(DeleteDialog->size(), QSize(240, 135));
+    EXPECT_EQ(DeleteDialog->Button2->text(), QStringLiteral("&Delete"));
+    EXPECT_EQ(DeleteDialog->Button4->geometry(), QRect(152, 98, 69, 30));
+
+    AddDialog->Button4Click();
+    EXPECT_EQ(Platform::HelpWindow()->CurrentContext(), 10);
+    DeleteDialog->Button4Click();
+    EXPECT_EQ(Platform::HelpWindow()->CurrentContext(), 11);
+    Platform::HelpWindow()->hide();
+
+    DefinePlasmid(QStringLiteral("pKeep"), 1000, false);
+    AnswerModal([](QDialog&) {
+        AddDialog->Edit1->SetText(QStringLiteral("10"));
+        AddDialog->Edit2->SetText(QStringLiteral("10"));
+        AddDialog->Button1->click();
+    });
+    PlasmidForm->Insertfragment1Click();
+    EXPECT_EQ(ParaDialog->RetLength(), 1000) << "Cancel changes nothing";
+}
+
+} // namespace
