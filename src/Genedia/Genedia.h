@@ -111,8 +111,13 @@ public:
     // every gene from the last to the first, then every site and MCS figure.
     void DrawGene();
     void ClearScreen();
+    // The redraw of each kind of map: the gene labels to their places for that kind, then the picture.
     void DrwRndGene();
     void DrwLinGene();
+    // The map picture alone, without touching a label: backbone, genes, site and MCS figures.
+    void DrawMapBitmap();
+    void DrawCircularPicture();
+    void DrawLinearPicture();
     void UpdCirPlate(TGeneObj* gene);
     void UpdLinPlate(TGeneObj* gene);
 

@@ -29,16 +29,36 @@ void TGeneDialog::ClearScreen()
 
 void TGeneDialog::DrwRndGene()
 {
-    const int length = ParaDialog->RetLength();
-    if (length == 0)
+    if (ParaDialog->RetLength() == 0)
         return;
+    for (int i = GeneCount() - 1; i >= 0; --i)
+        UpdCirPlate(Gene(i));
+    DrawCircularPicture();
+}
+
+void TGeneDialog::DrwLinGene()
+{
+    for (int i = GeneCount() - 1; i >= 0; --i)
+        UpdLinPlate(Gene(i));
+    DrawLinearPicture();
+}
+
+void TGeneDialog::DrawMapBitmap()
+{
+    if (ParaDialog->IsLinear())
+        DrawLinearPicture();
+    else
+        DrawCircularPicture();
+}
+
+void TGeneDialog::DrawCircularPicture()
+{
     ClearScreen();
     Mapdraw::MapCanvas().Pen.Width = 1;
-    Mapdraw::DrawBackboneArc(0, length, 0, Platform::clBlack, 1);
+    Mapdraw::DrawBackboneArc(0, ParaDialog->RetLength(), 0, Platform::clBlack, 1);
     // Walked backwards, so the first gene of the list is painted last and lies on top.
     for (int i = GeneCount() - 1; i >= 0; --i) {
         TGeneObj* gene = Gene(i);
-        UpdCirPlate(gene);
         if (gene->Style >= 3)
             BlnGenDraw(gene);
         else
@@ -48,17 +68,15 @@ void TGeneDialog::DrwRndGene()
     Mapdraw::RedrawMcsLines();
 }
 
-void TGeneDialog::DrwLinGene()
+void TGeneDialog::DrawLinearPicture()
 {
     ClearScreen();
     TCanvas& canvas = Mapdraw::MapCanvas();
     canvas.Pen = {Platform::clBlack, 1, Platform::TPenMode::pmCopy};
-    const Platform::TPoint from{Mapdraw::LinearLeft, Mapdraw::LinearBaseY};
-    canvas.MoveTo(from.x, from.y);
+    canvas.MoveTo(Mapdraw::LinearLeft, Mapdraw::LinearBaseY);
     canvas.LineTo(Mapdraw::LinearLeft + Mapdraw::LinearWidth, Mapdraw::LinearBaseY);
     for (int i = GeneCount() - 1; i >= 0; --i) {
         TGeneObj* gene = Gene(i);
-        UpdLinPlate(gene);
         if (gene->Style >= 3)
             LinBoxDraw(gene);
         else
