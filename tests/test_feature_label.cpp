@@ -3,6 +3,7 @@
 // font.
 
 #include "ProgramFixture.h"
+#include "TestPrinters.h"
 
 #include "Drawform/Drawform.h"
 #include "Genedia/Genedia.h"
@@ -24,10 +25,6 @@ using Mapdraw::TFigurePoints;
 using Mapdraw::TLineKind;
 using Mapdraw::TLineMode;
 using Platform::TPoint;
-
-namespace Platform {
-void PrintTo(const TPoint& p, std::ostream* os) { *os << "(" << p.x << ", " << p.y << ")"; }
-} // namespace Platform
 
 namespace {
 

@@ -32,16 +32,6 @@ const QString BeyondLength = QStringLiteral("Start or End exceeds plasmidlength"
 
 class McsDialogTest : public ProgramTest {
 protected:
-    void SetUp() override
-    {
-        ProgramTest::SetUp();
-        // The dialog lives for the whole run and keeps its fields between showings.
-        MCSDialog->EdtName->SetText(QString());
-        MCSDialog->EdtStart->SetText(QString());
-        MCSDialog->EdtEnd->SetText(QString());
-        MCSDialog->ChkShow->setChecked(false);
-        MCSDialog->LstSite->Tag = -1;
-    }
 
     // Runs the steps while the dialog is open, shown as the Data menu shows it.
     void WithDialog(const std::function<void()>& steps)

@@ -31,15 +31,6 @@ constexpr TFeaturePoint McsRoles[] = {TFeaturePoint::fpLabelPos,   TFeaturePoint
 
 class McsLabelTest : public ProgramTest {
 protected:
-    void SetUp() override
-    {
-        ProgramTest::SetUp();
-        MCSDialog->EdtName->SetText(QString());
-        MCSDialog->EdtStart->SetText(QString());
-        MCSDialog->EdtEnd->SetText(QString());
-        MCSDialog->ChkShow->setChecked(false);
-        MCSDialog->LstSite->Tag = -1;
-    }
 
     // A box as the dialog makes one, but kept out of the document.
     static std::unique_ptr<TMcsSite> LooseBox(std::int16_t start, std::int16_t end, bool show)

@@ -2,6 +2,7 @@
 // line go by default on either kind of map.
 
 #include "ProgramFixture.h"
+#include "TestPrinters.h"
 
 #include "Drawform/Drawform.h"
 #include "Mapdraw/FeatureLabel.h"
@@ -16,10 +17,6 @@
 
 using Mapdraw::TFeaturePoint;
 using Platform::TPoint;
-
-namespace Platform {
-void PrintTo(const TPoint& p, std::ostream* os) { *os << "(" << p.x << ", " << p.y << ")"; }
-} // namespace Platform
 
 namespace {
 

@@ -4,6 +4,7 @@
 // document draws: a line erased with other points than it was drawn with would show there.
 
 #include "ProgramFixture.h"
+#include "TestPrinters.h"
 
 #include "Drawform/Drawform.h"
 #include "Genedia/Genedia.h"
@@ -28,10 +29,6 @@
 
 using Mapdraw::TFeaturePoint;
 using Platform::TPoint;
-
-namespace Platform {
-void PrintTo(const TPoint& p, std::ostream* os) { *os << "(" << p.x << ", " << p.y << ")"; }
-} // namespace Platform
 
 namespace {
 

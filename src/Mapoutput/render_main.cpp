@@ -67,7 +67,8 @@ int main(int argc, char* argv[])
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
-    if (!Mapoutput::CaptureMap().save(&buffer, "PNG"))
+    // A map is mostly white: light compression keeps the file small and the command quick.
+    if (!Mapoutput::CaptureMap().save(&buffer, "PNG", 80))
         return Fail(QStringLiteral("%1: the picture could not be made").arg(pictureFile));
     QSaveFile out(pictureFile);
     if (!out.open(QIODevice::WriteOnly) || out.write(png) != png.size() || !out.commit())

@@ -87,6 +87,11 @@ TParaDialog::TParaDialog()
     setTabOrder(Button1, Button4);
 
     new TExitWatcher(PlasmidLength, [this] { PlasmidLengthExit(); });
+    connect(PlasmidLength, &QLineEdit::textChanged, this, [this](const QString& text) {
+        const auto value = Platform::ReadIntField(text);
+        // A length of 0 or less is no plasmid.
+        FLength = value && *value > 0 ? *value : std::int16_t{0};
+    });
     connect(Button2, &QPushButton::clicked, this, &TParaDialog::Button2Click);
     connect(Button1, &QPushButton::clicked, this, &TParaDialog::Button1Click);
     connect(Button4, &QPushButton::clicked, this, &TParaDialog::Button4Click);
@@ -96,12 +101,6 @@ TParaDialog::TParaDialog()
     PlasmidForm->ParaPanel->hide();
 }
 
-std::int16_t TParaDialog::RetLength() const
-{
-    const auto value = Platform::ReadIntField(PlasmidLength->Text());
-    // A length of 0 or less is no plasmid.
-    return value && *value > 0 ? *value : std::int16_t{0};
-}
 
 bool TParaDialog::IsLinear() const { return cbLinear->isChecked(); }
 

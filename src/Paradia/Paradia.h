@@ -25,7 +25,8 @@ public:
     Platform::TButton* Button4; // Help
 
     // The plasmid length, or 0 when the length field does not hold a whole number from 1 to 32767.
-    std::int16_t RetLength() const;
+    // Read once for each change of the field: every map point asks for it.
+    std::int16_t RetLength() const { return FLength; }
     bool IsLinear() const;
 
     // Rebuilds the centre label from the name and length and centres it on the main window.
@@ -37,6 +38,9 @@ public:
 
 protected:
     void FormHide() override { ParaDialogHide(); }
+
+private:
+    std::int16_t FLength = 0;
 };
 
 // Switch the ten document commands of the main window together.

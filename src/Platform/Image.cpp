@@ -12,12 +12,18 @@ TImage::TImage(QWidget* parent, int left, int top, int width, int height)
 {
     setGeometry(left, top, width, height);
     FBitmap.fill(Qt::white);
-    FCanvas.OnChange = [this] { update(); };
+    FCanvas.OnChange = [this] {
+        if (!FRepaintPending) {
+            FRepaintPending = true;
+            update();
+        }
+    };
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void TImage::paintEvent(QPaintEvent* event)
 {
+    FRepaintPending = false;
     QPainter painter(this);
     painter.drawImage(event->rect(), FBitmap, event->rect());
 }

@@ -24,6 +24,8 @@ protected:
 private:
     QImage FBitmap;
     TRasterCanvas FCanvas;
+    // A redraw changes the bitmap in many steps; the control repaints once for all of them.
+    bool FRepaintPending = false;
 };
 
 } // namespace Platform

@@ -222,13 +222,14 @@ void TRasterCanvas::FillRect(int left, int top, int right, int bottom)
     const int x1 = std::min(right, m_width);
     const int y1 = std::min(bottom, m_height);
     const QRgb colour = AlphaBits | m_flip;
+    // Rows are filled whole; the change is noted in a local so the row loops stay plain stores.
+    bool changed = false;
     for (int y = y0; y < y1; ++y) {
         QRgb* row = m_bits + static_cast<std::ptrdiff_t>(y) * m_stride;
-        for (int x = x0; x < x1; ++x) {
-            m_changed = m_changed || row[x] != colour;
-            row[x] = colour;
-        }
+        changed = changed || std::any_of(row + x0, row + x1, [colour](QRgb pixel) { return pixel != colour; });
+        std::fill(row + x0, row + x1, colour);
     }
+    m_changed = changed;
     EndPrimitive();
 }
 

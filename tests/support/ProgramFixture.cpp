@@ -72,7 +72,13 @@ void ProgramTest::SetUp()
     PlasmidForm->FontDialog1 = TFontDialog();
     GeneDialog->ClearScreen();
     PlasmidForm->ParaPanel->hide();
-    // The lists' current-entry markers outlive a cleared document; each test starts without one.
+    // The dialogs live for the whole run and keep their fields and current-entry markers between
+    // showings, also past a cleared document; each test starts with them empty.
+    for (Platform::TEdit* edit : {SiteDialog->EdtName, SiteDialog->EdtLocation, MCSDialog->EdtName, MCSDialog->EdtStart,
+                                  MCSDialog->EdtEnd})
+        edit->SetText(QString());
+    SiteDialog->ChkLocation->setChecked(false);
+    MCSDialog->ChkShow->setChecked(false);
     SiteDialog->LstSite->Tag = -1;
     MCSDialog->LstSite->Tag = -1;
     DisableCommands();

@@ -1,0 +1,20 @@
+// The benchmarks themselves run on Qt's offscreen platform, like the tests. The platform is given
+// to this process alone, so that the start-up probe it runs meets the display as the program would
+// (under Xvfb in `make bench`).
+
+#include <QApplication>
+#include <benchmark/benchmark.h>
+#include <vector>
+
+int main(int argc, char* argv[])
+{
+    std::vector<char*> qtArguments{argv[0], const_cast<char*>("-platform"), const_cast<char*>("offscreen")};
+    int qtArgc = static_cast<int>(qtArguments.size());
+    QApplication app(qtArgc, qtArguments.data());
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
