@@ -1,4 +1,4 @@
-// Writes the seed files of the fuzz corpus with the program's own writer: small maps of each kind,
+// Writes the starting files of the fuzz corpus with the program's own writer: small maps of each kind,
 // so the fuzzer starts from files whose every section is well formed.
 // Usage: make_corpus FOLDER
 

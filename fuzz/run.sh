@@ -1,7 +1,7 @@
 #!/bin/sh
 # Fuzzes the map-file reader for the given number of seconds and prints how many inputs it ran.
 #   fuzz/run.sh SECONDS
-# The seed files in fuzz/corpus are written afresh by the program's own writer first. An input
+# The starting files in fuzz/corpus are written afresh by the program's own writer first. An input
 # that crashes, hangs or allocates too much is saved in fuzz/findings, where test_pla_codec
 # replays every file and fails until the reader handles it; the script then exits non-zero.
 # Builds go to $ORBIMAP_FUZZ_BUILD (default /tmp/orbimap-fuzz).
@@ -31,7 +31,7 @@ flags="-std=c++20 -g -O1 -fPIC -Wall -Wextra -I$root/src -fno-omit-frame-pointer
 
 before=$(ls "$here/findings" | wc -l)
 status=0
-# New inputs the fuzzer finds go to the build folder; the seed folder stays as written.
+# New inputs the fuzzer finds go to the build folder; the corpus folder stays as written.
 # A single allocation above 1 MB is a finding: no count may reserve more than the file can hold.
 "$build/pla_decode_fuzzer" "$build/generated" "$here/corpus" \
     -max_total_time="$seconds" -max_len=16384 -timeout=10 -rss_limit_mb=1024 -malloc_limit_mb=1 \

@@ -447,7 +447,7 @@ TEST_F(GeneShapesTest, EveryStyleThicknessAndDirectionIsFilledWithinItsOutline)
                         continue;
                     }
                     ExpectFilledInside(c, with);
-                    // The seed of the fill.
+                    // The start point of the fill.
                     const int d = Genedia::HalfWidthFor(style, thickness);
                     TPoint seed = CircPointFor(10000, 3000, 0);
                     if (linear && Genedia::IsArrowStyle(style))

@@ -154,7 +154,7 @@ TEST_F(GenesDialogTest, ThePictureListsHoldTheStylesAndThicknesses)
         const TColor pen = colour == clWhite ? clBlack : colour;
         const auto at = [&](int x, int y) { return Platform::FromQRgb(picture.pixel(x, y)); };
         EXPECT_EQ(at(19, 11), clWhite) << "white background";
-        if (i < 3) { // the arrow: outline, inside from the seed (5, 5), the head's tip at (16, 5)
+        if (i < 3) { // the arrow: outline, inside filled from (5, 5), the head's tip at (16, 5)
             EXPECT_EQ(at(1, 3), pen);
             EXPECT_EQ(at(16, 5), pen);
             EXPECT_EQ(at(5, 5), colour);

@@ -140,14 +140,14 @@ void TPlasmidForm::BuildToolBar()
     SpeedPanel->setPalette(face);
     Platform::SetHint(SpeedPanel, QStringLiteral(" Push speedbutton to execute function"));
 
-    struct TButtonSpec {
+    struct TToolButton {
         QToolButton* button;
         int left;
         const char* hint;
         const char* picture;
         void (TPlasmidForm::*click)();
     };
-    const TButtonSpec buttons[] = {
+    const TToolButton buttons[] = {
         {SpeedButton3, 4, " New Plasmid", "new", &TPlasmidForm::New1Click},
         {SpeedButton1, 44, " Load", "load", &TPlasmidForm::Open1Click},
         {SpeedButton2, 72, " Save", "save", &TPlasmidForm::Save1Click},
@@ -155,22 +155,22 @@ void TPlasmidForm::BuildToolBar()
         {SpeedButton5, 152, " Switch mode", "switch", &TPlasmidForm::SpeedButton5Click},
         {SpeedButton6, 528, " About project Orbimap", nullptr, &TPlasmidForm::About1Click},
     };
-    for (const TButtonSpec& spec : buttons) {
-        spec.button->setGeometry(spec.left, 4, 30, 30);
-        spec.button->setFocusPolicy(Qt::NoFocus);
-        Platform::SetHint(spec.button, QString::fromLatin1(spec.hint));
+    for (const TToolButton& tool : buttons) {
+        tool.button->setGeometry(tool.left, 4, 30, 30);
+        tool.button->setFocusPolicy(Qt::NoFocus);
+        Platform::SetHint(tool.button, QString::fromLatin1(tool.hint));
         QIcon icon;
-        if (spec.picture) {
-            const QString name = QStringLiteral(":/pictures/toolbar/%1").arg(QLatin1String(spec.picture));
+        if (tool.picture) {
+            const QString name = QStringLiteral(":/pictures/toolbar/%1").arg(QLatin1String(tool.picture));
             icon.addPixmap(QPixmap(name), QIcon::Normal);
             icon.addPixmap(QPixmap(name + QStringLiteral("_disabled")), QIcon::Disabled);
-            spec.button->setIconSize(QSize(16, 16));
+            tool.button->setIconSize(QSize(16, 16));
         } else {
             icon.addPixmap(QPixmap(QStringLiteral(":/pictures/about_button")));
-            spec.button->setIconSize(QSize(26, 26));
+            tool.button->setIconSize(QSize(26, 26));
         }
-        spec.button->setIcon(icon);
-        connect(spec.button, &QToolButton::clicked, this, spec.click);
+        tool.button->setIcon(icon);
+        connect(tool.button, &QToolButton::clicked, this, tool.click);
     }
 }
 

@@ -1,7 +1,7 @@
 // Gene shapes. Every shape is filled the same way: its outline is drawn in marker red, the inside
 // is boundary-filled from a seed up to the red, and the outline is drawn again, in white to take
 // the marker away and then in its final colour. The outline must therefore be closed to the pixel
-// and the seed must lie inside it: a fill that gets out paints the whole picture.
+// and the fill must start inside it: a fill that gets out paints the whole picture.
 //
 // Four kinds of gene need more care than the plain rules give them:
 // - An arrow no longer than its head is its head alone. Its head is closed along its base for the
@@ -59,15 +59,15 @@ int CircHeadBase(const TGeneObj* gene)
 bool IsCircHeadOnly(const TGeneObj* gene) { return std::abs(gene->EndPos - gene->StartPos) <= CircHeadLength(); }
 
 // The exact middle of a circular gene on the backbone. The middle whole base pair would do on a long
-// plasmid, but on a short one half a base pair is many pixels and can put the seed on the tail line.
+// plasmid, but on a short one half a base pair is many pixels and can put the start of the fill on the tail line.
 TPoint CircMiddle(const TGeneObj* gene)
 {
     return Mapdraw::CircPointFor(2 * Length(), gene->StartPos + gene->EndPos, 0);
 }
 
-// The width along the backbone that a circular box needs for a fill. Cut to pixels, the seed and
-// each end line can lie up to a pixel and a half off their exact places across the box, so in a
-// narrower box the seed can end up beyond an end line.
+// The width along the backbone that a circular box needs for a fill. Cut to pixels, the fill's
+// start point and each end line can lie up to a pixel and a half off their exact places across the
+// box, so in a narrower box that point can end up beyond an end line.
 constexpr double MinFillWidth = 3.0;
 
 bool IsWideEnoughToFill(const TGeneObj* gene)

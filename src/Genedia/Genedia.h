@@ -134,7 +134,7 @@ public:
     // The thin black arrow beside a box, over the middle half of the gene, pointing to its end.
     void DrwSmCircArrow(TGeneObj* gene);
     void DrwSmLinArrow(TGeneObj* gene);
-    // Paints the style's fill colour over everything connected to the seed that is not marker red.
+    // Paints the style's fill colour over everything connected to the start point that is not marker red.
     void FillArea(Platform::TPoint seed, int style);
 
     // A press on a gene label: the label follows the mouse while the button is held, and its place

@@ -51,7 +51,7 @@ public:
     // Fills the rectangle left..right-1, top..bottom-1 with the brush.
     virtual void FillRect(int left, int top, int right, int bottom) = 0;
     // Boundary fill: every pixel 4-connected to (x, y) that is not of the border colour gets the
-    // brush colour. Nothing happens when the seed itself has the border colour or lies outside.
+    // brush colour. Nothing happens when the start point itself has the border colour or lies outside.
     virtual void FloodFill(int x, int y, TColor border) = 0;
 
     virtual int Width() const = 0;
