@@ -151,7 +151,6 @@ void AddGene(const TPlaGene& record)
     GeneDialog->GeneBox->AddObject(gene->Caption(), gene);
     GeneDialog->PanelPars(gene);
     GeneDialog->LoCalcGene(gene);
-    gene->show();
 }
 
 TByteWriter& Writer()
