@@ -1,6 +1,7 @@
 // The About box: its controls, and the animation that starts empty, shows frames 1 to 17 in turn
 // at every tick of a 100 ms timer and starts again at frame 1 each time the box is opened.
 
+#include "ControlPlaces.h"
 #include "ProgramFixture.h"
 
 #include "Aboutdia/Aboutdia.h"
@@ -153,30 +154,18 @@ TEST_F(AboutTest, ControlsStandWhereTheFormPutsThem)
     EXPECT_EQ(AboutBox->font().family(), QStringLiteral("Arial"));
     EXPECT_EQ(AboutBox->font().pixelSize(), 11);
 
-    struct TPlace {
-        QWidget* Control;
-        QWidget* Parent;
-        QRect Geometry; // empty size: sized to its text
+    const TControlPlace places[] = {
+        {AboutBox->Panel1, {8, 10, 401, 155}, {}, AboutBox},
+        {AboutBox->ProgramIcon, {8, 8, 65, 57}, {}, AboutBox->Panel1},
+        {AboutBox->ProductName, {88, 16, 0, 0}, {}, AboutBox->Panel1},
+        {AboutBox->Version, {88, 40, 0, 0}, {}, AboutBox->Panel1},
+        {AboutBox->Label1, {8, 74, 158, 14}, {}, AboutBox->Panel1},
+        {AboutBox->Comments, {8, 112, 197, 28}, {}, AboutBox->Panel1},
+        {AboutBox->Panel2, {260, 10, 132, 135}, {}, AboutBox->Panel1},
+        {AboutBox->PaintBox1, {2, 2, 128, 131}, {}, AboutBox->Panel2},
+        {AboutBox->OKButton, {169, 174, 77, 27}, {}, AboutBox},
     };
-    const TPlace places[] = {
-        {AboutBox->Panel1, AboutBox, {8, 10, 401, 155}},
-        {AboutBox->ProgramIcon, AboutBox->Panel1, {8, 8, 65, 57}},
-        {AboutBox->ProductName, AboutBox->Panel1, {88, 16, 0, 0}},
-        {AboutBox->Version, AboutBox->Panel1, {88, 40, 0, 0}},
-        {AboutBox->Label1, AboutBox->Panel1, {8, 74, 158, 14}},
-        {AboutBox->Comments, AboutBox->Panel1, {8, 112, 197, 28}},
-        {AboutBox->Panel2, AboutBox->Panel1, {260, 10, 132, 135}},
-        {AboutBox->PaintBox1, AboutBox->Panel2, {2, 2, 128, 131}},
-        {AboutBox->OKButton, AboutBox, {169, 174, 77, 27}},
-    };
-    for (const TPlace& place : places) {
-        const char* name = place.Control->metaObject()->className();
-        EXPECT_EQ(place.Control->parentWidget(), place.Parent) << name;
-        if (place.Geometry.isEmpty())
-            EXPECT_EQ(place.Control->pos(), place.Geometry.topLeft()) << name;
-        else
-            EXPECT_EQ(place.Control->geometry(), place.Geometry) << name;
-    }
+    ExpectControlPlaces(places);
     EXPECT_EQ(AboutBox->PaintBox1->geometry(), AboutBox->Panel2->contentsRect()) << "the paint box fills its panel";
 
     EXPECT_EQ(AboutBox->ProductName->text(), QStringLiteral("Orbimap"));

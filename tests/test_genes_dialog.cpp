@@ -2,6 +2,7 @@
 // selecting and deleting genes, the silent refusal of invalid fields, the keyboard (Enter applies,
 // Escape does not close), dragging a label on each kind of map, and the label's look and hint.
 
+#include "ControlPlaces.h"
 #include "Drawform/Drawform.h"
 #include "Genedia/GeneDialogControls.h"
 #include "Genedia/GeneStyles.h"
@@ -97,41 +98,30 @@ TEST_F(GenesDialogTest, TheDialogHasEveryControlAtItsPlace)
     EXPECT_EQ(d->font().family(), QStringLiteral("MS Sans Serif"));
     EXPECT_EQ(d->font().pixelSize(), 11);
 
-    struct TPlace {
-        QWidget* Control;
-        QRect Geometry;
-        QString Caption;
-    };
-    const std::vector<TPlace> places{
-        {d->GeneBox, {16, 8, 153, 185}, {}},
-        {d->eGeneName, {56, 220, 85, 20}, {}},
-        {d->eGeneStart, {56, 252, 85, 20}, {}},
-        {d->eGeneEnd, {56, 284, 85, 20}, {}},
-        {d->cbGenePatt, {200, 248, 65, 22}, {}},
-        {d->cbGeneThick, {200, 280, 65, 26}, {}},
+    const TControlPlace places[] = {
+        {d->GeneBox, {16, 8, 153, 185}},
+        {d->Label3, {16, 224, 0, 0}, QStringLiteral("Name")},
+        {d->eGeneName, {56, 220, 85, 20}},
+        {d->Label1, {16, 256, 0, 0}, QStringLiteral("Start")},
+        {d->eGeneStart, {56, 252, 85, 20}},
+        {d->Label2, {16, 288, 0, 0}, QStringLiteral("End")},
+        {d->eGeneEnd, {56, 284, 85, 20}},
+        {d->Label4, {148, 252, 0, 0}, QStringLiteral("Style")},
+        {d->cbGenePatt, {200, 248, 65, 22}},
+        {d->Label5, {148, 284, 0, 0}, QStringLiteral("Thickness")},
+        {d->cbGeneThick, {200, 280, 65, 26}},
         {d->bAddGene, {196, 8, 70, 30}, QStringLiteral("&Add gene")},
         {d->bNewGene, {196, 48, 70, 30}, QStringLiteral("&New gene")},
         {d->bDelGene, {196, 84, 70, 30}, QStringLiteral("&Delete")},
         {d->bCancGene, {196, 164, 70, 30}, QStringLiteral("&Done")},
         {d->bHelpGene, {196, 204, 70, 30}, QStringLiteral("&Help")},
     };
-    for (const TPlace& place : places) {
-        EXPECT_EQ(place.Control->geometry(), place.Geometry) << place.Control->metaObject()->className();
-        if (auto* button = qobject_cast<QPushButton*>(place.Control)) {
-            EXPECT_EQ(button->text(), place.Caption);
-            EXPECT_FALSE(button->autoDefault() || button->isDefault()) << "Enter presses no button";
-        }
-    }
-    const std::vector<std::tuple<QLabel*, QPoint, QString>> labels{
-        {d->Label3, {16, 224}, QStringLiteral("Name")},   {d->Label1, {16, 256}, QStringLiteral("Start")},
-        {d->Label2, {16, 288}, QStringLiteral("End")},    {d->Label4, {148, 252}, QStringLiteral("Style")},
-        {d->Label5, {148, 284}, QStringLiteral("Thickness")},
-    };
-    for (const auto& [label, place, caption] : labels) {
-        EXPECT_EQ(label->pos(), place) << caption.toStdString();
-        EXPECT_EQ(label->text(), caption);
-        EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(caption)) << "the caption fits";
-    }
+    ExpectControlPlaces(places);
+    for (const QPushButton* button : {d->bAddGene, d->bNewGene, d->bDelGene, d->bCancGene, d->bHelpGene})
+        EXPECT_FALSE(button->autoDefault() || button->isDefault()) << "Enter presses no button";
+    for (const QLabel* label : {d->Label3, d->Label1, d->Label2, d->Label4, d->Label5})
+        EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text()))
+            << "the caption fits: " << label->text().toStdString();
     EXPECT_EQ(d->GeneBox->font().family(), QStringLiteral("Arial"));
     EXPECT_EQ(d->GeneBox->font().pixelSize(), 11);
     d->GeneBox->AddObject(QStringLiteral("entry"));

@@ -2,6 +2,7 @@
 // showing and deleting the MCS, Undo All, and the MCS after parameter changes and fragment edits.
 // Whatever the dialog does to the map must leave the picture as a full redraw would draw it.
 
+#include "ControlPlaces.h"
 #include "Drawform/Drawform.h"
 #include "Genedia/Genedia.h"
 #include "Mapdraw/Geometry.h"
@@ -158,41 +159,25 @@ TEST_F(McsDialogTest, TheFormHasEveryControlInItsPlace)
     EXPECT_EQ(MCSDialog->font().family(), QStringLiteral("Arial"));
     EXPECT_EQ(MCSDialog->font().pixelSize(), 11);
 
-    const struct {
-        QWidget* control;
-        QRect place;
-        const char* caption;
-    } controls[] = {
-        {MCSDialog->LstSite, {20, 12, 193, 233}, nullptr},
+    const TControlPlace places[] = {
+        {MCSDialog->LstSite, {20, 12, 193, 233}},
         {MCSDialog->BtnDelete, {237, 12, 70, 30}, "&Delete"},
         {MCSDialog->BtnOk, {236, 140, 70, 30}, "&OK"},
         {MCSDialog->BtnCancel, {236, 176, 70, 30}, "&Undo All"},
         {MCSDialog->BtnHelp, {236, 216, 70, 30}, "&Help"},
         {MCSDialog->Label3, {16, 260, 0, 0}, "Site"},
-        {MCSDialog->EdtName, {64, 256, 109, 21}, nullptr},
+        {MCSDialog->EdtName, {64, 256, 109, 21}},
         {MCSDialog->Label1, {16, 292, 0, 0}, "Start"},
-        {MCSDialog->EdtStart, {64, 288, 109, 21}, nullptr},
+        {MCSDialog->EdtStart, {64, 288, 109, 21}},
         {MCSDialog->Label2, {16, 324, 0, 0}, "End"},
-        {MCSDialog->EdtEnd, {64, 320, 109, 21}, nullptr},
+        {MCSDialog->EdtEnd, {64, 320, 109, 21}},
         {MCSDialog->ChkShow, {196, 300, 125, 41}, "&Show start/end"},
     };
-    // The captions of the fields take the size of their text (an empty size in the table).
-    for (const auto& c : controls) {
-        if (c.place.isEmpty())
-            EXPECT_EQ(c.control->pos(), c.place.topLeft()) << c.caption;
-        else
-            EXPECT_EQ(c.control->geometry(), c.place) << c.control->metaObject()->className() << " " << c.caption;
-        if (!c.caption)
-            continue;
-        QString text;
-        if (auto* button = qobject_cast<QAbstractButton*>(c.control)) {
-            text = button->text();
-        } else if (auto* label = qobject_cast<QLabel*>(c.control)) {
-            text = label->text();
-            EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(text)) << c.caption;
-            EXPECT_LE(label->height(), 21) << "no higher than its field";
-        }
-        EXPECT_EQ(text, QString::fromLatin1(c.caption));
+    ExpectControlPlaces(places);
+    // The captions of the fields take the size of their text.
+    for (const QLabel* label : {MCSDialog->Label3, MCSDialog->Label1, MCSDialog->Label2}) {
+        EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text())) << label->text().toStdString();
+        EXPECT_LE(label->height(), 21) << "no higher than its field";
     }
     EXPECT_EQ(MCSDialog->LstSite->selectionMode(), QAbstractItemView::ExtendedSelection);
     for (auto* button : {MCSDialog->BtnDelete, MCSDialog->BtnOk, MCSDialog->BtnCancel, MCSDialog->BtnHelp})

@@ -3,6 +3,7 @@
 // ModifyLength. After every operation the map must be exactly what a full redraw of the same
 // document draws: a line erased with other points than it was drawn with would show there.
 
+#include "ControlPlaces.h"
 #include "ProgramFixture.h"
 #include "TestPrinters.h"
 
@@ -208,32 +209,20 @@ TEST_F(SitesDialogTest, TheFormAndItsControls)
     EXPECT_EQ(SiteDialog->font().family(), QStringLiteral("Arial"));
     EXPECT_EQ(SiteDialog->font().pixelSize(), 11);
 
-    struct TControl {
-        QWidget* Widget;
-        QRect Bounds;
-        QString Caption;
-    };
-    const TControl controls[] = {
-        {SiteDialog->LstSite, {20, 12, 193, 233}, ""},
+    const TControlPlace places[] = {
+        {SiteDialog->LstSite, {20, 12, 193, 233}},
         {SiteDialog->BtnDelete, {236, 48, 70, 30}, "&Delete"},
         {SiteDialog->BtnAddSite, {236, 12, 70, 30}, "&Add site"},
         {SiteDialog->ChkLocation, {212, 280, 109, 37}, "Show location"},
-        {SiteDialog->EdtName, {92, 256, 109, 21}, ""},
-        {SiteDialog->EdtLocation, {92, 288, 109, 21}, ""},
+        {SiteDialog->LblSite, {16, 260, 0, 0}, "Site name"},
+        {SiteDialog->EdtName, {92, 256, 109, 21}},
+        {SiteDialog->LblLocation, {16, 292, 0, 0}, "Location"},
+        {SiteDialog->EdtLocation, {92, 288, 109, 21}},
         {SiteDialog->BtnCancel, {236, 172, 70, 30}, "&Undo All"},
         {SiteDialog->BtnUpdate, {236, 136, 70, 30}, "&OK"},
         {SiteDialog->BtnHelp, {236, 216, 70, 30}, "&Help"},
     };
-    for (const TControl& c : controls) {
-        SCOPED_TRACE(c.Widget->objectName().toStdString() + c.Caption.toStdString());
-        EXPECT_EQ(c.Widget->geometry(), c.Bounds);
-        if (const auto* button = qobject_cast<QAbstractButton*>(c.Widget)) {
-            EXPECT_EQ(button->text(), c.Caption);
-        }
-        if (const auto* label = qobject_cast<QLabel*>(c.Widget)) {
-            EXPECT_EQ(label->text(), c.Caption);
-        }
-    }
+    ExpectControlPlaces(places);
     for (const Platform::TButton* button : {SiteDialog->BtnDelete, SiteDialog->BtnAddSite, SiteDialog->BtnCancel,
                                             SiteDialog->BtnUpdate, SiteDialog->BtnHelp}) {
         EXPECT_FALSE(button->isDefault());
@@ -242,19 +231,10 @@ TEST_F(SitesDialogTest, TheFormAndItsControls)
     EXPECT_EQ(SiteDialog->LstSite->selectionMode(), QAbstractItemView::ExtendedSelection);
 
     // The two captions size themselves to their text.
-    struct TCaption {
-        QLabel* Label;
-        QPoint Place;
-        QString Text;
-    };
-    const TCaption captions[] = {{SiteDialog->LblSite, {16, 260}, "Site name"},
-                                 {SiteDialog->LblLocation, {16, 292}, "Location"}};
-    for (const TCaption& c : captions) {
-        SCOPED_TRACE(c.Text.toStdString());
-        EXPECT_EQ(c.Label->pos(), c.Place);
-        EXPECT_EQ(c.Label->text(), c.Text);
-        EXPECT_GE(c.Label->width(), c.Label->fontMetrics().horizontalAdvance(c.Text));
-        EXPECT_LE(c.Label->geometry().right(), SiteDialog->EdtName->x()) << "clear of the fields";
+    for (const QLabel* label : {SiteDialog->LblSite, SiteDialog->LblLocation}) {
+        SCOPED_TRACE(label->text().toStdString());
+        EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text()));
+        EXPECT_LE(label->geometry().right(), SiteDialog->EdtName->x()) << "clear of the fields";
     }
 }
 

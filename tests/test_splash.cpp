@@ -1,6 +1,7 @@
 // The splash screen: a frameless window on top of the others, centred, with the program's name and
 // version and the helix picture, made before any other window of the program exists.
 
+#include "ControlPlaces.h"
 #include "Platform/Startup.h"
 #include "Splash/Splash.h"
 
@@ -46,28 +47,16 @@ TEST_F(SplashTest, IsAFramelessWindowOnTopCentredOnTheScreen)
 
 TEST_F(SplashTest, ControlsStandWhereTheFormPutsThem)
 {
-    struct TPlace {
-        QWidget* Control;
-        QWidget* Parent;
-        QRect Geometry; // empty size: sized to its text
+    const TControlPlace places[] = {
+        {Splash->Panel1, {0, 0, 544, 300}, {}, Splash},
+        {Splash->Label1, {54, 39, 0, 0}, {}, Splash->Panel1},
+        {Splash->Version, {66, 71, 0, 0}, {}, Splash->Panel1},
+        {Splash->Label2, {38, 152, 176, 14}, {}, Splash->Panel1},
+        {Splash->Comments, {24, 189, 241, 42}, {}, Splash->Panel1},
+        {Splash->Panel2, {272, 12, 260, 276}, {}, Splash},
+        {Splash->Image1, {6, 6, 248, 264}, {}, Splash->Panel2},
     };
-    const TPlace places[] = {
-        {Splash->Panel1, Splash, {0, 0, 544, 300}},
-        {Splash->Label1, Splash->Panel1, {54, 39, 0, 0}},
-        {Splash->Version, Splash->Panel1, {66, 71, 0, 0}},
-        {Splash->Label2, Splash->Panel1, {38, 152, 176, 14}},
-        {Splash->Comments, Splash->Panel1, {24, 189, 241, 42}},
-        {Splash->Panel2, Splash, {272, 12, 260, 276}},
-        {Splash->Image1, Splash->Panel2, {6, 6, 248, 264}},
-    };
-    for (const TPlace& place : places) {
-        const char* name = place.Control->metaObject()->className();
-        EXPECT_EQ(place.Control->parentWidget(), place.Parent) << name;
-        if (place.Geometry.isEmpty())
-            EXPECT_EQ(place.Control->pos(), place.Geometry.topLeft()) << name;
-        else
-            EXPECT_EQ(place.Control->geometry(), place.Geometry) << name;
-    }
+    ExpectControlPlaces(places);
     // Two bevels of three pixels each around the picture.
     EXPECT_EQ(Splash->Panel2->contentsRect(), Splash->Image1->geometry());
 }
