@@ -3,10 +3,10 @@
 
 #include "Platform/RasterCanvas.h"
 #include "Platform/RasterEllipse.h"
+#include "ProgramFixture.h"
 
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <QImage>
 #include <QString>
 
@@ -88,30 +88,6 @@ std::string Describe(const TPixelSet& pixels)
     return text;
 }
 
-// Compares two bitmaps; on a difference both are written as PNGs next to the other test output,
-// named after the running test, so the failure can be looked at.
-::testing::AssertionResult SameImage(const QImage& actual, const QImage& expected)
-{
-    if (actual.size() != expected.size())
-        return ::testing::AssertionFailure() << "sizes differ";
-    const TPixelSet differing = ChangedPixels(actual, expected);
-    if (differing.empty())
-        return ::testing::AssertionSuccess();
-
-    const QString folder = qEnvironmentVariable("ORBIMAP_TEST_OUTPUT", QStringLiteral("/tmp"));
-    QDir().mkpath(folder);
-    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    QString name = QString::fromStdString(std::string(test->test_suite_name()) + "." + test->name());
-    name.replace(QLatin1Char('/'), QLatin1Char('_'));
-    const QString actualFile = folder + QLatin1Char('/') + name + QStringLiteral("_actual.png");
-    const QString expectedFile = folder + QLatin1Char('/') + name + QStringLiteral("_expected.png");
-    actual.save(actualFile);
-    expected.save(expectedFile);
-    const auto [x, y] = *differing.begin();
-    return ::testing::AssertionFailure()
-        << differing.size() << " pixels differ, first at (" << x << "," << y << "); see "
-        << actualFile.toStdString() << " and " << expectedFile.toStdString();
-}
 
 bool AreNeighbours(std::pair<int, int> a, std::pair<int, int> b)
 {

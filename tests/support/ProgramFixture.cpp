@@ -128,21 +128,28 @@ QString TestOutputDir()
     return dir;
 }
 
-bool SameImage(const QImage& actual, const QImage& expected, const QString& name)
+testing::AssertionResult SameImage(const QImage& actual, const QImage& expected, const QString& name)
 {
     const QImage a = actual.convertToFormat(QImage::Format_RGB32);
     const QImage e = expected.convertToFormat(QImage::Format_RGB32);
     if (a == e)
-        return true;
+        return testing::AssertionSuccess();
     const QString base = TestOutputDir() + u'/' + name;
     a.save(base + QStringLiteral("-actual.png"));
     e.save(base + QStringLiteral("-expected.png"));
-    if (a.size() == e.size()) {
-        QImage diff(a.size(), QImage::Format_RGB32);
-        for (int y = 0; y < a.height(); ++y)
-            for (int x = 0; x < a.width(); ++x)
-                diff.setPixel(x, y, a.pixel(x, y) == e.pixel(x, y) ? 0xFFFFFFFF : 0xFFFF0000);
-        diff.save(base + QStringLiteral("-diff.png"));
-    }
-    return false;
+    if (a.size() != e.size())
+        return testing::AssertionFailure() << "sizes differ; see " << base.toStdString() << "-actual.png";
+    QImage diff(a.size(), QImage::Format_RGB32);
+    int differing = 0;
+    QPoint first;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const bool same = a.pixel(x, y) == e.pixel(x, y);
+            diff.setPixel(x, y, same ? 0xFFFFFFFF : 0xFFFF0000);
+            if (!same && differing++ == 0)
+                first = QPoint(x, y);
+        }
+    diff.save(base + QStringLiteral("-diff.png"));
+    return testing::AssertionFailure() << differing << " pixels differ, first at (" << first.x() << ", "
+                                       << first.y() << "); see " << base.toStdString() << "-actual.png";
 }

@@ -47,8 +47,9 @@ private:
     std::vector<std::optional<QString>> FFileAnswers;
 };
 
-// Writes the pictures next to each other in the test output folder when they differ, so that a
-// failing comparison can be looked at. Returns true when they are the same.
-bool SameImage(const QImage& actual, const QImage& expected, const QString& name);
+// Compares two pictures pixel for pixel. When they differ it writes the actual and expected picture
+// and a picture of the differing pixels into the running test's output folder, so the failure can be
+// looked at, and says how many pixels differ, the first of them and where the pictures are.
+testing::AssertionResult SameImage(const QImage& actual, const QImage& expected, const QString& name = QStringLiteral("image"));
 // A folder of the running test's own under the test output folder.
 QString TestOutputDir();
