@@ -22,6 +22,14 @@ TEST_F(AskDialogTest, EachWayOfClosingGivesItsAnswer)
         {"Enter", [](QDialog& d) { QTest::keyClick(&d, Qt::Key_Return); }, 1},
         {"Cancel button", [](QDialog&) { QTest::mouseClick(AskDialog->CancelBtn, Qt::LeftButton); }, 0},
         {"Escape", [](QDialog& d) { QTest::keyClick(&d, Qt::Key_Escape); }, 0},
+        {"Enter on Cancel",
+         [](QDialog& d) {
+             d.activateWindow();
+             EXPECT_TRUE(QTest::qWaitForWindowActive(&d));
+             AskDialog->CancelBtn->setFocus();
+             QTest::keyClick(AskDialog->CancelBtn, Qt::Key_Return);
+         },
+         0},
         {"title bar", [](QDialog& d) { d.close(); }, 0},
     };
     for (const TCase& c : cases) {

@@ -13,6 +13,7 @@
 #include "Sitedia/Sitedia.h"
 
 #include <QAction>
+#include <QToolButton>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -122,6 +123,20 @@ TEST_F(DocumentCommandsTest, OpenConfirmedThenCancelledLeavesAnEmptyDocument)
     EXPECT_FALSE(PlasmidForm->Genes1->isEnabled());
     EXPECT_TRUE(PlasmidForm->ParaLabel->text().isEmpty());
     EXPECT_EQ(PlasmidForm->SaveDialog1.FileName, old);
+}
+
+TEST_F(DocumentCommandsTest, OpenConfirmedOfAFileThatCannotBeReadLeavesNoPlasmid)
+{
+    BuildDocument();
+    AnswerQuestion(true);
+    AnswerFileDialog(File(QStringLiteral("missing.pla")));
+    PlasmidForm->Open1Click();
+    EXPECT_EQ(MessageTexts(), std::vector<QString>{QStringLiteral("File not found")});
+    EXPECT_TRUE(DocumentIsEmpty());
+    EXPECT_FALSE(PlasmidForm->Genes1->isEnabled());
+    EXPECT_FALSE(PlasmidForm->SpeedButton2->isEnabled());
+    EXPECT_TRUE(PlasmidForm->ParaLabel->text().isEmpty());
+    EXPECT_TRUE(SameImage(MapBitmap(), BlankMap(), QStringLiteral("open-failed")));
 }
 
 TEST_F(DocumentCommandsTest, OpenCancelledInTheQuestionKeepsEverything)

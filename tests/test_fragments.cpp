@@ -17,6 +17,7 @@
 #include "Trst/Trst.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <optional>
 
 namespace {
@@ -261,6 +262,9 @@ TEST_F(FragmentsTest, DialogsHaveTheirControlsAndHelp)
     EXPECT_EQ(DeleteDialog->size(), QSize(240, 135));
     EXPECT_EQ(DeleteDialog->Button2->text(), QStringLiteral("&Delete"));
     EXPECT_EQ(DeleteDialog->Button4->geometry(), QRect(152, 98, 69, 30));
+    for (QLabel* label : {AddDialog->Label1, AddDialog->Label2, DeleteDialog->Label1, DeleteDialog->Label2})
+        EXPECT_GE(label->width(), label->fontMetrics().boundingRect(label->text()).width()) << label->text().toStdString();
+    EXPECT_EQ(AddDialog->Label2->pos(), QPoint(4, 61));
 
     AddDialog->Button4Click();
     EXPECT_EQ(Platform::HelpWindow()->CurrentContext(), 10);

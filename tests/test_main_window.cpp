@@ -8,6 +8,8 @@
 #include "ProgramFixture.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QWindow>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QEnterEvent>
@@ -164,6 +166,19 @@ TEST_F(MainWindowTest, ANewFontShowsOnlyFromTheNextRedraw)
     EXPECT_EQ(PlasmidForm->ParaLabel->text(), text);
     EXPECT_GT(PlasmidForm->ParaLabel->height(), labelSize.height());
     EXPECT_EQ(PlasmidForm->ParaLabel->font().pixelSize(), 24);
+}
+
+TEST_F(MainWindowTest, HelpFromAModalDialogGoesWithThatDialog)
+{
+    QDialog modal;
+    modal.setWindowModality(Qt::ApplicationModal);
+    modal.show();
+    ASSERT_EQ(QApplication::activeModalWidget(), &modal);
+    Platform::HelpContext(9);
+    ASSERT_NE(Platform::HelpWindow(), nullptr);
+    EXPECT_EQ(Platform::HelpWindow()->windowHandle()->transientParent(), modal.windowHandle());
+    Platform::HelpWindow()->hide();
+    modal.hide();
 }
 
 TEST_F(MainWindowTest, ContentsOpensHelpAtContextZero)

@@ -220,6 +220,33 @@ TEST_F(MapFileTest, NotesAlreadyThereStayAfterTheLinesRead)
               QStringList({QStringLiteral("cloning vector"), QString::fromUtf8("price 5 €"), QStringLiteral("kept line")}));
 }
 
+TEST_F(MapFileTest, TheFilesMcsTakesThePlaceOfOneLeftInTheDocument)
+{
+    BuildDocument(false);
+    const QString file = File(QStringLiteral("mcs.pla"));
+    Plafile::WritePlaFile(file);
+    // An MCS left behind by a plasmid whose length was emptied: Open then asks nothing and clears nothing.
+    ParaDialog->PlasmidLength->SetText(QString());
+    Open(file);
+    EXPECT_EQ(MCSDialog->LstSite->Count(), 4);
+    EXPECT_EQ(MCSDialog->LstSite->Text(0), QStringLiteral("MCS"));
+    EXPECT_EQ(PlasmidForm->Client->findChildren<TMcsSite*>().size(), 1);
+}
+
+TEST_F(MapFileTest, ManyNotesLinesComeBackInOrder)
+{
+    DefinePlasmid(QStringLiteral("pNotes"), 1000, false);
+    QStringList lines;
+    for (int i = 0; i < 300; ++i)
+        lines << QStringLiteral("line %1").arg(i);
+    Doc::SetNotes(QString(), QString(), lines);
+    const QString file = File(QStringLiteral("notes-many.pla"));
+    Plafile::WritePlaFile(file);
+    PlasmidForm->ClearAll();
+    Open(file);
+    EXPECT_EQ(NoteDialog->EdtNotes->Lines(), lines);
+}
+
 TEST_F(MapFileTest, ALongFileNameIsNotCut)
 {
     DefinePlasmid(QStringLiteral("pLong"), 1000, false);

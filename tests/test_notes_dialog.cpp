@@ -6,6 +6,7 @@
 #include "ProgramFixture.h"
 
 #include <QFontMetrics>
+#include <QTest>
 
 namespace {
 
@@ -45,6 +46,38 @@ TEST_F(NotesDialogTest, ALongLineCountsAsTheLinesTheMemoShows)
     const QFontMetrics metrics(memo->font());
     for (const QString& line : lines)
         EXPECT_LE(metrics.horizontalAdvance(line.trimmed()), memo->viewport()->width()) << line.toStdString();
+}
+
+TEST_F(NotesDialogTest, AMemoNeverShownWrapsAsItWillBeShown)
+{
+    const QString text = QStringLiteral("Cloned from the lab stock, verified by sequencing in May\nshort");
+    QWidget hidden;
+    Platform::TMemo fresh(&hidden, 56, 96, 241, 137);
+    fresh.setPlainText(text);
+    const QStringList beforeShowing = fresh.Lines();
+    hidden.show();
+    EXPECT_EQ(fresh.Lines(), beforeShowing);
+    EXPECT_EQ(beforeShowing.last(), QStringLiteral("short"));
+    EXPECT_LE(beforeShowing.size(), 4);
+
+    fresh.clear();
+    fresh.InsertLines(0, {QStringLiteral("one"), QStringLiteral("two")});
+    fresh.InsertLines(1, {QStringLiteral("between")});
+    EXPECT_EQ(fresh.Lines(), QStringList({QStringLiteral("one"), QStringLiteral("between"), QStringLiteral("two")}));
+}
+
+TEST_F(NotesDialogTest, TabMovesOnInsteadOfTypingATab)
+{
+    AnswerModal([](QDialog& d) {
+        d.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&d));
+        NoteDialog->EdtNotes->setPlainText(QStringLiteral("note"));
+        NoteDialog->EdtNotes->setFocus();
+        QTest::keyClick(NoteDialog->EdtNotes, Qt::Key_Tab);
+        EXPECT_EQ(NoteDialog->EdtNotes->toPlainText(), QStringLiteral("note"));
+        EXPECT_FALSE(NoteDialog->EdtNotes->hasFocus());
+    });
+    PlasmidForm->Plasmidnotes1Click();
 }
 
 TEST_F(NotesDialogTest, AnEmptyMemoHasNoLinesAndATrailingBreakAddsNone)

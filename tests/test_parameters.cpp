@@ -114,6 +114,20 @@ TEST_F(ParametersTest, CancelWithAnInvalidLengthEmptiesNameAndLength)
     EXPECT_EQ(PlasmidForm->ParaLabel->text(), QStringLiteral("\n bp"));
 }
 
+TEST_F(ParametersTest, ClosingFromTheTitleBarIsCancel)
+{
+    DefinePlasmid(QStringLiteral("pUC19"), 2686, false);
+    ParaDialog->PlasmidLength->setEnabled(true);
+    AnswerModal([](QDialog& d) {
+        ParaDialog->PlasmidLength->SetText(QString());
+        d.close();
+    });
+    PlasmidForm->Plasmidparameters1Click();
+    EXPECT_FALSE(ParaDialog->isVisible());
+    EXPECT_EQ(ParaDialog->PlasmidName->Text(), QString());
+    EXPECT_FALSE(PlasmidForm->Genes1->isEnabled()) << "no document commands without a valid length";
+}
+
 TEST_F(ParametersTest, CancelWithAValidLengthKeepsTheNewNameButNotTheNewTopology)
 {
     DefinePlasmid(QStringLiteral("pUC19"), 2686, false);

@@ -68,8 +68,11 @@ TAddDialog::TAddDialog()
     , Button1(new Platform::TButton(this, QStringLiteral("&Cancel"), 151, 52, 70, 30))
     , Button4(new Platform::TButton(this, QStringLiteral("&Help"), 151, 98, 70, 30))
 {
-    Label1->setGeometry(8, 25, 22, 13);
-    Label2->setGeometry(4, 61, 33, 13);
+    // The captions take the width of their text, which the designed widths cut off in this font.
+    Label1->move(8, 25);
+    Label2->move(4, 61);
+    Label1->adjustSize();
+    Label2->adjustSize();
     connect(Button2, &QPushButton::clicked, this, &TAddDialog::Button2Click);
     connect(Button1, &QPushButton::clicked, this, &TAddDialog::Button1Click);
     connect(Button4, &QPushButton::clicked, this, &TAddDialog::Button4Click);

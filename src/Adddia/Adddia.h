@@ -4,7 +4,6 @@
 
 #include "Platform/Controls.h"
 
-#include <cstdint>
 #include <optional>
 
 class QLabel;

@@ -23,7 +23,6 @@ TAskDialog::TAskDialog()
     OKBtn->setDefault(true);
     CancelBtn->setGeometry(92, 60, 77, 27);
     CancelBtn->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
-    CancelBtn->setAutoDefault(false);
     setTabOrder(OKBtn, CancelBtn);
 
     connect(OKBtn, &QPushButton::clicked, this, &TAskDialog::OKBtnClick);

@@ -37,8 +37,11 @@ TDeleteDialog::TDeleteDialog()
     , Button1(new Platform::TButton(this, QStringLiteral("&Cancel"), 152, 52, 70, 30))
     , Button4(new Platform::TButton(this, QStringLiteral("&Help"), 152, 98, 69, 30))
 {
-    Label1->setGeometry(8, 25, 22, 13);
-    Label2->setGeometry(12, 61, 19, 13);
+    // The captions take the width of their text, which the designed widths cut off in this font.
+    Label1->move(8, 25);
+    Label2->move(12, 61);
+    Label1->adjustSize();
+    Label2->adjustSize();
     connect(Button2, &QPushButton::clicked, this, &TDeleteDialog::Button2Click);
     connect(Button1, &QPushButton::clicked, this, &TDeleteDialog::Button1Click);
     connect(Button4, &QPushButton::clicked, this, &TDeleteDialog::Button4Click);

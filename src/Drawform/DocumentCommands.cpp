@@ -98,14 +98,13 @@ void TPlasmidForm::Open1Click()
             ClearAll();
             GeneDialog->ClearScreen();
             OpenDialog1.FileName = QStringLiteral("*.pla");
-            if (OpenDialog1.Execute()) {
-                if (!ReadChosenFile(OpenDialog1.FileName))
-                    return;
-            } else {
+            // The old plasmid is gone: a file that is not chosen or cannot be read leaves none.
+            if (!OpenDialog1.Execute() || !ReadChosenFile(OpenDialog1.FileName)) {
                 ParaDialog->PlasmidLength->SetText(QString());
                 ParaDialog->PlasmidName->SetText(QString());
                 ParaLabel->setText(QString());
                 DisableCommands();
+                return;
             }
         }
     } else if (OpenDialog1.Execute()) {

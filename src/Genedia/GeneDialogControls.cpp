@@ -2,20 +2,17 @@
 
 #include "Platform/ItemDelegate.h"
 
-#include <QAbstractItemView>
 #include <QPainter>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
 
 TPictureComboBox::TPictureComboBox(QWidget* parent, int left, int top, int width, int height, int itemHeight)
     : QComboBox(parent)
-    , FItemHeight(itemHeight)
 {
     setGeometry(left, top, width, height);
-    setItemDelegate(new Platform::TItemHeightDelegate(this, itemHeight, [this](QPainter& painter, int index, const QRect& rect,
-                                                                     bool selected) {
-        DrawItem(painter, index, rect, selected);
-    }));
+    setItemDelegate(new Platform::TItemHeightDelegate(
+        this, itemHeight,
+        [this](QPainter& painter, int index, const QRect& rect, bool selected) { DrawItem(painter, index, rect, selected); }));
 }
 
 void TPictureComboBox::AddPicture(const QString& text, const QImage& picture) { addItem(text, picture); }

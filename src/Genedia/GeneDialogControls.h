@@ -14,13 +14,9 @@ public:
 
     void AddPicture(const QString& text, const QImage& picture);
     QImage Picture(int index) const;
-    int ItemHeight() const { return FItemHeight; }
 
     void DrawItem(QPainter& painter, int index, const QRect& rect, bool selected) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-
-private:
-    int FItemHeight;
 };

@@ -1,4 +1,5 @@
 #include "Drawform/Drawform.h"
+#include "Genedia/GeneStyles.h"
 #include "Genedia/Genedia.h"
 #include "Mapdraw/Mapdraw.h"
 #include "Paradia/Paradia.h"
@@ -59,10 +60,10 @@ void TGeneDialog::DrawCircularPicture()
     // Walked backwards, so the first gene of the list is painted last and lies on top.
     for (int i = GeneCount() - 1; i >= 0; --i) {
         TGeneObj* gene = Gene(i);
-        if (gene->Style >= 3)
-            BlnGenDraw(gene);
-        else
+        if (Genedia::IsArrowStyle(gene->Style))
             ArrGenDraw(gene);
+        else
+            BlnGenDraw(gene);
     }
     Mapdraw::RedrawSiteLines();
     Mapdraw::RedrawMcsLines();
@@ -77,10 +78,10 @@ void TGeneDialog::DrawLinearPicture()
     canvas.LineTo(Mapdraw::LinearLeft + Mapdraw::LinearWidth, Mapdraw::LinearBaseY);
     for (int i = GeneCount() - 1; i >= 0; --i) {
         TGeneObj* gene = Gene(i);
-        if (gene->Style >= 3)
-            LinBoxDraw(gene);
-        else
+        if (Genedia::IsArrowStyle(gene->Style))
             LinArrDraw(gene);
+        else
+            LinBoxDraw(gene);
     }
     Mapdraw::RedrawSiteLines();
     Mapdraw::RedrawMcsLines();

@@ -7,9 +7,17 @@
 
 namespace Mapdraw {
 
+namespace {
+
+// Without a valid length there is no plasmid to map onto: every position then lies where position
+// 0 does, rather than dividing by zero.
+double Fraction(int length, int position) { return length > 0 ? static_cast<double>(position) / length : 0.0; }
+
+} // namespace
+
 TPoint CircPointFor(int length, int position, int offset)
 {
-    const double angle = static_cast<double>(position) / length * 2.0 * std::numbers::pi - std::numbers::pi / 2;
+    const double angle = Fraction(length, position) * 2.0 * std::numbers::pi - std::numbers::pi / 2;
     const double radius = BaseRadius + offset;
     // Points are 16-bit pairs; truncation of values far outside that range keeps the low bits.
     const auto x = static_cast<std::int64_t>(std::cos(angle) * radius + CentreX);
@@ -19,8 +27,7 @@ TPoint CircPointFor(int length, int position, int offset)
 
 TPoint LinPointFor(int length, int position, int offset)
 {
-    const double scale = static_cast<double>(LinearWidth) / length;
-    return {Platform::Wrap16(Platform::RoundHalfEven(position * scale) + LinearLeft),
+    return {Platform::Wrap16(Platform::RoundHalfEven(Fraction(length, position) * LinearWidth) + LinearLeft),
             Platform::Wrap16(LinearBaseY + offset)};
 }
 

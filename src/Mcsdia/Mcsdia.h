@@ -78,11 +78,13 @@ protected:
     void FormShow() override { MCSDialogShow(); }
     void FormHide() override { MCSDialogHide(); }
 
-private:
+public:
     // Makes the box with its points, caption and names label, draws its figure and enters it as
     // the list's entry "MCS". A place given is where the box goes instead of its default place.
     TMcsSite* CreateMcs(std::int16_t start, std::int16_t end, bool showStartEnd, const QString& caption,
                         std::optional<Platform::TPoint> place);
+
+private:
     void ApplyStartEnd();
 };
 

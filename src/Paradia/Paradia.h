@@ -38,6 +38,9 @@ public:
 
 protected:
     void FormHide() override { ParaDialogHide(); }
+    // Closing the dialog from its title bar is Cancel: an invalid length must not stay behind with
+    // the document commands enabled.
+    void reject() override { Button1Click(); }
 
 private:
     std::int16_t FLength = 0;

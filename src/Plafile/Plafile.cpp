@@ -118,19 +118,13 @@ void AddSite(const TPlaSite& record)
 
 void AddMcs(const TPlaMcs& record)
 {
-    auto* mcs = new TMcsSite(PlasmidForm->Client);
-    mcs->SetStartPos(record.StartPos);
-    mcs->SetEndPos(record.EndPos);
+    // A plasmid has one MCS at most: the file's takes the place of one left in the document.
+    MCSDialog->DeleteAll();
     MCSDialog->EdtStart->SetText(QString::number(record.StartPos));
     MCSDialog->EdtEnd->SetText(QString::number(record.EndPos));
     MCSDialog->ChkShow->setChecked(record.ShowStartEnd);
-    MCSDialog->McsPoints(mcs);
-    mcs->SetPoint(TFeaturePoint::fpLabelPos, {record.LabelX, record.LabelY});
-    mcs->SetMcsCaption(record.Caption);
-    mcs->SetShowStartEnd(record.ShowStartEnd);
-    mcs->SetupLabel(mcs);
-    mcs->DrawLine(Mapdraw::MapCanvas(), TLineMode::lmDraw);
-    MCSDialog->LstSite->AddObject(QStringLiteral("MCS"), mcs);
+    MCSDialog->CreateMcs(record.StartPos, record.EndPos, record.ShowStartEnd, record.Caption,
+                         Platform::TPoint{record.LabelX, record.LabelY});
     for (const QString& name : record.Names)
         MCSDialog->LstSite->AddObject(name);
     MCSDialog->UpdateMcsSize();
@@ -207,8 +201,7 @@ void ReadPlaFile(const QString& fileName)
         AddMcs(*doc.Mcs);
     for (const TPlaGene& gene : doc.Genes)
         AddGene(gene);
-    for (int i = 0; i < doc.Notes.size(); ++i)
-        NoteDialog->EdtNotes->InsertLine(i, doc.Notes.at(i));
+    NoteDialog->EdtNotes->InsertLines(0, doc.Notes);
 
     SiteDialog->ReCalcLines();
     MCSDialog->ReCalcPoints();

@@ -2,7 +2,9 @@
 
 #include "Platform/MessageBox.h"
 
+#include <QApplication>
 #include <QTextBrowser>
+#include <QWindow>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <memory>
@@ -34,8 +36,6 @@ QString DocumentFor(const QString& helpFile)
 } // namespace
 
 void SetHelpFile(const QString& name) { HelpFileName() = name; }
-
-QString HelpFile() { return HelpFileName(); }
 
 THelpWindow::THelpWindow(const QString& source)
     : FBrowser(new QTextBrowser(this))
@@ -69,6 +69,13 @@ void HelpContext(int context)
     }
     if (!Window())
         Window() = std::make_unique<THelpWindow>(document);
+    // Help is asked for from modal dialogs, which block every other window: the help window goes
+    // with the dialog that is open, so it can be read, scrolled and closed while the dialog stays.
+    Window()->winId();
+    if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != Window().get())
+        Window()->windowHandle()->setTransientParent(modal->windowHandle());
+    else
+        Window()->windowHandle()->setTransientParent(nullptr);
     Window()->ShowContext(context);
 }
 

@@ -11,7 +11,6 @@ class QTextBrowser;
 namespace Platform {
 
 void SetHelpFile(const QString& name);
-QString HelpFile();
 
 // Opens the help window at the section of the context number.
 void HelpContext(int context);

@@ -1,6 +1,7 @@
 #include "Platform/Memo.h"
 
-#include <QScrollBar>
+#include <QCoreApplication>
+#include <QResizeEvent>
 #include <QTextLayout>
 #include <QTextOption>
 
@@ -14,6 +15,12 @@ TMemo::TMemo(QWidget* parent, int left, int top, int width, int height)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    // Tab moves on to the next control; a tab character in the notes would be saved with them.
+    setTabChangesFocus(true);
+    // The lines depend on the width the text is shown in: lay the viewport out now, not only when the
+    // dialog is first shown, so that notes read or printed before then wrap as they will be shown.
+    QResizeEvent resize(size(), QSize());
+    QCoreApplication::sendEvent(this, &resize);
 }
 
 QStringList TMemo::Lines() const
@@ -45,11 +52,12 @@ QStringList TMemo::Lines() const
     return lines;
 }
 
-void TMemo::InsertLine(int index, const QString& line)
+void TMemo::InsertLines(int index, const QStringList& lines)
 {
-    QStringList lines = Lines();
-    lines.insert(index, line);
-    setPlainText(lines.join(u'\n') + u'\n');
+    QStringList all = Lines();
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        all.insert(index + i, lines.at(i));
+    setPlainText(all.join(u'\n') + u'\n');
 }
 
 } // namespace Platform

@@ -15,9 +15,9 @@ public:
 
     QStringList Lines() const;
     int LineCount() const { return static_cast<int>(Lines().size()); }
-    QString Line(int index) const { return Lines().at(index); }
-    // Inserts a line before displayed line index (index == LineCount() appends).
-    void InsertLine(int index, const QString& line);
+    // Inserts lines before displayed line index (index == LineCount() appends).
+    void InsertLines(int index, const QStringList& lines);
+    void InsertLine(int index, const QString& line) { InsertLines(index, {line}); }
     void ClearLines() { clear(); }
 };
 
