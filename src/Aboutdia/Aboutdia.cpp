@@ -9,22 +9,7 @@ TAboutBox* AboutBox = nullptr;
 
 namespace {
 
-QLabel* MakeLabel(QWidget* parent, const QString& text, int left, int top)
-{
-    auto* label = new QLabel(text, parent);
-    label->move(left, top);
-    label->adjustSize();
-    return label;
-}
 
-QLabel* MakeWrappedLabel(QWidget* parent, const QString& text, int left, int top, int width, int height)
-{
-    auto* label = new QLabel(text, parent);
-    label->setGeometry(left, top, width, height);
-    label->setWordWrap(true);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    return label;
-}
 
 } // namespace
 
@@ -32,10 +17,10 @@ TAboutBox::TAboutBox()
     : TForm(QStringLiteral("About Orbimap"), 416, 214, Platform::MakeFont(QStringLiteral("Arial"), 11, false))
     , Panel1(new QFrame(this))
     , ProgramIcon(new QLabel(Panel1))
-    , ProductName(MakeLabel(Panel1, QStringLiteral("Orbimap"), 88, 16))
-    , Version(MakeLabel(Panel1, QStringLiteral("Version 1.02 / 3.7. 1996"), 88, 40))
-    , Label1(MakeWrappedLabel(Panel1, QStringLiteral("Plasmid map editor"), 8, 74, 158, 14))
-    , Comments(MakeWrappedLabel(Panel1, QStringLiteral("Draws plasmid maps with restriction sites, MCS and genes."),
+    , ProductName(Platform::MakeLabel(Panel1, QStringLiteral("Orbimap"), 88, 16))
+    , Version(Platform::MakeLabel(Panel1, QStringLiteral("Version 1.02 / 3.7. 1996"), 88, 40))
+    , Label1(Platform::MakeWrappedLabel(Panel1, QStringLiteral("Plasmid map editor"), 8, 74, 158, 14))
+    , Comments(Platform::MakeWrappedLabel(Panel1, QStringLiteral("Draws plasmid maps with restriction sites, MCS and genes."),
                                 8, 112, 197, 28))
     , Panel2(new QFrame(Panel1))
     , PaintBox1(new TPaintBox(Panel2, 2, 2, 128, 131))

@@ -60,19 +60,15 @@ std::optional<QString> InsertRefusal(int plasmidLength, int start, int length)
 
 TAddDialog::TAddDialog()
     : TForm(QStringLiteral("Insert fragment"), 235, 137, Platform::MakeFont(QStringLiteral("MS Sans Serif"), 11, false))
-    , Label1(new QLabel(QStringLiteral("Start"), this))
-    , Label2(new QLabel(QStringLiteral("Length"), this))
+    // The captions take the width of their text, which the designed widths cut off in this font.
+    , Label1(Platform::MakeLabel(this, QStringLiteral("Start"), 8, 25))
+    , Label2(Platform::MakeLabel(this, QStringLiteral("Length"), 4, 61))
     , Edit1(new Platform::TEdit(this, 56, 20, 85, 20))
     , Edit2(new Platform::TEdit(this, 56, 60, 85, 20))
     , Button2(new Platform::TButton(this, QStringLiteral("&Insert"), 151, 12, 70, 30))
     , Button1(new Platform::TButton(this, QStringLiteral("&Cancel"), 151, 52, 70, 30))
     , Button4(new Platform::TButton(this, QStringLiteral("&Help"), 151, 98, 70, 30))
 {
-    // The captions take the width of their text, which the designed widths cut off in this font.
-    Label1->move(8, 25);
-    Label2->move(4, 61);
-    Label1->adjustSize();
-    Label2->adjustSize();
     connect(Button2, &QPushButton::clicked, this, &TAddDialog::Button2Click);
     connect(Button1, &QPushButton::clicked, this, &TAddDialog::Button1Click);
     connect(Button4, &QPushButton::clicked, this, &TAddDialog::Button4Click);

@@ -29,19 +29,15 @@ std::optional<QString> DeleteRefusal(int plasmidLength, int start, int end)
 
 TDeleteDialog::TDeleteDialog()
     : TForm(QStringLiteral("Delete fragment"), 240, 135, Platform::MakeFont(QStringLiteral("MS Sans Serif"), 11, false))
-    , Label1(new QLabel(QStringLiteral("Start"), this))
-    , Label2(new QLabel(QStringLiteral("End"), this))
+    // The captions take the width of their text, which the designed widths cut off in this font.
+    , Label1(Platform::MakeLabel(this, QStringLiteral("Start"), 8, 25))
+    , Label2(Platform::MakeLabel(this, QStringLiteral("End"), 12, 61))
     , Edit1(new Platform::TEdit(this, 56, 20, 85, 20))
     , Edit2(new Platform::TEdit(this, 56, 60, 85, 20))
     , Button2(new Platform::TButton(this, QStringLiteral("&Delete"), 152, 12, 70, 30))
     , Button1(new Platform::TButton(this, QStringLiteral("&Cancel"), 152, 52, 70, 30))
     , Button4(new Platform::TButton(this, QStringLiteral("&Help"), 152, 98, 69, 30))
 {
-    // The captions take the width of their text, which the designed widths cut off in this font.
-    Label1->move(8, 25);
-    Label2->move(12, 61);
-    Label1->adjustSize();
-    Label2->adjustSize();
     connect(Button2, &QPushButton::clicked, this, &TDeleteDialog::Button2Click);
     connect(Button1, &QPushButton::clicked, this, &TDeleteDialog::Button1Click);
     connect(Button4, &QPushButton::clicked, this, &TDeleteDialog::Button4Click);

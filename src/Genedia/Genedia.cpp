@@ -27,14 +27,6 @@ constexpr int ThicknessItemHeight = 20;
 // Default label places lie this far inside the circle or above the line.
 constexpr int LabelOffset = -50;
 
-// Labels size themselves to their caption, as the form's labels always did.
-QLabel* MakeLabel(QWidget* parent, const QString& caption, int left, int top)
-{
-    auto* label = new QLabel(caption, parent);
-    label->move(left, top);
-    label->adjustSize();
-    return label;
-}
 
 // A position field's value when it is a whole number within 0..length.
 std::optional<std::int16_t> ReadPosition(const QString& text, int length)
@@ -73,15 +65,15 @@ void TGeneObj::mousePressEvent(QMouseEvent* event)
 TGeneDialog::TGeneDialog()
     : TForm(QStringLiteral("Genes"), 280, 320, Platform::MakeFont(QStringLiteral("MS Sans Serif"), 11, false))
     , GeneBox(new Platform::TListBox(this, 16, 8, 153, 185, false))
-    , Label3(MakeLabel(this, QStringLiteral("Name"), 16, 224))
+    , Label3(Platform::MakeLabel(this, QStringLiteral("Name"), 16, 224))
     , eGeneName(new Platform::TEdit(this, 56, 220, 85, 20))
-    , Label1(MakeLabel(this, QStringLiteral("Start"), 16, 256))
+    , Label1(Platform::MakeLabel(this, QStringLiteral("Start"), 16, 256))
     , eGeneStart(new Platform::TEdit(this, 56, 252, 85, 20))
-    , Label2(MakeLabel(this, QStringLiteral("End"), 16, 288))
+    , Label2(Platform::MakeLabel(this, QStringLiteral("End"), 16, 288))
     , eGeneEnd(new Platform::TEdit(this, 56, 284, 85, 20))
-    , Label4(MakeLabel(this, QStringLiteral("Style"), 148, 252))
+    , Label4(Platform::MakeLabel(this, QStringLiteral("Style"), 148, 252))
     , cbGenePatt(new TPictureComboBox(this, 200, 248, 65, 22, StyleItemHeight))
-    , Label5(MakeLabel(this, QStringLiteral("Thickness"), 148, 284))
+    , Label5(Platform::MakeLabel(this, QStringLiteral("Thickness"), 148, 284))
     , cbGeneThick(new TPictureComboBox(this, 200, 280, 65, 26, ThicknessItemHeight))
     , bAddGene(new Platform::TButton(this, QStringLiteral("&Add gene"), 196, 8, 70, 30))
     , bNewGene(new Platform::TButton(this, QStringLiteral("&New gene"), 196, 48, 70, 30))

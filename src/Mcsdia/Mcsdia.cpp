@@ -41,14 +41,6 @@ struct TMcsSnapshot {
 TMcsSnapshot McsSnapshot;
 
 
-// A caption that sizes itself to its text, so no font cuts it off.
-QLabel* MakeLabel(QWidget* parent, const QString& caption, int left, int top)
-{
-    auto* label = new QLabel(caption, parent);
-    label->move(left, top);
-    label->adjustSize();
-    return label;
-}
 
 void Report(const QString& text) { Platform::MessageBox(text, Platform::ErrorCaption); }
 
@@ -63,11 +55,11 @@ TMCSDialog::TMCSDialog()
     , BtnOk(new Platform::TButton(this, QStringLiteral("&OK"), 236, 140, 70, 30))
     , BtnCancel(new Platform::TButton(this, QStringLiteral("&Undo All"), 236, 176, 70, 30))
     , BtnHelp(new Platform::TButton(this, QStringLiteral("&Help"), 236, 216, 70, 30))
-    , Label3(MakeLabel(this, QStringLiteral("Site"), 16, 260))
+    , Label3(Platform::MakeLabel(this, QStringLiteral("Site"), 16, 260))
     , EdtName(new Platform::TEdit(this, 64, 256, 109, 21))
-    , Label1(MakeLabel(this, QStringLiteral("Start"), 16, 292))
+    , Label1(Platform::MakeLabel(this, QStringLiteral("Start"), 16, 292))
     , EdtStart(new Platform::TEdit(this, 64, 288, 109, 21))
-    , Label2(MakeLabel(this, QStringLiteral("End"), 16, 324))
+    , Label2(Platform::MakeLabel(this, QStringLiteral("End"), 16, 324))
     , EdtEnd(new Platform::TEdit(this, 64, 320, 109, 21))
     , ChkShow(new QCheckBox(QStringLiteral("&Show start/end"), this))
 {

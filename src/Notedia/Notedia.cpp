@@ -8,20 +8,15 @@ TNoteDialog* NoteDialog = nullptr;
 
 TNoteDialog::TNoteDialog()
     : TForm(QStringLiteral("Plasmid notes"), 398, 255, Platform::MakeFont(QStringLiteral("Arial"), 11, false))
-    , Label3(new QLabel(QStringLiteral("Author"), this))
-    , Label1(new QLabel(QStringLiteral("Date"), this))
-    , Notes(new QLabel(QStringLiteral("Notes"), this))
+    , Label3(Platform::MakeLabel(this, QStringLiteral("Author"), 8, 28))
+    , Label1(Platform::MakeLabel(this, QStringLiteral("Date"), 8, 64))
+    , Notes(Platform::MakeLabel(this, QStringLiteral("Notes"), 8, 100))
     , EdtAuthor(new Platform::TEdit(this, 56, 24, 241, 21))
     , EdtDate(new Platform::TEdit(this, 56, 60, 85, 21))
     , EdtNotes(new Platform::TMemo(this, 56, 96, 241, 137))
     , Button3(new Platform::TButton(this, QStringLiteral("&Done"), 312, 24, 70, 30))
     , Button1(new Platform::TButton(this, QStringLiteral("&Help"), 312, 120, 70, 30))
 {
-    Label3->move(8, 28);
-    Label1->move(8, 64);
-    Notes->move(8, 100);
-    for (QLabel* label : {Label3, Label1, Notes})
-        label->adjustSize();
     setTabOrder(Button3, Button1);
     setTabOrder(Button1, EdtAuthor);
     setTabOrder(EdtAuthor, EdtDate);

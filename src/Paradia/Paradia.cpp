@@ -66,8 +66,8 @@ void DisableCommands() { SetCommandsEnabled(false); }
 
 TParaDialog::TParaDialog()
     : TForm(QStringLiteral("Plasmid parameters"), 326, 143, Platform::MakeFont(QStringLiteral("Arial"), 11, false))
-    , Label1(new QLabel(QStringLiteral("Plasmid name"), this))
-    , Label2(new QLabel(QStringLiteral("Length"), this))
+    , Label1(Platform::MakeLabel(this, QStringLiteral("Plasmid name"), 12, 28))
+    , Label2(Platform::MakeLabel(this, QStringLiteral("Length"), 12, 64))
     , PlasmidName(new Platform::TEdit(this, 116, 24, 109, 21))
     , PlasmidLength(new Platform::TEdit(this, 116, 60, 109, 21))
     , cbLinear(new QCheckBox(QStringLiteral(" Linear"), this))
@@ -75,10 +75,6 @@ TParaDialog::TParaDialog()
     , Button1(new Platform::TButton(this, QStringLiteral("&Cancel"), 244, 48, 70, 30))
     , Button4(new Platform::TButton(this, QStringLiteral("&Help"), 244, 98, 70, 30))
 {
-    Label1->move(12, 28);
-    Label2->move(12, 64);
-    Label1->adjustSize();
-    Label2->adjustSize();
     cbLinear->setGeometry(12, 100, 65, 25);
     setTabOrder(PlasmidName, PlasmidLength);
     setTabOrder(PlasmidLength, cbLinear);

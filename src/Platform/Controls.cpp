@@ -23,6 +23,23 @@ int PointSizeOf(const QFont& font)
     return RoundHalfEven(font.pointSizeF());
 }
 
+QLabel* MakeLabel(QWidget* parent, const QString& caption, int left, int top)
+{
+    auto* label = new QLabel(caption, parent);
+    label->move(left, top);
+    label->adjustSize();
+    return label;
+}
+
+QLabel* MakeWrappedLabel(QWidget* parent, const QString& caption, int left, int top, int width, int height)
+{
+    auto* label = new QLabel(caption, parent);
+    label->setGeometry(left, top, width, height);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return label;
+}
+
 namespace {
 
 const char* const HintProperty = "orbimapHint";

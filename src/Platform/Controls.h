@@ -5,6 +5,7 @@
 
 #include <QDialog>
 #include <QFont>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -20,6 +21,11 @@ constexpr int VK_RETURN = 13;
 QFont MakeFont(const QString& family, int pixelHeight, bool bold);
 // The point size of a font on a 96-dpi screen: 12 pixels give 9 points.
 int PointSizeOf(const QFont& font);
+
+// A caption that takes the size of its text, its top-left corner at (left, top).
+QLabel* MakeLabel(QWidget* parent, const QString& caption, int left, int top);
+// A caption that wraps its words within the given bounds, from their top-left corner.
+QLabel* MakeWrappedLabel(QWidget* parent, const QString& caption, int left, int top, int width, int height);
 
 // The hint of a control, shown in the main window's status line while the mouse is over it.
 void SetHint(QWidget* widget, const QString& hint);

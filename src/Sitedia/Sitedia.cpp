@@ -34,8 +34,8 @@ void PlaceSiteAnchors(TRstSite* site)
 
 TSiteDialog::TSiteDialog()
     : TForm(QStringLiteral("Restriction sites"), 328, 331, Platform::MakeFont(QStringLiteral("Arial"), 11, false))
-    , LblSite(new QLabel(QStringLiteral("Site name"), this))
-    , LblLocation(new QLabel(QStringLiteral("Location"), this))
+    , LblSite(Platform::MakeLabel(this, QStringLiteral("Site name"), 16, 260))
+    , LblLocation(Platform::MakeLabel(this, QStringLiteral("Location"), 16, 292))
     , LstSite(new Platform::TListBox(this, 20, 12, 193, 233, true))
     , BtnDelete(new Platform::TButton(this, QStringLiteral("&Delete"), 236, 48, 70, 30))
     , BtnAddSite(new Platform::TButton(this, QStringLiteral("&Add site"), 236, 12, 70, 30))
@@ -47,10 +47,6 @@ TSiteDialog::TSiteDialog()
     , BtnHelp(new Platform::TButton(this, QStringLiteral("&Help"), 236, 216, 70, 30))
 {
     // The captions size themselves to their text, so no font clips them.
-    LblSite->move(16, 260);
-    LblLocation->move(16, 292);
-    LblSite->adjustSize();
-    LblLocation->adjustSize();
     ChkLocation->setGeometry(212, 280, 109, 37);
     LstSite->SetItemHeight(ListItemHeight);
 

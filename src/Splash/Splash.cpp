@@ -28,22 +28,18 @@ protected:
 
 QFont SplashFont(int pixelHeight) { return Platform::MakeFont(QStringLiteral("Arial"), pixelHeight, true); }
 
-QLabel* MakeLabel(QWidget* parent, const QString& text, const QFont& font, int left, int top)
+QLabel* SplashLabel(QWidget* parent, const QString& text, const QFont& font, int left, int top)
 {
-    auto* label = new QLabel(text, parent);
+    QLabel* label = Platform::MakeLabel(parent, text, left, top);
     label->setFont(font);
-    label->move(left, top);
     label->adjustSize();
     return label;
 }
 
-QLabel* MakeWrappedLabel(QWidget* parent, const QString& text, int left, int top, int width, int height)
+QLabel* SplashWrappedLabel(QWidget* parent, const QString& text, int left, int top, int width, int height)
 {
-    auto* label = new QLabel(text, parent);
+    QLabel* label = Platform::MakeWrappedLabel(parent, text, left, top, width, height);
     label->setFont(SplashFont(11));
-    label->setGeometry(left, top, width, height);
-    label->setWordWrap(true);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return label;
 }
 
@@ -52,10 +48,10 @@ QLabel* MakeWrappedLabel(QWidget* parent, const QString& text, int left, int top
 TSplashScreen::TSplashScreen()
     : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
     , Panel1(new TBorderedPanel(this))
-    , Label1(MakeLabel(Panel1, QStringLiteral("Orbimap"), SplashFont(16), 54, 39))
-    , Version(MakeLabel(Panel1, QStringLiteral("Version 1.02/ 3.7. 1996"), SplashFont(11), 66, 71))
-    , Label2(MakeWrappedLabel(Panel1, QStringLiteral("Plasmid map editor"), 38, 152, 176, 14))
-    , Comments(MakeWrappedLabel(Panel1,
+    , Label1(SplashLabel(Panel1, QStringLiteral("Orbimap"), SplashFont(16), 54, 39))
+    , Version(SplashLabel(Panel1, QStringLiteral("Version 1.02/ 3.7. 1996"), SplashFont(11), 66, 71))
+    , Label2(SplashWrappedLabel(Panel1, QStringLiteral("Plasmid map editor"), 38, 152, 176, 14))
+    , Comments(SplashWrappedLabel(Panel1,
                                 QStringLiteral("Draws circular and linear plasmid maps with restriction sites, "
                                                "a multiple cloning site and genes."),
                                 24, 189, 241, 42))
