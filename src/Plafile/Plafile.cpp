@@ -2,14 +2,12 @@
 
 #include "Drawform/Drawform.h"
 #include "Genedia/Genedia.h"
-#include "Mapdraw/Mapdraw.h"
 #include "Mcsdia/Mcsdia.h"
 #include "Notedia/Notedia.h"
 #include "Paradia/Paradia.h"
 #include "Plafile/PlaCodec.h"
 #include "Sitedia/Sitedia.h"
 #include "Tmcs/Tmcs.h"
-#include "Trst/Trst.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -18,16 +16,11 @@
 
 namespace Plafile {
 
-using Mapdraw::TFeaturePoint;
-using Mapdraw::TLineMode;
-
 namespace {
 
 // The largest file the format can describe: every count at 32767.
 constexpr qint64 MaxPlaFileSize = qint64{PlaHeaderSize} + 32767LL * PlaSiteRecordSize + PlaMcsRecordSize
     + 32766LL * PlaTextEntrySize + 32767LL * PlaGeneRecordSize + 32767LL * PlaTextEntrySize;
-
-std::int16_t PictureY(const QWidget* label) { return static_cast<std::int16_t>(label->y() - Mapdraw::PictureTop); }
 
 TPlaDocument CollectDocument()
 {
@@ -38,15 +31,13 @@ TPlaDocument CollectDocument()
     doc.Author = NoteDialog->EdtAuthor->Text();
     doc.Linear = ParaDialog->IsLinear();
 
-    for (int i = 0; i < SiteDialog->LstSite->Count(); ++i) {
-        const auto* site = SiteDialog->LstSite->ObjectAs<TRstSite>(i);
-        doc.Sites.push_back({site->GetSiteName(), site->GetShowLocation(), site->GetLocation(),
-                             static_cast<std::int16_t>(site->x()), PictureY(site)});
-    }
+    for (int i = 0; i < SiteDialog->LstSite->Count(); ++i)
+        doc.Sites.push_back(SiteDialog->SiteRecord(i));
     if (MCSDialog->LstSite->Count() > 0) {
         const auto* mcs = MCSDialog->LstSite->ObjectAs<TMcsSite>(0);
         TPlaMcs record{QStringLiteral("MCS"), mcs->ShowStartEnd(), mcs->StartPos(), mcs->EndPos(),
-                       static_cast<std::int16_t>(mcs->x()), PictureY(mcs), {}};
+                       static_cast<std::int16_t>(mcs->x()),
+                       static_cast<std::int16_t>(mcs->y() - Mapdraw::PictureTop), {}};
         for (int i = 1; i < MCSDialog->LstSite->Count(); ++i)
             record.Names << MCSDialog->LstSite->Text(i);
         doc.Mcs = record;
@@ -98,22 +89,6 @@ TPlaDocument ReadDocument(const QString& fileName)
     if (const QString problem = ProblemWith(*decoded.Document); !problem.isEmpty())
         throw EInOutError(problem);
     return std::move(*decoded.Document);
-}
-
-void AddSite(const TPlaSite& record)
-{
-    auto* site = new TRstSite(PlasmidForm->Client);
-    site->SetShowLocation(record.ShowLocation);
-    site->SetLocation(record.Location);
-    site->SetSiteName(record.Name);
-    // The reader places sites on the circle whatever the map kind; ReCalcLines puts them right.
-    site->SetPoint(TFeaturePoint::fpSiteBase, Mapdraw::CircPoint(record.Location, 0));
-    site->SetPoint(TFeaturePoint::fpLabelPos, {record.LabelX, record.LabelY});
-    site->SetPoint(TFeaturePoint::fpSiteOuter, Mapdraw::CircPoint(record.Location, 10));
-    site->SetupLabel();
-    site->DrawLine(Mapdraw::MapCanvas(), TLineMode::lmDraw);
-    site->show();
-    SiteDialog->LstSite->AddObject(site->GetSiteName(), site);
 }
 
 void AddMcs(const TPlaMcs& record)
@@ -195,8 +170,9 @@ void ReadPlaFile(const QString& fileName)
     NoteDialog->EdtAuthor->SetText(doc.Author);
     ParaDialog->cbLinear->setChecked(doc.Linear);
 
+    // The sites come in at their stored places; ReCalcLines below puts them at their default ones.
     for (const TPlaSite& site : doc.Sites)
-        AddSite(site);
+        SiteDialog->AppendSite(site);
     if (doc.Mcs)
         AddMcs(*doc.Mcs);
     for (const TPlaGene& gene : doc.Genes)

@@ -93,14 +93,8 @@ void TSiteDialog::SiteDialogShow()
 {
     Snapshot.clear();
     Snapshot.reserve(static_cast<std::size_t>(LstSite->Count()));
-    for (int i = 0; i < LstSite->Count(); ++i) {
-        const TRstSite* site = Site(i);
-        Snapshot.push_back({.Name = site->GetSiteName(),
-                            .ShowLocation = site->GetShowLocation(),
-                            .Location = site->GetLocation(),
-                            .LabelX = Platform::Wrap16(site->x()),
-                            .LabelY = Platform::Wrap16(site->y() - Mapdraw::PictureTop)});
-    }
+    for (int i = 0; i < LstSite->Count(); ++i)
+        Snapshot.push_back(SiteRecord(i));
     Tag = static_cast<int>(Snapshot.size());
 }
 
@@ -228,19 +222,33 @@ void TSiteDialog::BtnCancelClick()
 {
     for (int i = LstSite->Count() - 1; i >= 0; --i)
         RemoveEntry(i);
-    for (const Plafile::TPlaSite& record : Snapshot) {
-        auto* site = new TRstSite(PlasmidForm->Client);
-        site->SetShowLocation(record.ShowLocation);
-        site->SetLocation(record.Location);
-        site->SetSiteName(record.Name);
-        site->SetPoint(TFeaturePoint::fpLabelPos, {record.LabelX, record.LabelY});
-        PlaceSiteAnchors(site);
-        site->SetupLabel();
-        site->DrawLine(MapCanvas(), TLineMode::lmDraw);
-        site->show();
-        LstSite->AddObject(site->GetSiteName(), site);
-    }
+    for (const Plafile::TPlaSite& record : Snapshot)
+        AppendSite(record);
     Close();
+}
+
+Plafile::TPlaSite TSiteDialog::SiteRecord(int index) const
+{
+    const TRstSite* site = Site(index);
+    return {.Name = site->GetSiteName(),
+            .ShowLocation = site->GetShowLocation(),
+            .Location = site->GetLocation(),
+            .LabelX = Platform::Wrap16(site->x()),
+            .LabelY = Platform::Wrap16(site->y() - Mapdraw::PictureTop)};
+}
+
+void TSiteDialog::AppendSite(const Plafile::TPlaSite& record)
+{
+    auto* site = new TRstSite(PlasmidForm->Client);
+    site->SetShowLocation(record.ShowLocation);
+    site->SetLocation(record.Location);
+    site->SetSiteName(record.Name);
+    site->SetPoint(TFeaturePoint::fpLabelPos, {record.LabelX, record.LabelY});
+    PlaceSiteAnchors(site);
+    site->SetupLabel();
+    site->DrawLine(MapCanvas(), TLineMode::lmDraw);
+    site->show();
+    LstSite->AddObject(site->GetSiteName(), site);
 }
 
 void TSiteDialog::BtnUpdateClick() { Close(); }

@@ -62,6 +62,11 @@ public:
     // pairs after a (later sites move on by b). Then ReCalcLines.
     void ModifyLength(std::int16_t a, std::int16_t b, std::uint8_t kind);
 
+    // The site of an entry as the map file and the undo snapshot keep it.
+    Plafile::TPlaSite SiteRecord(int index) const;
+    // A site label made from a record, at the record's place, its line drawn, appended to the list.
+    void AppendSite(const Plafile::TPlaSite& record);
+
 protected:
     void FormShow() override { SiteDialogShow(); }
     void FormHide() override { SiteDialogHide(); }
