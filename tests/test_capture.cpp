@@ -1,14 +1,16 @@
 // The map as a picture: the capture holds the map bitmap and every label over it exactly as the
 // window shows them, also while the window is hidden, and Copy hands it to the clipboard.
 
+#include "DocumentBuilder.h"
 #include "ProgramFixture.h"
 
 #include "Drawform/Drawform.h"
 #include "Genedia/Genedia.h"
 #include "Mapdraw/Mapdraw.h"
 #include "Mapoutput/Mapoutput.h"
+#include "Mcsdia/Mcsdia.h"
+#include "Tmcs/Tmcs.h"
 #include "Sitedia/Sitedia.h"
-#include "Trst/Trst.h"
 
 #include <QAction>
 #include <QApplication>
@@ -33,52 +35,25 @@ protected:
         ProgramTest::TearDown();
     }
 
-    // A map with something of every layer: backbone and leader lines on the bitmap, the centre
-    // label, gene labels, site labels, and labels that reach past the map area into the tool bar
-    // and the status line.
+    // A map with something of every layer: backbone, genes of several styles and leader lines on
+    // the bitmap; the centre label, gene labels, a dozen site labels and the MCS box; and labels that
+    // reach past the map area into the tool bar and the status line.
     void BuildBusyMap()
     {
+        namespace Doc = DocumentBuilder;
         DefinePlasmid(QStringLiteral("pBusy"), 4000, false);
-        AddGene(QStringLiteral("ampR"), 100, 900, 380, 120);
-        AddGene(QStringLiteral("lacZ alpha"), 1500, 2100, 60, 300);
+        Doc::AddGene(QStringLiteral("ampR"), 100, 900, 1, 2);
+        Doc::AddGene(QStringLiteral("lacZ alpha"), 2100, 1500, 5, 3);
+        Doc::AddGene(QStringLiteral("ori"), 2600, 2900, 6, 1);
+        Doc::AddGene(QStringLiteral("rop"), 1000, 1300, 0, 1);
+        for (int i = 0; i < 12; ++i)
+            Doc::AddSite(QStringLiteral("Site%1").arg(i), 200 + i * 300, i % 3 == 0);
+        Doc::AddMcs(3300, 3500, {QStringLiteral("EcoRI"), QStringLiteral("SacI"), QStringLiteral("KpnI")}, true);
         GeneDialog->DrawGene();
-        AddSite(QStringLiteral("EcoRI"), 400);
-        AddSite(QStringLiteral("BamHI"), 2500);
         AddPlainLabel(QStringLiteral("over the tool bar edge"), 300, 28, Qt::yellow);
         AddPlainLabel(QStringLiteral("over the status line edge"), 20, 478, Qt::cyan);
         AddPlainLabel(QStringLiteral("ori"), 240, 120, Qt::white);
         Settle();
-    }
-
-    void AddGene(const QString& name, int start, int end, int left, int top)
-    {
-        auto* gene = new TGeneObj(PlasmidForm->Client);
-        gene->SetCaption(name);
-        gene->StartPos = static_cast<std::int16_t>(start);
-        gene->EndPos = static_cast<std::int16_t>(end);
-        gene->CircLeft = static_cast<std::int16_t>(left);
-        gene->CircTop = static_cast<std::int16_t>(top);
-        GeneDialog->GeneBox->AddObject(name, gene);
-        gene->adjustSize();
-        gene->show();
-        gene->raise();
-    }
-
-    void AddSite(const QString& name, int location)
-    {
-        const auto at = static_cast<std::int16_t>(location);
-        auto* site = new TRstSite(PlasmidForm->Client);
-        site->SetSiteName(name);
-        site->SetLocation(at);
-        site->SetShowLocation(true);
-        site->SetPoint(Mapdraw::TFeaturePoint::fpLabelPos, SiteDefaultPlace(at));
-        site->SetPoint(Mapdraw::TFeaturePoint::fpSiteOuter, SiteOuterPoint(at));
-        site->SetPoint(Mapdraw::TFeaturePoint::fpSiteBase, SiteBasePoint(at));
-        site->SetupLabel();
-        site->DrawLine(Mapdraw::MapCanvas(), Mapdraw::TLineMode::lmDraw);
-        site->show();
-        site->raise();
-        SiteDialog->LstSite->AddObject(name, site);
     }
 
     void AddPlainLabel(const QString& text, int left, int top, QColor background)
@@ -148,20 +123,36 @@ TEST_F(CaptureTest, BusyMapHoldsTheBitmapAndEveryLabelAtItsPlace)
     const QImage capture = Mapoutput::CaptureMap().convertToFormat(QImage::Format_RGB32);
     const QImage bitmap = MapBitmap().convertToFormat(QImage::Format_RGB32);
 
-    // Every label that lies wholly over the map shows in the capture as it paints itself.
+    // Every label that lies wholly over the map, with no label above it, shows in the capture as it
+    // paints itself.
     std::vector<QWidget*> overlays{PlasmidForm->ParaPanel};
     for (int i = 0; i < GeneDialog->GeneCount(); ++i)
         overlays.push_back(GeneDialog->Gene(i));
     for (int i = 0; i < SiteDialog->LstSite->Count(); ++i)
         overlays.push_back(qobject_cast<QWidget*>(SiteDialog->LstSite->Object(i)));
+    overlays.push_back(MCSDialog->Mcs());
     overlays.push_back(PlainLabels.back().get());
+    const QObjectList stack = PlasmidForm->Client->children(); // bottom to top
+    const auto coveredFromAbove = [&stack](QWidget* overlay) {
+        for (qsizetype i = stack.indexOf(overlay) + 1; i < stack.size(); ++i) {
+            const auto* above = qobject_cast<QWidget*>(stack[i]);
+            if (above && above->isVisible() && above->geometry().intersects(overlay->geometry()))
+                return true;
+        }
+        return false;
+    };
+    int uncovered = 0;
     for (QWidget* overlay : overlays) {
+        if (coveredFromAbove(overlay))
+            continue;
+        ++uncovered;
         ASSERT_TRUE(overlay->isVisible());
         const QRect place = overlay->geometry().translated(-MapArea.topLeft());
         ASSERT_TRUE(QRect(QPoint(0, 0), capture.size()).contains(place)) << overlay->metaObject()->className();
         EXPECT_TRUE(SameImage(capture.copy(place), overlay->grab().toImage(),
                               QStringLiteral("busy-overlay-") + QString::fromLatin1(overlay->metaObject()->className())));
     }
+    EXPECT_GT(uncovered, 12) << "most labels lie free over the map";
 
     // Everywhere else it is the map bitmap: backbone and leader lines included.
     QRegion labelsArea;
