@@ -122,9 +122,11 @@ void AddGene(const TPlaGene& record)
     GeneDialog->LoCalcGene(gene);
 }
 
+qint64 WriteBytes(QIODevice& device, const QByteArray& bytes) { return device.write(bytes); }
+
 TByteWriter& Writer()
 {
-    static TByteWriter writer = [](QIODevice& device, const QByteArray& bytes) { return device.write(bytes); };
+    static TByteWriter writer = WriteBytes;
     return writer;
 }
 
@@ -133,10 +135,7 @@ TByteWriter& Writer()
 TByteWriter SetByteWriter(TByteWriter writer)
 {
     TByteWriter previous = Writer();
-    if (writer)
-        Writer() = std::move(writer);
-    else
-        Writer() = [](QIODevice& device, const QByteArray& bytes) { return device.write(bytes); };
+    Writer() = writer ? std::move(writer) : TByteWriter(WriteBytes);
     return previous;
 }
 
