@@ -125,18 +125,22 @@ TEST_F(DocumentCommandsTest, OpenConfirmedThenCancelledLeavesAnEmptyDocument)
     EXPECT_EQ(PlasmidForm->SaveDialog1.FileName, old);
 }
 
-TEST_F(DocumentCommandsTest, OpenConfirmedOfAFileThatCannotBeReadLeavesNoPlasmid)
+// The file is read and checked before the old plasmid goes, so a file that cannot be read takes
+// nothing away.
+TEST_F(DocumentCommandsTest, OpenConfirmedOfAFileThatCannotBeReadKeepsThePlasmid)
 {
     BuildDocument();
+    const QImage before = MapBitmap();
+    const QString label = PlasmidForm->ParaLabel->text();
     AnswerQuestion(true);
     AnswerFileDialog(File(QStringLiteral("missing.pla")));
     PlasmidForm->Open1Click();
     EXPECT_EQ(MessageTexts(), std::vector<QString>{QStringLiteral("File not found")});
-    EXPECT_TRUE(DocumentIsEmpty());
-    EXPECT_FALSE(PlasmidForm->Genes1->isEnabled());
-    EXPECT_FALSE(PlasmidForm->SpeedButton2->isEnabled());
-    EXPECT_TRUE(PlasmidForm->ParaLabel->text().isEmpty());
-    EXPECT_TRUE(SameImage(MapBitmap(), BlankMap(), QStringLiteral("open-failed")));
+    EXPECT_FALSE(DocumentIsEmpty());
+    EXPECT_TRUE(PlasmidForm->Genes1->isEnabled());
+    EXPECT_TRUE(PlasmidForm->SpeedButton2->isEnabled());
+    EXPECT_EQ(PlasmidForm->ParaLabel->text(), label);
+    EXPECT_TRUE(SameImage(MapBitmap(), before, QStringLiteral("open-failed")));
 }
 
 TEST_F(DocumentCommandsTest, OpenCancelledInTheQuestionKeepsEverything)

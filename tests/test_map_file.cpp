@@ -1,6 +1,8 @@
 // Writing the document to a map file and reading it back, and files that must not enter it.
 
 #include "DocumentBuilder.h"
+#include "FullDisk.h"
+#include "Askdia/Askdia.h"
 #include "Drawform/Drawform.h"
 #include "Genedia/Genedia.h"
 #include "Mcsdia/Mcsdia.h"
@@ -17,6 +19,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTest>
+#include <sys/stat.h>
 
 namespace {
 
@@ -257,28 +260,25 @@ TEST_F(MapFileTest, ALongFileNameIsNotCut)
     EXPECT_EQ(PlasmidForm->SaveDialog1.FileName, file);
 }
 
-TEST_F(MapFileTest, AFailedSaveLeavesTheOldFileAsItWas)
+TEST_F(MapFileTest, ASaveOnAFullDiskIsReportedAndLeavesTheOldFile)
 {
+    FullDisk disk;
+    if (!disk.Mounted())
+        GTEST_SKIP() << disk.Problem().toStdString();
     BuildDocument(false);
-    const QString file = File(QStringLiteral("precious.pla"));
+    const QString file = disk.Path(QStringLiteral("precious.pla"));
     Plafile::WritePlaFile(file);
     const QByteArray old = ReadBytes(file);
+    ASSERT_TRUE(disk.Fill());
     PlasmidForm->SaveDialog1.FileName = file;
     Doc::AddSite(QStringLiteral("BamHI"), 417);
 
-    // The disk fills up half way through the new file.
-    Plafile::SetByteWriter([](QIODevice& device, const QByteArray& bytes) {
-        device.write(bytes.left(bytes.size() / 2));
-        return qint64{-1};
-    });
     PlasmidForm->Save1Click();
-    Plafile::SetByteWriter(nullptr);
 
     EXPECT_EQ(ReadBytes(file), old);
-    ASSERT_EQ(Messages.size(), 1u);
-    EXPECT_TRUE(Messages[0].Text.contains(QStringLiteral("precious.pla"))) << Messages[0].Text.toStdString();
-    EXPECT_EQ(QDir(TestOutputDir()).entryList(QDir::Files), QStringList({QStringLiteral("precious.pla")}))
-        << "no partial file is left beside it";
+    EXPECT_EQ(disk.Files(), QStringList{QStringLiteral("precious.pla")}) << "no new file is left beside it";
+    EXPECT_EQ(MessageTexts(),
+              std::vector<QString>{QStringLiteral("Unable to save \"%1\": No space left on device").arg(file)});
 }
 
 TEST_F(MapFileTest, SaveWithoutAPlasmidWritesNothing)
@@ -341,17 +341,44 @@ TEST_F(MapFileTest, DamagedFilesAreRefusedWhole)
     }
 }
 
-TEST_F(MapFileTest, MissingFilesAndFoldersAreReported)
+// A file that cannot be a map is refused before the plasmid on the screen is touched.
+TEST_F(MapFileTest, FilesThatCannotBeReadLeaveTheOpenPlasmid)
 {
+    const QString pipe = File(QStringLiteral("pipe.pla"));
+    QFile::remove(pipe);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const QString device = File(QStringLiteral("device.pla"));
+    QFile::remove(device);
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), device));
+    const QString justTooLarge = File(QStringLiteral("huge.pla"));
+    const QString largest = File(QStringLiteral("largest.pla"));
+    // The largest file the format can describe: every count at 32767, every text entry full.
+    constexpr qint64 LargestMapFile = 779 + 32767LL * 263 + 265 + 32766LL * 258 + 32767LL * 272 + 32767LL * 258;
+    for (const auto& [file, size] : {std::pair{justTooLarge, LargestMapFile + 1}, std::pair{largest, LargestMapFile}}) {
+        QFile sparse(file);
+        ASSERT_TRUE(sparse.open(QIODevice::WriteOnly) && sparse.resize(size));
+    }
     const std::pair<QString, QString> cases[] = {
         {File(QStringLiteral("no-such.pla")), QStringLiteral("File not found")},
         {TestOutputDir(), QStringLiteral("File access denied")},
+        {pipe, QStringLiteral("Not a regular file")},
+        {device, QStringLiteral("Not a regular file")},
+        {justTooLarge, QStringLiteral("Damaged map file: too large for a map")},
+        // Read whole, and refused for what it holds: zeros give a plasmid of length 0.
+        {largest, QStringLiteral("Damaged map file: a plasmid length of 0")},
     };
+    BuildDocument(false);
+    PlasmidForm->SaveDialog1.FileName = File(QStringLiteral("open.pla"));
+    const TSnapshot before = Snapshot();
+    const QImage picture = MapBitmap();
     for (const auto& [file, message] : cases) {
         Messages.clear();
+        AnswerModal([](QDialog&) { AskDialog->OKBtnClick(); }); // "Delete old plasmid?"
         Open(file);
-        ASSERT_EQ(Messages.size(), 1u);
-        EXPECT_EQ(Messages[0].Text, message);
+        EXPECT_EQ(MessageTexts(), std::vector<QString>{message}) << file.toStdString();
+        EXPECT_EQ(Snapshot(), before) << file.toStdString();
+        EXPECT_TRUE(SameImage(MapBitmap(), picture)) << file.toStdString();
+        EXPECT_EQ(PlasmidForm->SaveDialog1.FileName, File(QStringLiteral("open.pla")));
     }
 }
 

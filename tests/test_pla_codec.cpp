@@ -4,6 +4,7 @@
 
 #include "Plafile/Cp1252.h"
 #include "Plafile/PlaCodec.h"
+#include "TestPrinters.h"
 
 #include <gtest/gtest.h>
 
@@ -32,8 +33,7 @@ using Plafile::TPlaGene;
 using Plafile::TPlaMcs;
 using Plafile::TPlaSite;
 
-// Readable failures: texts as text, documents field by field.
-static void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+// Readable failures: documents field by field.
 
 namespace Plafile {
 static void PrintTo(const TPlaDocument& document, std::ostream* os)

@@ -1,6 +1,7 @@
 // orbimap-render: a map file to a PNG picture from the command line, with no display.
 
 #include "DocumentBuilder.h"
+#include "FullDisk.h"
 #include "Drawform/Drawform.h"
 #include "Genedia/Genedia.h"
 #include "Mapoutput/Mapoutput.h"
@@ -10,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <sys/stat.h>
 
 namespace {
 
@@ -90,6 +92,43 @@ TEST_F(RenderCommandTest, AnUnwritablePictureIsReported)
     const TRun run = Render({map, File(QStringLiteral("no-such-folder/out.png"))});
     EXPECT_EQ(run.ExitCode, 1);
     EXPECT_EQ(run.Err.count(u'\n'), 1) << run.Err.toStdString();
+}
+
+TEST_F(RenderCommandTest, APictureThatDoesNotFitTheDiskLeavesTheOldOne)
+{
+    FullDisk disk;
+    if (!disk.Mounted())
+        GTEST_SKIP() << disk.Problem().toStdString();
+    DefinePlasmid(QStringLiteral("pX"), 100, false);
+    const QString map = File(QStringLiteral("map.pla"));
+    Plafile::WritePlaFile(map);
+    const QString png = disk.Path(QStringLiteral("map.png"));
+    {
+        QFile old(png);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly) && old.write("old picture") == 11 && old.flush());
+    }
+    ASSERT_TRUE(disk.Fill());
+
+    const TRun run = Render({map, png});
+
+    EXPECT_EQ(run.ExitCode, 1);
+    EXPECT_EQ(run.Err, QStringLiteral("orbimap-render: %1: No space left on device\n").arg(png));
+    QFile old(png);
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), QByteArray("old picture"));
+    EXPECT_EQ(disk.Files(), QStringList{QStringLiteral("map.png")});
+}
+
+TEST_F(RenderCommandTest, PipesAndDevicesAreRefusedAtOnce)
+{
+    const QString pipe = File(QStringLiteral("pipe.pla"));
+    QFile::remove(pipe);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    for (const QString& input : {pipe, QStringLiteral("/dev/zero")}) {
+        const TRun run = Render({input, File(QStringLiteral("out.png"))});
+        EXPECT_EQ(run.ExitCode, 1);
+        EXPECT_EQ(run.Err, QStringLiteral("orbimap-render: %1: Not a regular file\n").arg(input));
+    }
 }
 
 TEST_F(RenderCommandTest, HelpExplainsItAndWrongUseFails)

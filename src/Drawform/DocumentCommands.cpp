@@ -23,19 +23,24 @@ bool AskNew()
     return AskDialog->Tag == 1;
 }
 
-// Reads the chosen file into the document; false when the file could not be read, which the
-// error box has reported.
-bool ReadChosenFile(const QString& fileName)
+// Reads the whole chosen file and checks it; false when it cannot enter the document, which the
+// error box has reported. Nothing of the document is touched here.
+bool ReadChosenFile(const QString& fileName, Plafile::TPlaDocument& doc)
 {
     try {
-        Plafile::ReadPlaFile(fileName);
+        doc = Plafile::ReadDocument(fileName);
     } catch (const Plafile::EInOutError& error) {
         Platform::ShowError(error.Message());
         return false;
     }
+    return true;
+}
+
+void AddChosenFile(const QString& fileName, const Plafile::TPlaDocument& doc)
+{
+    Plafile::AddDocument(doc);
     PlasmidForm->SaveDialog1.FileName = fileName;
     ParaDialog->PlasmidLength->setEnabled(false);
-    return true;
 }
 
 void WriteTo(const QString& fileName)
@@ -93,23 +98,30 @@ void TPlasmidForm::New1Click()
 
 void TPlasmidForm::Open1Click()
 {
+    Plafile::TPlaDocument doc;
     if (PlasmidDefined()) {
         if (AskNew()) {
+            OpenDialog1.FileName = QStringLiteral("*.pla");
+            const bool chosen = OpenDialog1.Execute();
+            // A file that cannot be read is refused before the old plasmid is touched.
+            if (chosen && !ReadChosenFile(OpenDialog1.FileName, doc))
+                return;
             ClearAll();
             GeneDialog->ClearScreen();
-            OpenDialog1.FileName = QStringLiteral("*.pla");
-            // The old plasmid is gone: a file that is not chosen or cannot be read leaves none.
-            if (!OpenDialog1.Execute() || !ReadChosenFile(OpenDialog1.FileName)) {
+            if (!chosen) {
+                // The user confirmed that the old plasmid goes: cancelling the file leaves none.
                 ParaDialog->PlasmidLength->SetText(QString());
                 ParaDialog->PlasmidName->SetText(QString());
                 ParaLabel->setText(QString());
                 DisableCommands();
                 return;
             }
+            AddChosenFile(OpenDialog1.FileName, doc);
         }
     } else if (OpenDialog1.Execute()) {
-        if (!ReadChosenFile(OpenDialog1.FileName))
+        if (!ReadChosenFile(OpenDialog1.FileName, doc))
             return;
+        AddChosenFile(OpenDialog1.FileName, doc);
     }
     GeneDialog->DrawGene();
 }

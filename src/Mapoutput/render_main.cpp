@@ -7,10 +7,10 @@
 #include "Genedia/Genedia.h"
 #include "Mapoutput/Mapoutput.h"
 #include "Plafile/Plafile.h"
+#include "Platform/SafeFile.h"
 
 #include <QApplication>
 #include <QBuffer>
-#include <QSaveFile>
 #include <cstdio>
 
 namespace {
@@ -19,7 +19,7 @@ const char Usage[] =
     "Usage: orbimap-render MAP.pla OUT.png\n"
     "Reads a plasmid map file and writes its map, as the program shows it (562 x 450 pixels,\n"
     "labels included), as a PNG picture. Needs no display. Exits with 0 on success and 1 when\n"
-    "the map file cannot be read or the picture cannot be written; then nothing is written.\n";
+    "the map file cannot be read or the picture cannot be written; then nothing is written\nand an old picture of that name stays as it was.\n";
 
 // Qt's own notes about the environment (no runtime folder, fonts) are not the command's business:
 // a script reads one line on standard error, and only when the command failed.
@@ -70,8 +70,7 @@ int main(int argc, char* argv[])
     // A map is mostly white: light compression keeps the file small and the command quick.
     if (!Mapoutput::CaptureMap().save(&buffer, "PNG", 80))
         return Fail(QStringLiteral("%1: the picture could not be made").arg(pictureFile));
-    QSaveFile out(pictureFile);
-    if (!out.open(QIODevice::WriteOnly) || out.write(png) != png.size() || !out.commit())
-        return Fail(QStringLiteral("%1: %2").arg(pictureFile, out.errorString()));
+    if (const QString problem = Platform::SaveFileAtomically(pictureFile, png); !problem.isEmpty())
+        return Fail(QStringLiteral("%1: %2").arg(pictureFile, problem));
     return 0;
 }

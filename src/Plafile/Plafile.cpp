@@ -6,13 +6,11 @@
 #include "Notedia/Notedia.h"
 #include "Paradia/Paradia.h"
 #include "Plafile/PlaCodec.h"
+#include "Platform/SafeFile.h"
 #include "Sitedia/Sitedia.h"
 #include "Tmcs/Tmcs.h"
 
 #include <QCheckBox>
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 
 namespace Plafile {
 
@@ -66,31 +64,6 @@ QString ProblemWith(const TPlaDocument& doc)
     return {};
 }
 
-TPlaDocument ReadDocument(const QString& fileName)
-{
-    const QFileInfo info(fileName);
-    if (!info.exists())
-        throw EInOutError(QStringLiteral("File not found"));
-    if (info.isDir())
-        throw EInOutError(QStringLiteral("File access denied"));
-    if (info.size() > MaxPlaFileSize)
-        throw EInOutError(QStringLiteral("Damaged map file: too large for a map"));
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        throw EInOutError(file.error() == QFileDevice::PermissionsError ? QStringLiteral("File access denied")
-                                                                        : file.errorString());
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw EInOutError(file.errorString());
-
-    TDecodeResult decoded = DecodePla(bytes);
-    if (!decoded.Document)
-        throw EInOutError(decoded.Error);
-    if (const QString problem = ProblemWith(*decoded.Document); !problem.isEmpty())
-        throw EInOutError(problem);
-    return std::move(*decoded.Document);
-}
-
 void AddMcs(const TPlaMcs& record)
 {
     // A plasmid has one MCS at most: the file's takes the place of one left in the document.
@@ -122,46 +95,32 @@ void AddGene(const TPlaGene& record)
     GeneDialog->LoCalcGene(gene);
 }
 
-qint64 WriteBytes(QIODevice& device, const QByteArray& bytes) { return device.write(bytes); }
-
-TByteWriter& Writer()
-{
-    static TByteWriter writer = WriteBytes;
-    return writer;
-}
-
 } // namespace
-
-TByteWriter SetByteWriter(TByteWriter writer)
-{
-    TByteWriter previous = Writer();
-    Writer() = writer ? std::move(writer) : TByteWriter(WriteBytes);
-    return previous;
-}
 
 void WritePlaFile(const QString& fileName)
 {
-    const QByteArray bytes = EncodePla(CollectDocument());
-    // The new file is written beside the old one and takes its place only once it is complete, so
-    // a failed save leaves the old file as it was.
-    QSaveFile file(fileName);
-    auto fail = [&fileName, &file](const QString& reason) {
-        file.cancelWriting();
-        throw EInOutError(QStringLiteral("Unable to save \"%1\": %2").arg(fileName, reason));
-    };
-    if (!file.open(QIODevice::WriteOnly))
-        fail(file.errorString());
-    if (Writer()(file, bytes) != bytes.size())
-        fail(file.error() == QFileDevice::NoError ? QStringLiteral("Disk full") : file.errorString());
-    if (!file.commit())
-        fail(file.errorString());
+    if (const QString problem = Platform::SaveFileAtomically(fileName, EncodePla(CollectDocument()));
+        !problem.isEmpty())
+        throw EInOutError(QStringLiteral("Unable to save \"%1\": %2").arg(fileName, problem));
 }
 
-void ReadPlaFile(const QString& fileName)
+TPlaDocument ReadDocument(const QString& fileName)
 {
-    // The whole file is read and checked before anything of it enters the document.
-    const TPlaDocument doc = ReadDocument(fileName);
+    Platform::TReadResult read = Platform::ReadRegularFile(fileName, MaxPlaFileSize);
+    if (read.TooLarge)
+        throw EInOutError(QStringLiteral("Damaged map file: too large for a map"));
+    if (!read.Error.isEmpty())
+        throw EInOutError(read.Error);
+    TDecodeResult decoded = DecodePla(read.Bytes);
+    if (!decoded.Document)
+        throw EInOutError(decoded.Error);
+    if (const QString problem = ProblemWith(*decoded.Document); !problem.isEmpty())
+        throw EInOutError(problem);
+    return std::move(*decoded.Document);
+}
 
+void AddDocument(const TPlaDocument& doc)
+{
     // The length goes first: every feature's map points are computed from it.
     ParaDialog->PlasmidName->SetText(doc.Name);
     ParaDialog->PlasmidLength->SetText(QString::number(doc.Length));
@@ -182,5 +141,7 @@ void ReadPlaFile(const QString& fileName)
     MCSDialog->ReCalcPoints();
     EnableCommands();
 }
+
+void ReadPlaFile(const QString& fileName) { AddDocument(ReadDocument(fileName)); }
 
 } // namespace Plafile

@@ -1,12 +1,10 @@
 #pragma once
 // Moving a whole document between a map file and the dialogs and labels where it lives.
 
-#include <QByteArray>
-#include <QString>
-#include <functional>
-#include <stdexcept>
+#include "Plafile/PlaCodec.h"
 
-class QIODevice;
+#include <QString>
+#include <stdexcept>
 
 namespace Plafile {
 
@@ -20,16 +18,16 @@ public:
     QString Message() const { return QString::fromStdString(what()); }
 };
 
-// Writes the document. The new file takes the old one's place only once it is written completely:
-// a failed save leaves the old file as it was.
+// Writes the document. The new file takes the old one's place only once it is written completely
+// and on the disk: a failed save leaves the old file as it was.
 void WritePlaFile(const QString& fileName);
-// Adds the file's document to the program, then puts the site labels at their default places and
-// enables the document commands. The whole file is read and checked first: a damaged file adds
-// nothing and raises the problem.
+// Reads and checks a whole map file without touching the document; raises the problem of a file
+// that is missing, not a regular file, too large or damaged.
+TPlaDocument ReadDocument(const QString& fileName);
+// Adds a document that was read to the program, then puts the site labels at their default places
+// and enables the document commands.
+void AddDocument(const TPlaDocument& doc);
+// ReadDocument, then AddDocument: a damaged file adds nothing and raises the problem.
 void ReadPlaFile(const QString& fileName);
-
-// How the writer hands the bytes to the file; tests make it fail part way.
-using TByteWriter = std::function<qint64(QIODevice& device, const QByteArray& bytes)>;
-TByteWriter SetByteWriter(TByteWriter writer);
 
 } // namespace Plafile

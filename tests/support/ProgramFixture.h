@@ -4,6 +4,7 @@
 // document, a blank map and seams that answer every message box and modal form without blocking.
 
 #include "Platform/Canvas.h"
+#include "TestPrinters.h"
 
 #include <QImage>
 #include <QString>

@@ -3,7 +3,11 @@
 
 #include "Platform/Canvas.h"
 
+#include <QString>
 #include <ostream>
+
+// Texts as text, not as arrays of 16-bit units.
+void PrintTo(const QString& text, std::ostream* os);
 
 namespace Platform {
 void PrintTo(const TPoint& point, std::ostream* os);
