@@ -85,6 +85,9 @@ TEST_F(NotesDialogTest, AnEmptyMemoHasNoLinesAndATrailingBreakAddsNone)
     Platform::TMemo* memo = NoteDialog->EdtNotes;
     memo->clear();
     EXPECT_EQ(memo->LineCount(), 0);
+    // As when a map file without notes is opened.
+    memo->InsertLines(0, {});
+    EXPECT_EQ(memo->LineCount(), 0);
     memo->setPlainText(QStringLiteral("one\n"));
     EXPECT_EQ(memo->Lines(), QStringList{QStringLiteral("one")});
     memo->setPlainText(QStringLiteral("one\n\nthree"));

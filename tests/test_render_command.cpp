@@ -6,36 +6,16 @@
 #include "Genedia/Genedia.h"
 #include "Mapoutput/Mapoutput.h"
 #include "Plafile/Plafile.h"
+#include "Processes.h"
 #include "ProgramFixture.h"
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <sys/stat.h>
 
 namespace {
 
 namespace Doc = DocumentBuilder;
-
-struct TRun {
-    int ExitCode;
-    QString Out;
-    QString Err;
-};
-
-TRun Render(const QStringList& arguments)
-{
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    // The renderer needs no display: it must work with none named at all.
-    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
-    environment.remove(QStringLiteral("DISPLAY"));
-    process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(ORBIMAP_RENDER_PATH), arguments);
-    EXPECT_TRUE(process.waitForFinished(60000));
-    return {process.exitCode(), QString::fromLocal8Bit(process.readAllStandardOutput()),
-            QString::fromLocal8Bit(process.readAllStandardError())};
-}
 
 class RenderCommandTest : public ProgramTest {
 protected:
@@ -60,7 +40,7 @@ TEST_F(RenderCommandTest, GivesThePictureTheProgramShows)
     const QImage shown = Mapoutput::CaptureMap();
 
     const QString png = File(QStringLiteral("map.png"));
-    const TRun run = Render({map, png});
+    const TProcessRun run = RunRenderCommand({map, png});
     EXPECT_EQ(run.ExitCode, 0) << run.Err.toStdString();
     EXPECT_TRUE(run.Err.isEmpty()) << run.Err.toStdString();
     EXPECT_TRUE(SameImage(QImage(png), shown, QStringLiteral("rendered")));
@@ -76,7 +56,7 @@ TEST_F(RenderCommandTest, AFileItCannotReadGivesOneLineAndNoPicture)
     }
     for (const QString& input : {File(QStringLiteral("missing.pla")), damaged, TestOutputDir()}) {
         const QString png = File(QStringLiteral("out.png"));
-        const TRun run = Render({input, png});
+        const TProcessRun run = RunRenderCommand({input, png});
         EXPECT_EQ(run.ExitCode, 1) << input.toStdString();
         EXPECT_EQ(run.Err.count(u'\n'), 1) << run.Err.toStdString();
         EXPECT_TRUE(run.Err.startsWith(QStringLiteral("orbimap-render: "))) << run.Err.toStdString();
@@ -89,7 +69,7 @@ TEST_F(RenderCommandTest, AnUnwritablePictureIsReported)
     DefinePlasmid(QStringLiteral("pX"), 100, false);
     const QString map = File(QStringLiteral("map.pla"));
     Plafile::WritePlaFile(map);
-    const TRun run = Render({map, File(QStringLiteral("no-such-folder/out.png"))});
+    const TProcessRun run = RunRenderCommand({map, File(QStringLiteral("no-such-folder/out.png"))});
     EXPECT_EQ(run.ExitCode, 1);
     EXPECT_EQ(run.Err.count(u'\n'), 1) << run.Err.toStdString();
 }
@@ -109,7 +89,7 @@ TEST_F(RenderCommandTest, APictureThatDoesNotFitTheDiskLeavesTheOldOne)
     }
     ASSERT_TRUE(disk.Fill());
 
-    const TRun run = Render({map, png});
+    const TProcessRun run = RunRenderCommand({map, png});
 
     EXPECT_EQ(run.ExitCode, 1);
     EXPECT_EQ(run.Err, QStringLiteral("orbimap-render: %1: No space left on device\n").arg(png));
@@ -125,7 +105,7 @@ TEST_F(RenderCommandTest, PipesAndDevicesAreRefusedAtOnce)
     QFile::remove(pipe);
     ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
     for (const QString& input : {pipe, QStringLiteral("/dev/zero")}) {
-        const TRun run = Render({input, File(QStringLiteral("out.png"))});
+        const TProcessRun run = RunRenderCommand({input, File(QStringLiteral("out.png"))});
         EXPECT_EQ(run.ExitCode, 1);
         EXPECT_EQ(run.Err, QStringLiteral("orbimap-render: %1: Not a regular file\n").arg(input));
     }
@@ -133,11 +113,11 @@ TEST_F(RenderCommandTest, PipesAndDevicesAreRefusedAtOnce)
 
 TEST_F(RenderCommandTest, HelpExplainsItAndWrongUseFails)
 {
-    const TRun help = Render({QStringLiteral("--help")});
+    const TProcessRun help = RunRenderCommand({QStringLiteral("--help")});
     EXPECT_EQ(help.ExitCode, 0);
     EXPECT_TRUE(help.Out.contains(QStringLiteral("orbimap-render MAP.pla OUT.png")));
-    EXPECT_NE(Render({}).ExitCode, 0);
-    EXPECT_NE(Render({QStringLiteral("only-one.pla")}).ExitCode, 0);
+    EXPECT_NE(RunRenderCommand({}).ExitCode, 0);
+    EXPECT_NE(RunRenderCommand({QStringLiteral("only-one.pla")}).ExitCode, 0);
 }
 
 } // namespace

@@ -54,6 +54,10 @@ QStringList TMemo::Lines() const
 
 void TMemo::InsertLines(int index, const QStringList& lines)
 {
+    // Nothing to insert leaves the text alone: an empty memo set to a lone line break would hold
+    // one empty line, and a map file without notes would be saved with one.
+    if (lines.isEmpty())
+        return;
     QStringList all = Lines();
     for (qsizetype i = 0; i < lines.size(); ++i)
         all.insert(index + i, lines.at(i));

@@ -1,0 +1,24 @@
+#include "Processes.h"
+
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <gtest/gtest.h>
+
+TProcessRun RunProcess(const QString& program, const QStringList& arguments, const QStringList& unsetVariables)
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const QString& variable : unsetVariables)
+        environment.remove(variable);
+    process.setProcessEnvironment(environment);
+    process.start(program, arguments);
+    EXPECT_TRUE(process.waitForFinished(60000)) << program.toStdString() << " did not finish";
+    return {process.exitCode(), QString::fromLocal8Bit(process.readAllStandardOutput()),
+            QString::fromLocal8Bit(process.readAllStandardError())};
+}
+
+TProcessRun RunRenderCommand(const QStringList& arguments)
+{
+    return RunProcess(QStringLiteral(ORBIMAP_RENDER_PATH), arguments,
+                      {QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("DISPLAY")});
+}

@@ -1,0 +1,16 @@
+#pragma once
+// Runs other programs from a test as a script would: the command-line renderer, the PDF tools.
+
+#include <QString>
+#include <QStringList>
+
+struct TProcessRun {
+    int ExitCode;
+    QString Out;
+    QString Err;
+};
+
+// Runs the program to its end with the tests' environment, less the variables named.
+TProcessRun RunProcess(const QString& program, const QStringList& arguments, const QStringList& unsetVariables = {});
+// orbimap-render, the real command, with no platform and no display named at all: it must need none.
+TProcessRun RunRenderCommand(const QStringList& arguments);
