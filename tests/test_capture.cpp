@@ -174,8 +174,8 @@ TEST_F(CaptureTest, BusyMapHoldsTheBitmapAndEveryLabelAtItsPlace)
     EXPECT_GT(bitmapPixels, 562 * 450 / 2);
     // The backbone: a ring of some 940 pixels, partly under labels.
     EXPECT_GT(darkPixels, 600);
-    EXPECT_EQ(capture.pixel(Mapdraw::CentreX, Mapdraw::CentreY - Mapdraw::BaseRadius), 0xFF000000);
-    EXPECT_EQ(capture.pixel(Mapdraw::CentreX - Mapdraw::BaseRadius, Mapdraw::CentreY), 0xFF000000);
+    EXPECT_EQ(capture.pixel(Map::CentreX, Map::CentreY - Map::BaseRadius), 0xFF000000);
+    EXPECT_EQ(capture.pixel(Map::CentreX - Map::BaseRadius, Map::CentreY), 0xFF000000);
 }
 
 TEST_F(CaptureTest, ToolBarAndStatusLineStayOut)

@@ -8,6 +8,7 @@
 #include "Drawform/Drawform.h"
 #include "Genedia/Genedia.h"
 #include "Mapdraw/FeatureLabel.h"
+#include "Map/GeneStrokes.h"
 #include "Mapdraw/Mapdraw.h"
 #include "Paradia/Paradia.h"
 #include "Platform/Controls.h"
@@ -43,7 +44,7 @@ void DrawDarkShapes(bool linear)
         canvas.FillRect(240, 55, 330, 95);
         canvas.Brush.Color = Platform::clBlack;
         canvas.FillRect(400, 120, 440, 260);
-        Mapdraw::DrawBackboneArc(500, 800, 4, Platform::clBlack, 2);
+        Map::DrawBackboneArc(canvas, Mapdraw::CurrentScale(), 500, 800, 4, Platform::clBlack, 2);
     }
 }
 

@@ -6,7 +6,7 @@
 #include "DocumentBuilder.h"
 #include "Drawform/Drawform.h"
 #include "Genedia/Genedia.h"
-#include "Mapdraw/Geometry.h"
+#include "Map/Geometry.h"
 #include "Mapdraw/Mapdraw.h"
 #include "Mcsdia/Mcsdia.h"
 #include "Paradia/Paradia.h"
@@ -125,8 +125,8 @@ protected:
             const TGeneObj* g = GeneDialog->Gene(i);
             const int s = g->StartPos;
             const int e = g->EndPos;
-            const Platform::TPoint circ = Mapdraw::CircPointFor(length, s > e ? e + (s - e) / 2 : s + (e - s) / 2, -50);
-            const Platform::TPoint lin = Mapdraw::LinPointFor(length, s + (e - s) / 2, -50);
+            const Platform::TPoint circ = Map::CircPointFor(length, s > e ? e + (s - e) / 2 : s + (e - s) / 2, -50);
+            const Platform::TPoint lin = Map::LinPointFor(length, s + (e - s) / 2, -50);
             EXPECT_EQ(QPoint(g->CircLeft, g->CircTop), QPoint(circ.x, circ.y)) << "gene " << i;
             EXPECT_EQ(QPoint(g->LinLeft, g->LinTop), QPoint(lin.x, lin.y)) << "gene " << i;
         }

@@ -5,9 +5,9 @@
 // that nothing outside a gene's own region changes.
 
 #include "Drawform/Drawform.h"
-#include "Genedia/GeneStyles.h"
+#include "Map/GeneStyles.h"
 #include "Genedia/Genedia.h"
-#include "Mapdraw/Geometry.h"
+#include "Map/Geometry.h"
 #include "Paradia/Paradia.h"
 #include "Platform/Numbers.h"
 #include "ProgramFixture.h"
@@ -23,8 +23,8 @@
 #include <string>
 #include <vector>
 
-using Mapdraw::CircPointFor;
-using Mapdraw::LinPointFor;
+using Map::CircPointFor;
+using Map::LinPointFor;
 using Platform::clBlack;
 using Platform::clGray;
 using Platform::clRed;
@@ -86,8 +86,8 @@ std::vector<TColor> ColoursAlongRay(const QImage& image, int length, double posi
                                     double toRadius)
 {
     const double angle = position / length * 2 * std::numbers::pi - std::numbers::pi / 2;
-    const double cx = Mapdraw::CentreX + 0.5;
-    const double cy = Mapdraw::CentreY + 0.5;
+    const double cx = Map::CentreX + 0.5;
+    const double cy = Map::CentreY + 0.5;
     return ColoursAlong(image, cx + std::cos(angle) * fromRadius, cy + std::sin(angle) * fromRadius,
                         cx + std::cos(angle) * toRadius, cy + std::sin(angle) * toRadius);
 }
@@ -125,12 +125,12 @@ struct TGeneRegion {
         if (Linear) {
             const int left = LinPointFor(Length, static_cast<int>(std::floor(FromPos)), 0).x;
             const int right = LinPointFor(Length, static_cast<int>(std::ceil(ToPos)), 0).x;
-            return x >= left - Margin && x <= right + Margin && std::abs(y - Mapdraw::LinearBaseY) <= Reach + Margin;
+            return x >= left - Margin && x <= right + Margin && std::abs(y - Map::LinearBaseY) <= Reach + Margin;
         }
-        const double dx = x - Mapdraw::CentreX;
-        const double dy = y - Mapdraw::CentreY;
+        const double dx = x - Map::CentreX;
+        const double dy = y - Map::CentreY;
         const double r = std::hypot(dx, dy);
-        if (std::abs(r - Mapdraw::BaseRadius) > Reach + Margin)
+        if (std::abs(r - Map::BaseRadius) > Reach + Margin)
             return false;
         const double turn = 2 * std::numbers::pi;
         const double from = FromPos / Length * turn;
@@ -146,15 +146,15 @@ struct TGeneRegion {
 
 TGeneRegion RegionOf(const TGeneCase& c)
 {
-    const int d = Genedia::HalfWidthFor(c.Style, c.Thickness);
+    const int d = Map::HalfWidthFor(c.Style, c.Thickness);
     std::vector<double> positions{static_cast<double>(c.Start), static_cast<double>(c.End)};
     int reach = d;
     const bool forward = c.End > c.Start;
-    if (Genedia::IsArrowStyle(c.Style)) {
+    if (Map::IsArrowStyle(c.Style)) {
         const int h = c.Linear ? LinHeadLength(c.Length) : CircHeadLength(c.Length);
         positions.push_back(forward || c.Start == c.End ? c.End - h : c.End + h);
         reach = RoundHalfEven(1.7 * d);
-    } else if (Genedia::HasDirectionArrow(c.Style)) {
+    } else if (Map::HasDirectionArrow(c.Style)) {
         const int q = RoundHalfEven(std::abs(c.End - c.Start) * 0.25);
         const int k = RoundHalfEven(c.Length * (c.Linear ? 0.02 : 0.01));
         const int tip = forward ? c.End - q : c.End + q;
@@ -240,10 +240,10 @@ protected:
 TEST(GeneStyleTable, HalfWidthsFollowTheThicknessAndStyle)
 {
     const int expected[4][2] = {{0, 0}, {6, 5}, {8, 7}, {9, 8}}; // [thickness][styles 0 and 3 | others]
-    for (int style = 0; style < Genedia::StyleCount; ++style)
-        for (int thickness = 0; thickness < Genedia::ThicknessCount; ++thickness) {
+    for (int style = 0; style < Map::StyleCount; ++style)
+        for (int thickness = 0; thickness < Map::ThicknessCount; ++thickness) {
             const bool wide = style == 0 || style == 3;
-            EXPECT_EQ(Genedia::HalfWidthFor(style, thickness), expected[thickness][wide ? 0 : 1])
+            EXPECT_EQ(Map::HalfWidthFor(style, thickness), expected[thickness][wide ? 0 : 1])
                 << "style " << style << " thickness " << thickness;
         }
 }
@@ -253,12 +253,12 @@ TEST(GeneStyleTable, FillAndOutlineColoursRepeatEveryThreeStyles)
     const TColor fills[3] = {clWhite, clGray, clBlack};
     const TColor outlines[3] = {clBlack, clGray, clBlack};
     const int widths[3] = {1, 2, 2};
-    for (int style = 0; style < Genedia::StyleCount; ++style) {
-        EXPECT_EQ(Genedia::FillColour(style), fills[style % 3]) << style;
-        EXPECT_EQ(Genedia::OutlineColour(style), outlines[style % 3]) << style;
-        EXPECT_EQ(Genedia::CircOutlineWidth(style), widths[style % 3]) << style;
-        EXPECT_EQ(Genedia::IsArrowStyle(style), style <= 2) << style;
-        EXPECT_EQ(Genedia::HasDirectionArrow(style), style >= 3 && style <= 5) << style;
+    for (int style = 0; style < Map::StyleCount; ++style) {
+        EXPECT_EQ(Map::FillColour(style), fills[style % 3]) << style;
+        EXPECT_EQ(Map::OutlineColour(style), outlines[style % 3]) << style;
+        EXPECT_EQ(Map::CircOutlineWidth(style), widths[style % 3]) << style;
+        EXPECT_EQ(Map::IsArrowStyle(style), style <= 2) << style;
+        EXPECT_EQ(Map::HasDirectionArrow(style), style >= 3 && style <= 5) << style;
     }
 }
 
@@ -346,7 +346,7 @@ TBody BodyOf(const TGeneCase& c)
 {
     const bool forward = c.End > c.Start;
     const int head = c.Linear ? LinHeadLength(c.Length) : CircHeadLength(c.Length);
-    const bool arrow = Genedia::IsArrowStyle(c.Style);
+    const bool arrow = Map::IsArrowStyle(c.Style);
     return {arrow && !forward ? 1000.0 + head : 1000.0, arrow && forward ? 2000.0 - head : 2000.0};
 }
 
@@ -354,10 +354,10 @@ TBody BodyOf(const TGeneCase& c)
 // two pixels wide) has the fill colour, the backbone's too.
 void ExpectFilledInside(const TGeneCase& c, const QImage& map)
 {
-    const int d = Genedia::HalfWidthFor(c.Style, c.Thickness);
-    const TColor fill = Genedia::FillColour(c.Style);
+    const int d = Map::HalfWidthFor(c.Style, c.Thickness);
+    const TColor fill = Map::FillColour(c.Style);
     const TBody body = BodyOf(c);
-    const double clearBp = 3.0 * c.Length / (2 * std::numbers::pi * Mapdraw::BaseRadius);
+    const double clearBp = 3.0 * c.Length / (2 * std::numbers::pi * Map::BaseRadius);
     const int left = LinPointFor(c.Length, static_cast<int>(body.From), 0).x;
     const int right = LinPointFor(c.Length, static_cast<int>(body.To), 0).x;
     int inside = 0;
@@ -365,13 +365,13 @@ void ExpectFilledInside(const TGeneCase& c, const QImage& map)
         for (int x = 0; x < map.width(); ++x) {
             bool isInside = false;
             if (c.Linear) {
-                isInside = x >= left + 2 && x <= right - 2 && std::abs(y - Mapdraw::LinearBaseY) <= d - 2;
+                isInside = x >= left + 2 && x <= right - 2 && std::abs(y - Map::LinearBaseY) <= d - 2;
             } else {
-                const double dx = x - Mapdraw::CentreX;
-                const double dy = y - Mapdraw::CentreY;
+                const double dx = x - Map::CentreX;
+                const double dy = y - Map::CentreY;
                 const double turns = (std::atan2(dy, dx) + std::numbers::pi / 2) / (2 * std::numbers::pi);
                 const double position = std::fmod(turns * c.Length + c.Length, c.Length);
-                isInside = std::abs(std::hypot(dx, dy) - Mapdraw::BaseRadius) <= d - 3
+                isInside = std::abs(std::hypot(dx, dy) - Map::BaseRadius) <= d - 3
                     && position >= body.From + clearBp && position <= body.To - clearBp;
             }
             if (isInside) {
@@ -385,9 +385,9 @@ void ExpectFilledInside(const TGeneCase& c, const QImage& map)
 // Across the body at its middle: the fill, the outline in its final colour, then the white around.
 void ExpectOutlineAcross(const TGeneCase& c, const QImage& map)
 {
-    const int d = Genedia::HalfWidthFor(c.Style, c.Thickness);
+    const int d = Map::HalfWidthFor(c.Style, c.Thickness);
     const std::vector<TColor> expected
-        = Runs({Genedia::FillColour(c.Style), Genedia::OutlineColour(c.Style), clWhite});
+        = Runs({Map::FillColour(c.Style), Map::OutlineColour(c.Style), clWhite});
     const double middle = BodyOf(c).Middle();
     if (c.Linear) {
         const double x = LinPointFor(c.Length, static_cast<int>(middle), 0).x + 0.5;
@@ -402,8 +402,8 @@ void ExpectOutlineAcross(const TGeneCase& c, const QImage& map)
 // Along the backbone from the middle towards the start, the first thing after the fill is the tail.
 void ExpectTailAfterFill(const TGeneCase& c, const QImage& map)
 {
-    const TColor fill = Genedia::FillColour(c.Style);
-    const TColor outline = Genedia::OutlineColour(c.Style);
+    const TColor fill = Map::FillColour(c.Style);
+    const TColor outline = Map::OutlineColour(c.Style);
     if (fill == outline)
         return;
     const bool forward = c.End > c.Start;
@@ -431,8 +431,8 @@ void ExpectTailAfterFill(const TGeneCase& c, const QImage& map)
 TEST_F(GeneShapesTest, EveryStyleThicknessAndDirectionIsFilledWithinItsOutline)
 {
     for (const bool linear : {false, true})
-        for (int style = 0; style < Genedia::StyleCount; ++style)
-            for (int thickness = 0; thickness < Genedia::ThicknessCount; ++thickness)
+        for (int style = 0; style < Map::StyleCount; ++style)
+            for (int thickness = 0; thickness < Map::ThicknessCount; ++thickness)
                 for (const bool forward : {true, false}) {
                     const TGeneCase c{5000, forward ? 1000 : 2000, forward ? 2000 : 1000, style, thickness, linear};
                     SCOPED_TRACE(Describe(c));
@@ -443,18 +443,18 @@ TEST_F(GeneShapesTest, EveryStyleThicknessAndDirectionIsFilledWithinItsOutline)
                         const double x = LinPointFor(5000, 1500, 0).x + 0.5;
                         const auto across = linear ? ColoursAlong(with, x, 296, x, 304.5)
                                                    : ColoursAlongRay(with, 5000, BodyOf(c).Middle(), 146, 154);
-                        EXPECT_EQ(across, (std::vector<TColor>{clWhite, Genedia::OutlineColour(style), clWhite}));
+                        EXPECT_EQ(across, (std::vector<TColor>{clWhite, Map::OutlineColour(style), clWhite}));
                         continue;
                     }
                     ExpectFilledInside(c, with);
                     // The start point of the fill.
-                    const int d = Genedia::HalfWidthFor(style, thickness);
+                    const int d = Map::HalfWidthFor(style, thickness);
                     TPoint seed = CircPointFor(10000, 3000, 0);
-                    if (linear && Genedia::IsArrowStyle(style))
+                    if (linear && Map::IsArrowStyle(style))
                         seed = {LinPointFor(5000, c.End, 0).x + (forward ? -2 : 2), 300};
                     else if (linear)
                         seed = {LinPointFor(5000, 1000, 0).x + 1, 300 - d + 1};
-                    EXPECT_EQ(PixelOf(with, seed), Genedia::FillColour(style));
+                    EXPECT_EQ(PixelOf(with, seed), Map::FillColour(style));
                     ExpectOutlineAcross(c, with);
                     ExpectTailAfterFill(c, with);
                 }
@@ -463,7 +463,7 @@ TEST_F(GeneShapesTest, EveryStyleThicknessAndDirectionIsFilledWithinItsOutline)
 TEST_F(GeneShapesTest, BoxesOfTheFirstRowShowASmallArrowTowardsTheirEnd)
 {
     for (const bool linear : {false, true})
-        for (int style = 3; style < Genedia::StyleCount; ++style)
+        for (int style = 3; style < Map::StyleCount; ++style)
             for (const bool forward : {true, false}) {
                 const TGeneCase c{5000, forward ? 1000 : 2000, forward ? 2000 : 1000, style, 1, linear};
                 SCOPED_TRACE(Describe(c));
@@ -471,7 +471,7 @@ TEST_F(GeneShapesTest, BoxesOfTheFirstRowShowASmallArrowTowardsTheirEnd)
                 TGeneObj* gene = AddGene(c);
                 const QImage map = Redraw();
                 RemoveGene(gene);
-                const int d = Genedia::HalfWidthFor(style, 1);
+                const int d = Map::HalfWidthFor(style, 1);
                 // The middle half of the gene, 1250..1750; the head's base 1 % (circular) or 2 %
                 // (linear) of the plasmid back from its tip.
                 const int tip = forward ? 1750 : 1250;
@@ -485,7 +485,7 @@ TEST_F(GeneShapesTest, BoxesOfTheFirstRowShowASmallArrowTowardsTheirEnd)
                     }
                     return black;
                 };
-                if (Genedia::HasDirectionArrow(style)) {
+                if (Map::HasDirectionArrow(style)) {
                     EXPECT_EQ(blackAcross(1500), 1) << "the shaft";
                     EXPECT_GE(blackAcross(base), 5) << "the head's base";
                     EXPECT_LE(blackAcross(tip), 2) << "the tip";
@@ -530,7 +530,7 @@ TEST_F(GeneShapesTest, AnArrowShorterThanItsHeadIsItsHeadFilledWithTheTailLineAc
 TEST_F(GeneShapesTest, AGeneOfNoLengthIsAStrokeAcrossTheBackbone)
 {
     for (const bool linear : {false, true})
-        for (int style = 0; style < Genedia::StyleCount; ++style) {
+        for (int style = 0; style < Map::StyleCount; ++style) {
             const TGeneCase c{5000, 1200, 1200, style, 3, linear};
             SCOPED_TRACE(Describe(c));
             const auto [with, without] = DrawWithAndWithout(c);
@@ -548,7 +548,7 @@ TEST_F(GeneShapesTest, AGeneOfNoLengthIsAStrokeAcrossTheBackbone)
 TEST_F(GeneShapesTest, ASpanWhoseEndsFallOnOnePixelIsNoWholeCircle)
 {
     // One base pair of 32767 is a thirtieth of a pixel: both ends of every arc share a pixel.
-    for (int style = 0; style < Genedia::StyleCount; ++style)
+    for (int style = 0; style < Map::StyleCount; ++style)
         for (const auto& [start, end] : {std::pair{16000, 16001}, std::pair{16001, 16000}, std::pair{0, 1}}) {
             const TGeneCase c{32767, start, end, style, 2, false};
             SCOPED_TRACE(Describe(c));
@@ -559,13 +559,13 @@ TEST_F(GeneShapesTest, ASpanWhoseEndsFallOnOnePixelIsNoWholeCircle)
 
 TEST_F(GeneShapesTest, AGeneOverTheWholePlasmidCoversTheWholeCircle)
 {
-    for (int style = 3; style < Genedia::StyleCount; ++style) {
+    for (int style = 3; style < Map::StyleCount; ++style) {
         const TGeneCase c{1000, 0, 1000, style, 1, false};
         SCOPED_TRACE(Describe(c));
         const auto [with, without] = DrawWithAndWithout(c);
         ASSERT_TRUE(StaysInItsRegion(c, with, without));
         for (const int position : {100, 250, 500, 750, 900})
-            EXPECT_EQ(PixelOf(with, CircPointFor(1000, position, 0)), Genedia::FillColour(style)) << position;
+            EXPECT_EQ(PixelOf(with, CircPointFor(1000, position, 0)), Map::FillColour(style)) << position;
     }
 }
 
@@ -619,15 +619,15 @@ TEST_F(GeneShapesTest, RandomGenesNeverLeakTheirFill)
             c.End = uniform(0, c.Length);
             break;
         }
-        c.Style = uniform(0, Genedia::StyleCount - 1);
-        c.Thickness = uniform(0, Genedia::ThicknessCount - 1);
+        c.Style = uniform(0, Map::StyleCount - 1);
+        c.Thickness = uniform(0, Map::ThicknessCount - 1);
         c.Linear = uniform(0, 1) == 1;
 
         const auto [with, without] = DrawWithAndWithout(c);
         ASSERT_TRUE(StaysInItsRegion(c, with, without)) << "round " << round;
 
         // Wide enough: at least 12 pixels between its ends at the backbone, and thick.
-        const int d = Genedia::HalfWidthFor(c.Style, c.Thickness);
+        const int d = Map::HalfWidthFor(c.Style, c.Thickness);
         const TPoint a = c.Linear ? LinPointFor(c.Length, c.Start, 0) : CircPointFor(c.Length, c.Start, 0);
         const TPoint b = c.Linear ? LinPointFor(c.Length, c.End, 0) : CircPointFor(c.Length, c.End, 0);
         const bool wholeCircle = !c.Linear && std::abs(c.End - c.Start) == c.Length;
@@ -635,12 +635,12 @@ TEST_F(GeneShapesTest, RandomGenesNeverLeakTheirFill)
             continue;
         TPoint middle = c.Linear ? LinPointFor(2 * c.Length, c.Start + c.End, 0)
                                  : CircPointFor(2 * c.Length, c.Start + c.End, 0);
-        if (Genedia::IsArrowStyle(c.Style) && c.Linear)
+        if (Map::IsArrowStyle(c.Style) && c.Linear)
             middle = {b.x + (c.End > c.Start ? -2 : 2), 300}; // the head's inside near its tip
-        else if (Genedia::IsArrowStyle(c.Style) && std::abs(c.End - c.Start) <= CircHeadLength(c.Length))
+        else if (Map::IsArrowStyle(c.Style) && std::abs(c.End - c.Start) <= CircHeadLength(c.Length))
             continue; // head only: its middle may lie on the tail line across it
         ++filledChecks;
-        EXPECT_EQ(PixelOf(with, middle), Genedia::FillColour(c.Style))
+        EXPECT_EQ(PixelOf(with, middle), Map::FillColour(c.Style))
             << Describe(c) << ": not filled at " << middle.x << "," << middle.y;
     }
     EXPECT_GT(filledChecks, 600);
@@ -663,8 +663,8 @@ TEST_F(GeneShapesTest, GenesOfAFewPixelsNeverLeakTheirFill)
         const bool reverse = uniform(0, 1) == 1;
         c.Start = reverse ? lo + span : lo;
         c.End = reverse ? lo : lo + span;
-        c.Style = uniform(0, Genedia::StyleCount - 1);
-        c.Thickness = uniform(1, Genedia::ThicknessCount - 1);
+        c.Style = uniform(0, Map::StyleCount - 1);
+        c.Thickness = uniform(1, Map::ThicknessCount - 1);
         const auto [with, without] = DrawWithAndWithout(c);
         ASSERT_TRUE(StaysInItsRegion(c, with, without)) << "round " << round;
     }

@@ -5,10 +5,10 @@
 #include "ControlPlaces.h"
 #include "Drawform/Drawform.h"
 #include "Genedia/GeneDialogControls.h"
-#include "Genedia/GeneStyles.h"
+#include "Map/GeneStyles.h"
 #include "Genedia/Genedia.h"
 #include "Mapdraw/FeatureLabel.h"
-#include "Mapdraw/Geometry.h"
+#include "Map/Geometry.h"
 #include "Paradia/Paradia.h"
 #include "Platform/Help.h"
 #include "ProgramFixture.h"
@@ -27,8 +27,8 @@
 #include <string>
 #include <vector>
 
-using Mapdraw::CircPointFor;
-using Mapdraw::LinPointFor;
+using Map::CircPointFor;
+using Map::LinPointFor;
 using Platform::clBlack;
 using Platform::clGray;
 using Platform::clWhite;
@@ -140,7 +140,7 @@ TEST_F(GenesDialogTest, ThePictureListsHoldTheStylesAndThicknesses)
         EXPECT_EQ(styles->itemText(i), QString::number(i + 1));
         const QImage picture = styles->Picture(i);
         ASSERT_EQ(picture.size(), QSize(20, 12));
-        const TColor colour = Genedia::FillColour(i);
+        const TColor colour = Map::FillColour(i);
         const TColor pen = colour == clWhite ? clBlack : colour;
         const auto at = [&](int x, int y) { return Platform::FromQRgb(picture.pixel(x, y)); };
         EXPECT_EQ(at(19, 11), clWhite) << "white background";

@@ -1,11 +1,11 @@
 // Positions to map points: the circular mapping truncates, the linear one rounds halves to even.
 
-#include "Mapdraw/Geometry.h"
+#include "Map/Geometry.h"
 
 #include <gtest/gtest.h>
 
-using Mapdraw::CircPointFor;
-using Mapdraw::LinPointFor;
+using Map::CircPointFor;
+using Map::LinPointFor;
 using Platform::TPoint;
 
 TEST(CircPoint, TruncatesBothCoordinates)

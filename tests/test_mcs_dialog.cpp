@@ -5,7 +5,7 @@
 #include "ControlPlaces.h"
 #include "Drawform/Drawform.h"
 #include "Genedia/Genedia.h"
-#include "Mapdraw/Geometry.h"
+#include "Map/Geometry.h"
 #include "Mapdraw/Mapdraw.h"
 #include "Mcsdia/Mcsdia.h"
 #include "Paradia/Paradia.h"
@@ -401,8 +401,8 @@ TEST_F(McsDialogTest, TheMcsEntryMovesTheMcsAndTheBoxStays)
             EXPECT_EQ(Mcs()->geometry(), box);
             EXPECT_EQ(Mcs()->GetPoint(TFeaturePoint::fpLabelPos), (TPoint{box.x(), box.y() - 37}));
             const TPoint mid = Mcs()->GetPoint(TFeaturePoint::fpMidOuter);
-            EXPECT_EQ(mid, ParaDialog->IsLinear() ? Mapdraw::LinPointFor(400, 250, -10)
-                                                  : Mapdraw::CircPointFor(400, 250, 10));
+            EXPECT_EQ(mid, ParaDialog->IsLinear() ? Map::LinPointFor(400, 250, -10)
+                                                  : Map::CircPointFor(400, 250, 10));
             ExpectAsRedrawn(QStringLiteral("moved"));
             MoveMcs(380, 30);
             ExpectAsRedrawn(QStringLiteral("moved-through-0"));
@@ -703,22 +703,22 @@ TEST_F(McsDialogTest, TheMiddleAndTheDefaultPlaceOfTheBox)
             box.SetStartPos(c.start);
             box.SetEndPos(c.end);
             MCSDialog->McsPoints(&box);
-            const TPoint place{c.boxX, Mapdraw::CircPointFor(400, c.middle, 0).y};
+            const TPoint place{c.boxX, Map::CircPointFor(400, c.middle, 0).y};
             EXPECT_EQ(box.GetPoint(TFeaturePoint::fpLabelPos), place) << c.start << "-" << c.end;
             EXPECT_EQ(box.GetPoint(TFeaturePoint::fpLabelCentre), place) << c.start << "-" << c.end;
             if (linear) {
-                EXPECT_EQ(box.GetPoint(TFeaturePoint::fpMidOuter), Mapdraw::LinPointFor(400, c.linearTick, -10));
-                EXPECT_EQ(box.GetPoint(TFeaturePoint::fpStartOuter), Mapdraw::LinPointFor(400, c.start, -10));
-                EXPECT_EQ(box.GetPoint(TFeaturePoint::fpEndOuter), Mapdraw::LinPointFor(400, c.end, -10));
-                EXPECT_EQ(box.GetPoint(TFeaturePoint::fpStartBase), Mapdraw::LinPointFor(400, c.start, 0));
-                EXPECT_EQ(box.GetPoint(TFeaturePoint::fpEndBase), Mapdraw::LinPointFor(400, c.end, 0));
+                EXPECT_EQ(box.GetPoint(TFeaturePoint::fpMidOuter), Map::LinPointFor(400, c.linearTick, -10));
+                EXPECT_EQ(box.GetPoint(TFeaturePoint::fpStartOuter), Map::LinPointFor(400, c.start, -10));
+                EXPECT_EQ(box.GetPoint(TFeaturePoint::fpEndOuter), Map::LinPointFor(400, c.end, -10));
+                EXPECT_EQ(box.GetPoint(TFeaturePoint::fpStartBase), Map::LinPointFor(400, c.start, 0));
+                EXPECT_EQ(box.GetPoint(TFeaturePoint::fpEndBase), Map::LinPointFor(400, c.end, 0));
             } else {
-                EXPECT_EQ(box.GetPoint(TFeaturePoint::fpMidOuter), Mapdraw::CircPointFor(400, c.middle, 10))
+                EXPECT_EQ(box.GetPoint(TFeaturePoint::fpMidOuter), Map::CircPointFor(400, c.middle, 10))
                     << c.start << "-" << c.end;
-                EXPECT_EQ(box.GetPoint(TFeaturePoint::fpStartOuter), Mapdraw::CircPointFor(400, c.start, 10));
-                EXPECT_EQ(box.GetPoint(TFeaturePoint::fpEndOuter), Mapdraw::CircPointFor(400, c.end, 10));
-                EXPECT_EQ(box.GetPoint(TFeaturePoint::fpStartBase), Mapdraw::CircPointFor(400, c.start, 0));
-                EXPECT_EQ(box.GetPoint(TFeaturePoint::fpEndBase), Mapdraw::CircPointFor(400, c.end, 0));
+                EXPECT_EQ(box.GetPoint(TFeaturePoint::fpStartOuter), Map::CircPointFor(400, c.start, 10));
+                EXPECT_EQ(box.GetPoint(TFeaturePoint::fpEndOuter), Map::CircPointFor(400, c.end, 10));
+                EXPECT_EQ(box.GetPoint(TFeaturePoint::fpStartBase), Map::CircPointFor(400, c.start, 0));
+                EXPECT_EQ(box.GetPoint(TFeaturePoint::fpEndBase), Map::CircPointFor(400, c.end, 0));
             }
         }
     }
@@ -742,7 +742,7 @@ TEST_F(McsDialogTest, NewParametersMoveTheFigureAndTheBoxStays)
         DefinePlasmid(QStringLiteral("pTest"), length, linear);
         EXPECT_EQ(Mcs()->geometry(), place);
         const TPoint mid = Mcs()->GetPoint(TFeaturePoint::fpMidOuter);
-        EXPECT_EQ(mid, linear ? Mapdraw::LinPointFor(length, 80, -10) : Mapdraw::CircPointFor(length, 80, 10));
+        EXPECT_EQ(mid, linear ? Map::LinPointFor(length, 80, -10) : Map::CircPointFor(length, 80, 10));
         ExpectAsRedrawn(QStringLiteral("parameters-%1-%2").arg(length).arg(linear));
     }
 }
@@ -805,7 +805,7 @@ TEST_F(McsDialogTest, FragmentEditsShiftShortenOrRemoveTheMcs)
             EXPECT_EQ(Mcs()->StartPos(), c.newStart) << c.name;
             EXPECT_EQ(Mcs()->EndPos(), c.newEnd) << c.name;
             EXPECT_EQ(Mcs()->geometry(), place) << c.name;
-            EXPECT_EQ(Mcs()->GetPoint(TFeaturePoint::fpStartOuter), Mapdraw::CircPointFor(newLength, c.newStart, 10))
+            EXPECT_EQ(Mcs()->GetPoint(TFeaturePoint::fpStartOuter), Map::CircPointFor(newLength, c.newStart, 10))
                 << c.name;
         }
         PlasmidForm->ClearAll();

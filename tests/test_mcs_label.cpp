@@ -3,7 +3,7 @@
 
 #include "Drawform/Drawform.h"
 #include "Genedia/Genedia.h"
-#include "Mapdraw/Geometry.h"
+#include "Map/Geometry.h"
 #include "Mapdraw/Mapdraw.h"
 #include "Mcsdia/Mcsdia.h"
 #include "Platform/Controls.h"

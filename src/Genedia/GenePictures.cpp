@@ -1,6 +1,6 @@
 #include "Genedia/GenePictures.h"
 
-#include "Genedia/GeneStyles.h"
+#include "Map/GeneStyles.h"
 #include "Platform/RasterCanvas.h"
 
 #include <array>
@@ -36,7 +36,7 @@ QImage StylePicture(int style)
 
     QImage picture = WhitePicture(20, 12);
     Platform::TRasterCanvas canvas(picture);
-    const Platform::TColor colour = FillColour(style);
+    const Platform::TColor colour = Map::FillColour(style);
     canvas.Pen = {colour == Platform::clWhite ? Platform::clBlack : colour, 1, Platform::TPenMode::pmCopy};
     canvas.Brush = {colour, Platform::TBrushStyle::bsSolid};
 
@@ -52,7 +52,7 @@ QImage StylePicture(int style)
     // Bounded by the item's own colour: a white item keeps its white inside within a black outline.
     canvas.FloodFill(seed.x, seed.y, colour);
 
-    if (HasDirectionArrow(style)) {
+    if (Map::HasDirectionArrow(style)) {
         // The three pixel wide shaft as three one-pixel lines; the canvas pens go up to two pixels.
         canvas.Pen = {Platform::clBlack, 1, Platform::TPenMode::pmCopy};
         for (int y = 2; y <= 4; ++y)

@@ -3,7 +3,8 @@
 #include "Drawform/Drawform.h"
 #include "Genedia/GeneDialogControls.h"
 #include "Genedia/GenePictures.h"
-#include "Genedia/GeneStyles.h"
+#include "Map/GeneShapes.h"
+#include "Map/GeneStyles.h"
 #include "Mapdraw/FeatureLabel.h"
 #include "Mapdraw/Mapdraw.h"
 #include "Paradia/Paradia.h"
@@ -114,9 +115,9 @@ TGeneDialog::TGeneDialog()
 
 void TGeneDialog::Init()
 {
-    for (int style = 0; style < Genedia::StyleCount; ++style)
+    for (int style = 0; style < Map::StyleCount; ++style)
         cbGenePatt->AddPicture(QString::number(style + 1), Genedia::StylePicture(style));
-    for (int thickness = 0; thickness < Genedia::ThicknessCount; ++thickness)
+    for (int thickness = 0; thickness < Map::ThicknessCount; ++thickness)
         cbGeneThick->AddPicture(QString::number(thickness), Genedia::ThicknessPicture(thickness));
 }
 
@@ -195,6 +196,30 @@ void TGeneDialog::CalcGene(TGeneObj* gene)
     gene->StartPos = Platform::ReadIntField(eGeneStart->Text()).value_or(0);
     gene->EndPos = Platform::ReadIntField(eGeneEnd->Text()).value_or(0);
     LoCalcGene(gene);
+}
+
+void TGeneDialog::LoCalcGene(TGeneObj* gene)
+{
+    const Map::TGeneShape shape = Map::CircularGeneShape(Mapdraw::CurrentScale(), GeneData(gene));
+    gene->HalfWidth = static_cast<std::int16_t>(shape.HalfWidth);
+    gene->EndPoint = shape.EndPoint;
+    gene->HeadOuter = shape.HeadOuter;
+    gene->HeadInner = shape.HeadInner;
+    gene->BaseOuter = shape.BaseOuter;
+    gene->BaseInner = shape.BaseInner;
+    gene->StartOuter = shape.StartOuter;
+    gene->StartInner = shape.StartInner;
+}
+
+Document::TGene GeneData(const TGeneObj* gene)
+{
+    return {gene->Caption(),
+            gene->StartPos,
+            gene->EndPos,
+            gene->Style,
+            gene->Thickness,
+            {gene->CircLeft, gene->CircTop},
+            {gene->LinLeft, gene->LinTop}};
 }
 
 void TGeneDialog::PanelPars(TGeneObj* gene)

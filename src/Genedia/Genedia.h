@@ -2,6 +2,8 @@
 // The genes: each gene is a TGeneObj, at once its data and its name label on the map, kept as the
 // object of an entry of the genes dialog's list. The dialog also owns the full redraw of the map.
 
+#include "Document/Document.h"
+#include "Map/Geometry.h"
 #include "Platform/Canvas.h"
 #include "Platform/Controls.h"
 
@@ -118,24 +120,13 @@ public:
     void DrawMapBitmap();
     void DrawCircularPicture();
     void DrawLinearPicture();
+    // Every gene shape, from the last gene of the list to the first.
+    void DrawGenes(Platform::TCanvas& canvas, const Map::TMapScale& scale);
     void UpdCirPlate(TGeneObj* gene);
     void UpdLinPlate(TGeneObj* gene);
 
-    // Gene shapes on the map canvas, drawn by the redraw right after the gene's label is placed.
     // HalfWidth and the circular shape points for the current length.
     void LoCalcGene(TGeneObj* gene);
-    void ArrGenDraw(TGeneObj* gene);
-    void BlnGenDraw(TGeneObj* gene);
-    void LinArrDraw(TGeneObj* gene);
-    void LinBoxDraw(TGeneObj* gene);
-    // The outlines of the circular arrow and box in one colour and pen width.
-    void DrawArrow(TGeneObj* gene, Platform::TColor colour, int width);
-    void DrawBlunt(TGeneObj* gene, Platform::TColor colour, int width);
-    // The thin black arrow beside a box, over the middle half of the gene, pointing to its end.
-    void DrwSmCircArrow(TGeneObj* gene);
-    void DrwSmLinArrow(TGeneObj* gene);
-    // Paints the style's fill colour over everything connected to the start point that is not marker red.
-    void FillArea(Platform::TPoint seed, int style);
 
     // A press on a gene label: the label follows the mouse while the button is held, and its place
     // at the release is stored for the current kind of map.
@@ -146,3 +137,6 @@ protected:
 };
 
 extern TGeneDialog* GeneDialog;
+
+// The gene that a gene object holds, as the map draws it.
+Document::TGene GeneData(const TGeneObj* gene);

@@ -1,5 +1,6 @@
 #include "Drawform/Drawform.h"
-#include "Genedia/GeneStyles.h"
+#include "Map/GeneShapes.h"
+#include "Map/GeneStrokes.h"
 #include "Genedia/Genedia.h"
 #include "Mapdraw/Mapdraw.h"
 #include "Paradia/Paradia.h"
@@ -55,16 +56,11 @@ void TGeneDialog::DrawMapBitmap()
 void TGeneDialog::DrawCircularPicture()
 {
     ClearScreen();
-    Mapdraw::MapCanvas().Pen.Width = 1;
-    Mapdraw::DrawBackboneArc(0, ParaDialog->RetLength(), 0, Platform::clBlack, 1);
-    // Walked backwards, so the first gene of the list is painted last and lies on top.
-    for (int i = GeneCount() - 1; i >= 0; --i) {
-        TGeneObj* gene = Gene(i);
-        if (Genedia::IsArrowStyle(gene->Style))
-            ArrGenDraw(gene);
-        else
-            BlnGenDraw(gene);
-    }
+    TCanvas& canvas = Mapdraw::MapCanvas();
+    const Map::TMapScale scale = Mapdraw::CurrentScale();
+    canvas.Pen.Width = 1;
+    Map::DrawBackboneArc(canvas, scale, 0, scale.Length, 0, Platform::clBlack, 1);
+    DrawGenes(canvas, scale);
     Mapdraw::RedrawSiteLines();
     Mapdraw::RedrawMcsLines();
 }
@@ -74,17 +70,18 @@ void TGeneDialog::DrawLinearPicture()
     ClearScreen();
     TCanvas& canvas = Mapdraw::MapCanvas();
     canvas.Pen = {Platform::clBlack, 1, Platform::TPenMode::pmCopy};
-    canvas.MoveTo(Mapdraw::LinearLeft, Mapdraw::LinearBaseY);
-    canvas.LineTo(Mapdraw::LinearLeft + Mapdraw::LinearWidth, Mapdraw::LinearBaseY);
-    for (int i = GeneCount() - 1; i >= 0; --i) {
-        TGeneObj* gene = Gene(i);
-        if (Genedia::IsArrowStyle(gene->Style))
-            LinArrDraw(gene);
-        else
-            LinBoxDraw(gene);
-    }
+    canvas.MoveTo(Map::LinearLeft, Map::LinearBaseY);
+    canvas.LineTo(Map::LinearLeft + Map::LinearWidth, Map::LinearBaseY);
+    DrawGenes(canvas, Mapdraw::CurrentScale());
     Mapdraw::RedrawSiteLines();
     Mapdraw::RedrawMcsLines();
+}
+
+void TGeneDialog::DrawGenes(TCanvas& canvas, const Map::TMapScale& scale)
+{
+    // Walked backwards, so the first gene of the list is painted last and lies on top.
+    for (int i = GeneCount() - 1; i >= 0; --i)
+        Map::DrawGene(canvas, scale, GeneData(Gene(i)));
 }
 
 namespace {

@@ -37,8 +37,8 @@ void DrawFeatureLine(TCanvas& canvas, TLineMode mode, const TFigurePoints& point
     } else {
         // The arc primitive runs counter-clockwise, so clockwise from start to end means from the
         // ray through the end to the ray through the start.
-        const int r = BaseRadius + 10;
-        canvas.Arc(CentreX - r, CentreY - r, CentreX + r, CentreY + r, endOuter.x, endOuter.y, startOuter.x,
+        const int r = Map::BaseRadius + 10;
+        canvas.Arc(Map::CentreX - r, Map::CentreY - r, Map::CentreX + r, Map::CentreY + r, endOuter.x, endOuter.y, startOuter.x,
                    startOuter.y);
         canvas.MoveTo(startBase.x, startBase.y);
         canvas.LineTo(startOuter.x, startOuter.y);

@@ -10,27 +10,13 @@ namespace Mapdraw {
 
 Platform::TCanvas& MapCanvas() { return PlasmidForm->Image1->Canvas(); }
 
-TPoint CircPoint(int position, int offset) { return CircPointFor(ParaDialog->RetLength(), position, offset); }
+Map::TMapScale CurrentScale() { return {ParaDialog->RetLength(), ParaDialog->IsLinear()}; }
 
-TPoint LinPoint(int position, int offset) { return LinPointFor(ParaDialog->RetLength(), position, offset); }
+TPoint CircPoint(int position, int offset) { return CurrentScale().Circ(position, offset); }
 
-TPoint MapPoint(int position, int offset)
-{
-    return ParaDialog->IsLinear() ? LinPoint(position, offset) : CircPoint(position, offset);
-}
+TPoint LinPoint(int position, int offset) { return CurrentScale().Lin(position, offset); }
 
-void DrawBackboneArc(int fromPos, int toPos, int offset, Platform::TColor color, int penWidth)
-{
-    Platform::TCanvas& canvas = MapCanvas();
-    canvas.Pen.Mode = Platform::TPenMode::pmCopy;
-    canvas.Pen.Color = color;
-    canvas.Pen.Width = penWidth;
-    const TPoint a = CircPoint(fromPos, offset);
-    const TPoint b = CircPoint(toPos, offset);
-    const int r = BaseRadius + offset;
-    // Counter-clockwise from toPos back to fromPos covers the positions fromPos..toPos.
-    canvas.Arc(CentreX - r, CentreY - r, CentreX + r, CentreY + r, b.x, b.y, a.x, a.y);
-}
+TPoint MapPoint(int position, int offset) { return CurrentScale().At(position, offset); }
 
 void RedrawSiteLines()
 {

@@ -246,7 +246,7 @@ void TMCSDialog::McsPoints(TMcsSite* mcs)
     // middle on the circle, on either kind of map.
     const int h = Platform::RoundHalfEven(PlasmidForm->Image1->width() / 2.0);
     TPoint place = Mapdraw::CircPoint(middle, 0);
-    place.x = place.x < h ? h - Mapdraw::BaseRadius - 50 : h + Mapdraw::BaseRadius + 50;
+    place.x = place.x < h ? h - Map::BaseRadius - 50 : h + Map::BaseRadius + 50;
     mcs->SetPoint(TFeaturePoint::fpLabelPos, place);
     mcs->SetPoint(TFeaturePoint::fpLabelCentre, place);
 

@@ -3,16 +3,11 @@
 // bitmap with the old pixel rules, and another canvas (vector export) can replay the same steps.
 
 #include "Platform/Colors.h"
+#include "Platform/Point.h"
 
 #include <span>
 
 namespace Platform {
-
-struct TPoint {
-    int x = 0;
-    int y = 0;
-    friend constexpr bool operator==(TPoint, TPoint) = default;
-};
 
 // pmCopy: the pen colour replaces the pixel; pmWhite: every touched pixel becomes white whatever
 // the pen colour; pmNot: every touched pixel is inverted, so a figure drawn twice vanishes.

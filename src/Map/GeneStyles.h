@@ -14,7 +14,7 @@
 
 #include <cstdint>
 
-namespace Genedia {
+namespace Map {
 
 constexpr int StyleCount = 9;
 constexpr int ThicknessCount = 4;
@@ -41,4 +41,4 @@ constexpr int CircOutlineWidth(int style) { return style % 3 == 0 ? 1 : 2; }
 // 6, 8, 9 or 5, 7, 8 pixels for thicknesses 1, 2, 3.
 std::int16_t HalfWidthFor(int style, int thickness);
 
-} // namespace Genedia
+} // namespace Map

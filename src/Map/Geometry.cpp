@@ -1,11 +1,11 @@
-#include "Mapdraw/Geometry.h"
+#include "Map/Geometry.h"
 
 #include "Platform/Numbers.h"
 
 #include <cmath>
 #include <numbers>
 
-namespace Mapdraw {
+namespace Map {
 
 namespace {
 
@@ -31,4 +31,4 @@ TPoint LinPointFor(int length, int position, int offset)
             Platform::Wrap16(LinearBaseY + offset)};
 }
 
-} // namespace Mapdraw
+} // namespace Map

@@ -1,0 +1,86 @@
+#pragma once
+// The plasmid map as plain data: the plasmid itself, its notes, the restriction sites, the MCS and
+// the genes with the places of their labels. Nothing here knows a window or a picture; the map
+// draws a document and the dialogs edit one.
+//
+// Label places are pixels of the 562 x 450 map picture for sites and the MCS box, and of the main
+// window's client area (the picture lies 37 pixels lower) for genes, as the map file keeps them.
+
+#include "Platform/Point.h"
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace Document {
+
+using Platform::TPoint;
+
+struct TPlasmid {
+    QString Name;
+    // The length as the user typed it; the centre label shows this text.
+    QString LengthText;
+    bool Linear = false;
+
+    // The length by the integer-field rule: 0 when the text is no whole number from 1 to 32767,
+    // which means that no plasmid is defined.
+    std::int16_t Length() const;
+    bool operator==(const TPlasmid&) const = default;
+};
+
+struct TNotes {
+    QString Author;
+    QString Date;
+    QStringList Lines;
+    bool operator==(const TNotes&) const = default;
+};
+
+struct TSite {
+    // At most 20 characters.
+    QString Name;
+    std::int16_t Location = 0;
+    bool ShowLocation = false;
+    // Top-left corner of the label.
+    TPoint LabelPos;
+    bool operator==(const TSite&) const = default;
+};
+
+struct TMcs {
+    // The name of the MCS itself, the first line of its box.
+    QString Caption = QStringLiteral("MCS");
+    // The site names it lists, one a line.
+    QStringList Names;
+    std::int16_t Start = 0;
+    // Smaller than the start for an MCS through position 0.
+    std::int16_t End = 0;
+    bool ShowStartEnd = false;
+    // Top-left corner of the box.
+    TPoint BoxPos;
+    bool operator==(const TMcs&) const = default;
+};
+
+struct TGene {
+    QString Name;
+    std::int16_t Start = 0;
+    // Smaller than the start for a gene that runs backwards.
+    std::int16_t End = 0;
+    std::int16_t Style = 0;     // 0..8
+    std::int16_t Thickness = 0; // 0..3
+    // Top-left corner of the label, one place for each kind of map.
+    TPoint CircLabel;
+    TPoint LinLabel;
+    bool operator==(const TGene&) const = default;
+};
+
+struct TDocumentData {
+    TPlasmid Plasmid;
+    TNotes Notes;
+    std::vector<TSite> Sites;
+    std::optional<TMcs> Mcs;
+    std::vector<TGene> Genes;
+    bool operator==(const TDocumentData&) const = default;
+};
+
+} // namespace Document

@@ -1,0 +1,338 @@
+// Gene shapes. Every shape is filled the same way: its outline is drawn in marker red, the inside
+// is boundary-filled from a seed up to the red, and the outline is drawn again, in white to take
+// the marker away and then in its final colour. The outline must therefore be closed to the pixel
+// and the fill must start inside it: a fill that gets out paints the whole picture.
+//
+// Four kinds of gene need more care than the plain rules give them:
+// - An arrow no longer than its head is its head alone. Its head is closed along its base for the
+//   fill, so the fill stays inside the head, and its tail line is drawn after the fill.
+// - A gene whose start equals its end is only its tail line, a stroke across the backbone: each of
+//   its spans would otherwise become a whole circle.
+// - A gene of thickness 0 has no inside and is not filled: its seed lies on its own outline.
+// - A circular box narrower than three pixels is not filled either: its seed could lie beyond
+//   one of its end lines (see MinFillWidth), and its outline covers it nearly whole anyway.
+
+#include "Map/GeneShapes.h"
+
+#include "Map/GeneStrokes.h"
+#include "Map/GeneStyles.h"
+#include "Platform/Numbers.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <numbers>
+
+namespace Map {
+
+using Document::TGene;
+using Platform::RoundHalfEven;
+using Platform::TCanvas;
+using Platform::TColor;
+
+namespace {
+
+// The half width of an arrow head at its base.
+int HeadHalfWidth(int halfWidth) { return RoundHalfEven(1.7 * halfWidth); }
+
+// The head of a circular arrow is 2.2 % of the plasmid long, that of a linear one 3 %.
+int CircHeadLength(const TMapScale& scale) { return RoundHalfEven(scale.Length * 0.022); }
+int LinHeadLength(const TMapScale& scale) { return RoundHalfEven(scale.Length * 0.03); }
+
+// Where the circular head's base lies, a head length back from the end.
+int CircHeadBase(const TMapScale& scale, const TGene& gene)
+{
+    const int h = CircHeadLength(scale);
+    return gene.Start <= gene.End ? gene.End - h : gene.End + h;
+}
+
+TPoint Centroid(TPoint a, TPoint b, TPoint c) { return {(a.x + b.x + c.x) / 3, (a.y + b.y + c.y) / 3}; }
+
+// The width along the backbone that a circular box needs for a fill. Cut to pixels, the fill's
+// start point and each end line can lie up to a pixel and a half off their exact places across the
+// box, so in a narrower box that point can end up beyond an end line.
+constexpr double MinFillWidth = 3.0;
+
+// One gene drawn on one canvas.
+class TGeneDrawing {
+public:
+    TGeneDrawing(TCanvas& canvas, const TMapScale& scale, const TGene& gene)
+        : FCanvas(canvas)
+        , FScale(scale)
+        , FGene(gene)
+        , FShape(CircularGeneShape(scale, gene))
+    {
+    }
+
+    void CircularArrow();
+    void CircularBox();
+    void LinearArrow();
+    void LinearBox();
+
+private:
+    int Lowest() const { return std::min(FGene.Start, FGene.End); }
+    int Highest() const { return std::max(FGene.Start, FGene.End); }
+    // An arrow no longer than its head: its head's base lies at or beyond its start.
+    bool IsCircHeadOnly() const { return std::abs(FGene.End - FGene.Start) <= CircHeadLength(FScale); }
+    // The exact middle of a circular gene on the backbone. The middle whole base pair would do on a
+    // long plasmid, but on a short one half a base pair is many pixels and can put the start of the
+    // fill on the tail line.
+    TPoint CircMiddle() const { return CircPointFor(2 * FScale.Length, FGene.Start + FGene.End, 0); }
+    bool IsWideEnoughToFill() const
+    {
+        return (Highest() - Lowest()) * 2 * std::numbers::pi * BaseRadius / FScale.Length >= MinFillWidth;
+    }
+
+    // The only stroke of a gene whose start equals its end.
+    void DrawStartStroke(TPoint outer, TPoint inner, TColor colour, int width);
+    // The outlines of the circular arrow and box in one colour and pen width.
+    void DrawArrow(TColor colour, int width);
+    void DrawBlunt(TColor colour, int width);
+    // The thin black arrow beside a box, over the middle half of the gene, pointing to its end.
+    void DrawSmallCircArrow();
+    void DrawSmallLinArrow();
+    // Paints the style's fill colour over everything connected to the seed that is not marker red.
+    void FillArea(TPoint seed);
+
+    TCanvas& FCanvas;
+    const TMapScale& FScale;
+    const TGene& FGene;
+    const TGeneShape FShape;
+};
+
+void TGeneDrawing::DrawStartStroke(TPoint outer, TPoint inner, TColor colour, int width)
+{
+    SetGenePen(FCanvas, colour, width);
+    DrawSegment(FCanvas, outer, inner);
+}
+
+void TGeneDrawing::FillArea(TPoint seed)
+{
+    FCanvas.Brush = {FillColour(FGene.Style), Platform::TBrushStyle::bsSolid};
+    FCanvas.FloodFill(seed.x, seed.y, Platform::clRed);
+}
+
+void TGeneDrawing::DrawArrow(TColor colour, int width)
+{
+    const TGeneShape& p = FShape;
+    if (IsCircHeadOnly()) {
+        SetGenePen(FCanvas, colour, width);
+        DrawPolyline(FCanvas, {p.BaseOuter, p.HeadOuter, p.EndPoint, p.HeadInner, p.BaseInner, p.BaseOuter});
+        return;
+    }
+    // The body runs from the start to the head's base; the arcs end on the points where the tail
+    // and the head begin, which closes the outline.
+    const int e = CircHeadBase(FScale, FGene);
+    const int from = std::min<int>(FGene.Start, e);
+    const int to = std::max<int>(FGene.Start, e);
+    DrawGeneArc(FCanvas, FScale, from, to, p.HalfWidth, colour, width);
+    DrawGeneArc(FCanvas, FScale, from, to, -p.HalfWidth, colour, width);
+    SetGenePen(FCanvas, colour, width);
+    DrawLine(FCanvas, p.StartOuter, p.StartInner);
+    DrawPolyline(FCanvas, {p.BaseOuter, p.HeadOuter, p.EndPoint, p.HeadInner, p.BaseInner});
+}
+
+void TGeneDrawing::CircularArrow()
+{
+    const TGeneShape& p = FShape;
+    const TColor outline = OutlineColour(FGene.Style);
+    const int width = CircOutlineWidth(FGene.Style);
+    if (FGene.Start == FGene.End) {
+        DrawStartStroke(p.StartOuter, p.StartInner, outline, width);
+        return;
+    }
+    const bool headOnly = IsCircHeadOnly();
+    DrawGeneArc(FCanvas, FScale, Lowest(), Highest(), 0, Platform::clWhite, 1);
+    DrawArrow(Platform::clRed, 2);
+    if (p.HalfWidth > 0)
+        FillArea(headOnly ? Centroid(p.HeadOuter, p.HeadInner, p.EndPoint) : CircMiddle());
+    DrawArrow(Platform::clWhite, 2);
+    DrawArrow(outline, width);
+    if (headOnly) {
+        SetGenePen(FCanvas, outline, width);
+        DrawSegment(FCanvas, p.StartOuter, p.StartInner);
+    }
+}
+
+void TGeneDrawing::DrawBlunt(TColor colour, int width)
+{
+    const int d = FShape.HalfWidth;
+    DrawGeneArc(FCanvas, FScale, Lowest(), Highest(), d, colour, width);
+    DrawGeneArc(FCanvas, FScale, Lowest(), Highest(), -d, colour, width);
+    SetGenePen(FCanvas, colour, width);
+    DrawLine(FCanvas, FShape.StartOuter, FShape.StartInner);
+    DrawLine(FCanvas, FScale.Circ(FGene.End, d), FScale.Circ(FGene.End, -d));
+}
+
+void TGeneDrawing::CircularBox()
+{
+    const TColor outline = OutlineColour(FGene.Style);
+    const int width = CircOutlineWidth(FGene.Style);
+    if (FGene.Start == FGene.End) {
+        DrawStartStroke(FShape.StartOuter, FShape.StartInner, outline, width);
+        return;
+    }
+    DrawGeneArc(FCanvas, FScale, Lowest(), Highest(), 0, Platform::clWhite, 1);
+    DrawBlunt(Platform::clRed, 2);
+    if (FShape.HalfWidth > 0 && IsWideEnoughToFill())
+        FillArea(CircMiddle());
+    DrawBlunt(Platform::clWhite, 2);
+    DrawBlunt(outline, width);
+    if (HasDirectionArrow(FGene.Style))
+        DrawSmallCircArrow();
+}
+
+void TGeneDrawing::DrawSmallCircArrow()
+{
+    const int s = FGene.Start;
+    const int e = FGene.End;
+    const int d = FShape.HalfWidth;
+    const int q = RoundHalfEven(std::abs(s - e) * 0.25);
+    const int k = RoundHalfEven(FScale.Length * 0.01);
+    int tip = 0;
+    int base = 0;
+    int shaftFrom = 0;
+    int shaftTo = 0;
+    if (s > e) {
+        tip = e + q;
+        base = tip + k;
+        shaftFrom = base;
+        shaftTo = s - q;
+    } else {
+        tip = e - q;
+        base = tip - k;
+        shaftFrom = s + q;
+        shaftTo = base;
+    }
+    if (shaftFrom < shaftTo)
+        DrawGeneArc(FCanvas, FScale, shaftFrom, shaftTo, d + 10, Platform::clBlack, 1);
+    SetGenePen(FCanvas, Platform::clBlack, 1);
+    const TPoint first = FScale.Circ(base, d + 13);
+    DrawPolyline(FCanvas, {first, FScale.Circ(tip, d + 10), FScale.Circ(base, d + 7), first});
+}
+
+void TGeneDrawing::LinearArrow()
+{
+    const int s = FGene.Start;
+    const int e = FGene.End;
+    const int d = FShape.HalfWidth;
+    const TColor outline = OutlineColour(FGene.Style);
+    if (s == e) {
+        DrawStartStroke(FScale.Lin(s, -d), FScale.Lin(s, d), outline, 1);
+        return;
+    }
+    const int k = LinHeadLength(FScale);
+    const bool forward = e > s;
+    const int b = forward ? e - k : e + k; // the head's base
+    const int step = forward ? -2 : 2;     // from the tip into the head
+    const int head = HeadHalfWidth(d);
+    const TPoint p1 = FScale.Lin(s, -d);
+    const TPoint p2 = FScale.Lin(s, d);
+    const TPoint p3 = FScale.Lin(b, -d);
+    const TPoint p4 = FScale.Lin(b, d);
+    const TPoint p5 = FScale.Lin(b, -head);
+    const TPoint p6 = FScale.Lin(b, head);
+    const TPoint tip = FScale.Lin(e, 0);
+    const bool headOnly = std::abs(e - s) < k;
+    // One closed figure. Drawn as the body and the head apart, the corner where the body's lower
+    // edge meets the head would stay unset, and where the body is no pixel long the fill gets out.
+    const auto drawOutline = [&] {
+        if (headOnly)
+            DrawPolyline(FCanvas, {p3, p5, tip, p6, p4, p3});
+        else
+            DrawPolyline(FCanvas, {p1, p3, p5, tip, p6, p4, p2, p1});
+    };
+
+    SetGenePen(FCanvas, Platform::clWhite, 1);
+    DrawLine(FCanvas, FScale.Lin(s, 0), tip);
+    SetGenePen(FCanvas, Platform::clRed, 1);
+    drawOutline();
+    if (d > 0)
+        FillArea({tip.x + step, tip.y});
+    // No white pass: the final outline covers the marker pixel for pixel.
+    SetGenePen(FCanvas, outline, 1);
+    drawOutline();
+    if (headOnly)
+        DrawSegment(FCanvas, p1, p2);
+}
+
+void TGeneDrawing::LinearBox()
+{
+    const int lo = Lowest();
+    const int hi = Highest();
+    const int d = FShape.HalfWidth;
+    const TColor outline = OutlineColour(FGene.Style);
+    if (lo == hi) {
+        DrawStartStroke(FScale.Lin(lo, -d), FScale.Lin(lo, d), outline, 1);
+        return;
+    }
+    SetGenePen(FCanvas, Platform::clWhite, 1);
+    DrawLine(FCanvas, FScale.Lin(lo, 0), FScale.Lin(hi, 0));
+    const TPoint r1 = FScale.Lin(lo, -d);
+    const TPoint r2 = FScale.Lin(lo, d);
+    const TPoint r3 = FScale.Lin(hi, -d);
+    const TPoint r4 = FScale.Lin(hi, d);
+    SetGenePen(FCanvas, Platform::clRed, 1);
+    DrawPolyline(FCanvas, {r1, r2, r4, r3, r1});
+    if (r1.x < r3.x && d > 0)
+        FillArea({r1.x + 1, r1.y + 1});
+    SetGenePen(FCanvas, outline, 1);
+    DrawPolyline(FCanvas, {r1, r2, r4, r3, r1});
+    if (HasDirectionArrow(FGene.Style))
+        DrawSmallLinArrow();
+}
+
+void TGeneDrawing::DrawSmallLinArrow()
+{
+    const int s = FGene.Start;
+    const int e = FGene.End;
+    const int d = FShape.HalfWidth;
+    const int q = RoundHalfEven(std::abs(e - s) * 0.25);
+    const int k = RoundHalfEven(FScale.Length * 0.02);
+    const bool forward = e > s;
+    const int shaftStart = forward ? s + q : s - q;
+    const int tip = forward ? e - q : e + q;
+    const int base = forward ? tip - k : tip + k;
+    SetGenePen(FCanvas, Platform::clBlack, 1);
+    DrawLine(FCanvas, FScale.Lin(shaftStart, -d - 10), FScale.Lin(base, -d - 10));
+    const TPoint first = FScale.Lin(base, -d - 6);
+    DrawPolyline(FCanvas, {first, FScale.Lin(base, -d - 14), FScale.Lin(tip, -d - 10), first});
+}
+
+} // namespace
+
+std::int16_t HalfWidthFor(int style, int thickness)
+{
+    if (thickness == 0)
+        return 0;
+    int d = RoundHalfEven((thickness + 3) * 1.5);
+    if (style != 0 && style != 3)
+        --d;
+    return static_cast<std::int16_t>(d);
+}
+
+TGeneShape CircularGeneShape(const TMapScale& scale, const TGene& gene)
+{
+    const int d = HalfWidthFor(gene.Style, gene.Thickness);
+    const int head = HeadHalfWidth(d);
+    const int e = CircHeadBase(scale, gene);
+    return {.HalfWidth = d,
+            .EndPoint = scale.Circ(gene.End, 0),
+            .HeadOuter = scale.Circ(e, head),
+            .HeadInner = scale.Circ(e, -head),
+            .BaseOuter = scale.Circ(e, d),
+            .BaseInner = scale.Circ(e, -d),
+            .StartOuter = scale.Circ(gene.Start, d),
+            .StartInner = scale.Circ(gene.Start, -d)};
+}
+
+void DrawGene(TCanvas& canvas, const TMapScale& scale, const TGene& gene)
+{
+    TGeneDrawing drawing(canvas, scale, gene);
+    const bool arrow = IsArrowStyle(gene.Style);
+    if (scale.Linear)
+        arrow ? drawing.LinearArrow() : drawing.LinearBox();
+    else
+        arrow ? drawing.CircularArrow() : drawing.CircularBox();
+}
+
+} // namespace Map
