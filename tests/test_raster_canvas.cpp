@@ -84,7 +84,7 @@ std::string Describe(const TPixelSet& pixels)
 {
     std::string text;
     for (const auto& [x, y] : pixels)
-        text += "(" + std::to_string(x) + "," + std::to_string(y) + ")";
+        text += QStringLiteral("(%1,%2)").arg(x).arg(y).toStdString();
     return text;
 }
 
