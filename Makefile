@@ -9,6 +9,9 @@ PACKAGES   := cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev fo
               libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth poppler-utils clang libclang-rt-14-dev \
               pkg-config
 SUDO       := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
+# Through env, because sudo drops the caller's environment: a package that asks a question must
+# not stop the build at a prompt.
+APT_GET    := $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get
 
 .PHONY: run test test-sanitize bench fuzz setup build clean
 
@@ -18,7 +21,7 @@ setup:
 	@missing=$$(for p in $(PACKAGES); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q '^install ok installed' || echo $$p; done); \
 	if [ -n "$$missing" ]; then \
 	  echo "Installing:" $$missing; \
-	  $(SUDO) apt-get update -q && DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -q $$missing; \
+	  $(APT_GET) update -q && $(APT_GET) install -y -q $$missing; \
 	fi
 
 $(BUILD)/build.ninja: | setup

@@ -193,10 +193,23 @@ TEST_F(DocumentCommandsTest, SaveAsOntoAnExistingFileOverwritesIt)
 TEST_F(DocumentCommandsTest, SaveAsAddsTheMapExtension)
 {
     DefinePlasmid(QStringLiteral("pExt"), 500, false);
+    const QString saved = File(QStringLiteral("noext.pla"));
+    ASSERT_FALSE(QFile::exists(saved)) << "left by an earlier run";
     AnswerFileDialog(File(QStringLiteral("noext")));
     PlasmidForm->SaveAs1Click();
-    EXPECT_TRUE(QFile::exists(File(QStringLiteral("noext.pla"))));
-    EXPECT_EQ(PlasmidForm->SaveDialog1.FileName, File(QStringLiteral("noext.pla")));
+
+    ASSERT_TRUE(Messages.empty()) << Messages.front().Text.toStdString();
+    // No sites, MCS, genes or notes; the name as a counted field of 255; the length low byte first
+    // (500 = 0x01F4); no date, no author; circular.
+    QByteArray expected(779, '\0');
+    expected.replace(8, 5, QByteArray("\4pExt"));
+    expected[264] = '\xF4';
+    expected[265] = '\x01';
+    QFile file(saved);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), expected);
+    EXPECT_FALSE(QFile::exists(File(QStringLiteral("noext"))));
+    EXPECT_EQ(PlasmidForm->SaveDialog1.FileName, saved);
 }
 
 } // namespace

@@ -84,7 +84,7 @@ std::string Describe(const TPixelSet& pixels)
 {
     std::string text;
     for (const auto& [x, y] : pixels)
-        text += "(" + std::to_string(x) + "," + std::to_string(y) + ")";
+        text += QStringLiteral("(%1,%2)").arg(x).arg(y).toStdString();
     return text;
 }
 
@@ -150,6 +150,18 @@ struct TFigure {
     int PenWidth;
     std::function<void(TCanvas&)> Draw;
 };
+
+// A case is named by its figure and background, in the test's name and where it fails, rather than
+// by the bytes of its parameters.
+void PrintTo(const TFigure& figure, std::ostream* os) { *os << figure.Name; }
+
+const char* BackgroundName(TBackground background)
+{
+    static const char* const names[] = {"OnWhite", "OnBlack", "OnMixed"};
+    return names[static_cast<int>(background)];
+}
+
+void PrintTo(TBackground background, std::ostream* os) { *os << BackgroundName(background); }
 
 constexpr int FigureWidth = 480;
 constexpr int FigureHeight = 400;
@@ -262,8 +274,7 @@ TEST_P(FigureTest, TouchesEveryPixelOnceSoPmNotTwiceRestoresTheBitmap)
 
 std::string FigureTestName(const ::testing::TestParamInfo<FigureTest::ParamType>& param)
 {
-    static const char* const backgrounds[] = {"OnWhite", "OnBlack", "OnMixed"};
-    return std::get<0>(param.param).Name + backgrounds[static_cast<int>(std::get<1>(param.param))];
+    return std::get<0>(param.param).Name + BackgroundName(std::get<1>(param.param));
 }
 
 INSTANTIATE_TEST_SUITE_P(

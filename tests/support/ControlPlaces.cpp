@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QLabel>
+#include <QString>
 #include <QWidget>
 #include <gtest/gtest.h>
 #include <optional>
@@ -12,10 +13,14 @@ namespace {
 // GoogleTest prints Qt's values as raw bytes, so the failures spell them out themselves.
 std::string Text(const QRect& rect)
 {
-    return "(" + std::to_string(rect.x()) + ", " + std::to_string(rect.y()) + ", " + std::to_string(rect.width()) +
-           " x " + std::to_string(rect.height()) + ")";
+    return QStringLiteral("(%1, %2, %3 x %4)")
+        .arg(rect.x())
+        .arg(rect.y())
+        .arg(rect.width())
+        .arg(rect.height())
+        .toStdString();
 }
-std::string Text(const QPoint& point) { return "(" + std::to_string(point.x()) + ", " + std::to_string(point.y()) + ")"; }
+std::string Text(const QPoint& point) { return QStringLiteral("(%1, %2)").arg(point.x()).arg(point.y()).toStdString(); }
 std::string Text(const QWidget* widget) { return widget ? widget->metaObject()->className() : "no widget"; }
 
 std::string NameOf(std::size_t row, const TControlPlace& place)

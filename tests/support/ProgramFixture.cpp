@@ -31,6 +31,15 @@ void CreateFormsOnce()
     (void)created;
 }
 
+// The running test's own folder: tests run in parallel processes, one test each.
+QString TestOutputPath()
+{
+    QString dir = QStringLiteral(ORBIMAP_TEST_OUTPUT);
+    if (const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info())
+        dir += QStringLiteral("/%1.%2").arg(QLatin1String(test->test_suite_name()), QLatin1String(test->name()));
+    return dir;
+}
+
 } // namespace
 
 void ProgramTest::SetUp()
@@ -62,6 +71,11 @@ void ProgramTest::SetUp()
         return answer;
     });
     Platform::SetTerminator([this](int) { ++TerminateRequests; });
+
+    // A file left by an earlier run must not stand in for one this test should write.
+    QDir output(TestOutputPath());
+    ASSERT_TRUE(output.removeRecursively() && output.mkpath(QStringLiteral(".")))
+        << "cannot empty the test output folder " << output.path().toStdString();
 
     // An empty document, a blank map and the start-up state of the commands and the font.
     PlasmidForm->ClearAll();
@@ -118,12 +132,7 @@ QImage ProgramTest::MapBitmap() { return PlasmidForm->Image1->Bitmap().copy(); }
 
 QString TestOutputDir()
 {
-    QString dir = qEnvironmentVariable("ORBIMAP_TEST_OUTPUT");
-    if (dir.isEmpty())
-        dir = QDir::tempPath() + QStringLiteral("/orbimap-test-output");
-    // Tests run in parallel processes: each test writes into a folder of its own.
-    if (const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info())
-        dir += QStringLiteral("/%1.%2").arg(QLatin1String(test->test_suite_name()), QLatin1String(test->name()));
+    const QString dir = TestOutputPath();
     QDir().mkpath(dir);
     return dir;
 }

@@ -52,5 +52,5 @@ private:
 // and a picture of the differing pixels into the running test's output folder, so the failure can be
 // looked at, and says how many pixels differ, the first of them and where the pictures are.
 testing::AssertionResult SameImage(const QImage& actual, const QImage& expected, const QString& name = QStringLiteral("image"));
-// A folder of the running test's own under the test output folder.
+// A folder of the running test's own in the build tree, emptied as each ProgramTest starts.
 QString TestOutputDir();
