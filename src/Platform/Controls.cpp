@@ -185,7 +185,14 @@ void TListBox::AddObject(const QString& text, QObject* object)
     entry->setData(Qt::UserRole, QVariant::fromValue(reinterpret_cast<quintptr>(object)));
 }
 
-void TListBox::Delete(int index) { delete takeItem(index); }
+void TListBox::Delete(int index)
+{
+    // A single-selection view moves the focus off a removed focused entry onto its neighbour and
+    // selects that one; taking the focus away first leaves no entry selected, as the forms expect.
+    if (selectionMode() == QAbstractItemView::SingleSelection && currentRow() == index)
+        selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+    delete takeItem(index);
+}
 
 void TListBox::SetItemIndex(int index)
 {
