@@ -168,6 +168,45 @@ TEST_F(MainWindowTest, ANewFontShowsOnlyFromTheNextRedraw)
     EXPECT_EQ(PlasmidForm->ParaLabel->font().pixelSize(), 24);
 }
 
+TEST_F(MainWindowTest, TheFontsDialogOpensOnTheMapFontAndOkWithoutAChangeKeepsIt)
+{
+    struct TFontCase {
+        int PixelHeight;
+        bool Bold;
+        bool Italic;
+        int Points; // pixel height x 72 / 96, rounded
+    };
+    // Arial is found as Liberation Sans, its metric twin.
+    const std::string family = "Liberation Sans";
+    for (const TFontCase& c :
+         {TFontCase{12, true, false, 9}, TFontCase{13, false, true, 10}, TFontCase{16, false, false, 12}}) {
+        SCOPED_TRACE(c.PixelHeight);
+        QFont mapFont = Platform::MakeFont(QStringLiteral("Arial"), c.PixelHeight, c.Bold);
+        mapFont.setItalic(c.Italic);
+        PlasmidForm->FontDialog1.Font = mapFont;
+        AnswerModal([&c, &family](QDialog& d) {
+            auto& fonts = dynamic_cast<QFontDialog&>(d);
+            const QFont shown = fonts.currentFont();
+            EXPECT_EQ(shown.family().toStdString(), family);
+            EXPECT_EQ(shown.bold(), c.Bold);
+            EXPECT_EQ(shown.italic(), c.Italic);
+            EXPECT_EQ(shown.pointSize(), c.Points);
+            fonts.accept();
+        });
+        PlasmidForm->Fonts1Click();
+        EXPECT_EQ(PlasmidForm->FontDialog1.Font.toString().toStdString(), mapFont.toString().toStdString())
+            << "OK without a change changes nothing";
+    }
+    // The font the program starts with.
+    PlasmidForm->FontDialog1 = TFontDialog();
+    const QFont initial = PlasmidForm->FontDialog1.Font;
+    AnswerModal([](QDialog& d) { dynamic_cast<QFontDialog&>(d).accept(); });
+    PlasmidForm->Fonts1Click();
+    EXPECT_EQ(PlasmidForm->FontDialog1.Font.toString().toStdString(), initial.toString().toStdString());
+    EXPECT_TRUE(PlasmidForm->FontDialog1.Font.bold());
+    EXPECT_EQ(PlasmidForm->FontDialog1.Font.pixelSize(), 12);
+}
+
 TEST_F(MainWindowTest, HelpFromAModalDialogGoesWithThatDialog)
 {
     QDialog modal;
