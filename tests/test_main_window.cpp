@@ -16,6 +16,7 @@
 #include <QFontDialog>
 #include <QLabel>
 #include <QMenuBar>
+#include <QTest>
 #include <QTextBrowser>
 #include <QToolButton>
 
@@ -102,6 +103,41 @@ TEST_F(MainWindowTest, StatusLineShowsTheHintUnderTheMouse)
     EXPECT_EQ(PlasmidForm->StatusPanel->text(), QStringLiteral(" Push speedbutton to execute function"));
     Hover(PlasmidForm->SpeedButton6);
     EXPECT_EQ(PlasmidForm->StatusPanel->text(), QStringLiteral(" About project Orbimap"));
+}
+
+TEST_F(MainWindowTest, TheStatusLineFollowsThePointerAcrossTheToolBar)
+{
+    const QString ready = QStringLiteral(" Orbimap is ready");
+    const QString toolBar = QStringLiteral(" Push speedbutton to execute function");
+    TPlasmidForm* f = PlasmidForm;
+    struct TStep {
+        QWidget* Over;
+        QPoint At; // in the coordinates of the control it is over
+        QString Hint;
+    };
+    // Each step moves the pointer as the window system reports it, with its enter and leave events.
+    const TStep steps[] = {
+        {f->Image1, {200, 200}, ready},
+        {f->SpeedButton1, {15, 15}, QStringLiteral(" Load")},
+        {f->SpeedPanel, {300, 18}, toolBar},
+        {f->SpeedButton6, {15, 15}, QStringLiteral(" About project Orbimap")},
+        {f->SpeedPanel, {400, 2}, toolBar},
+        {f->SpeedButton3, {15, 15}, QStringLiteral(" New Plasmid")},
+        {f->SpeedPanel, {38, 18}, toolBar}, // the gap between New and Load
+        {f->SpeedButton1, {15, 15}, QStringLiteral(" Load")},
+        {f->SpeedButton2, {15, 15}, QStringLiteral(" Save")},
+        {f->Image1, {100, 100}, ready},
+        {f->SpeedPanel, {300, 18}, toolBar},
+    };
+    // Where the pointer starts is not known: the first move only puts it somewhere known.
+    QTest::mouseMove(f->windowHandle(), f->SpeedButton4->mapTo(f, QPoint(15, 15)));
+    QCoreApplication::processEvents();
+    for (const TStep& step : steps) {
+        QTest::mouseMove(f->windowHandle(), step.Over->mapTo(f, step.At));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(f->StatusPanel->text().toStdString(), step.Hint.toStdString())
+            << "over " << step.Over->metaObject()->className() << " at " << step.At.x() << "," << step.At.y();
+    }
 }
 
 TEST_F(MainWindowTest, ExitWithoutPlasmidEndsAtOnce)

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QTimer>
 
 namespace Platform {
 
@@ -51,9 +52,34 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Enter && Handler && watched->isWidgetType())
+        if (!Handler || !watched->isWidgetType())
+            return false;
+        if (event->type() == QEvent::Enter) {
+            ++FEnters;
             Handler(EffectiveHint(static_cast<QWidget*>(watched)));
+        } else if (event->type() == QEvent::Leave) {
+            CheckEnclosingControl(static_cast<QWidget*>(watched));
+        }
         return false;
+    }
+
+private:
+    int FEnters = 0;
+
+    // A move from a control onto the control around it enters nothing: only the leave is sent. So
+    // once every enter and leave of the move is delivered and none was an enter, the control under
+    // the pointer is the nearest enclosing one that still has it.
+    void CheckEnclosingControl(QWidget* left)
+    {
+        QTimer::singleShot(0, left, [this, left, enters = FEnters] {
+            if (!Handler || FEnters != enters)
+                return;
+            for (const QWidget* w = left->parentWidget(); w; w = w->parentWidget())
+                if (w->underMouse()) {
+                    Handler(EffectiveHint(w));
+                    return;
+                }
+        });
     }
 };
 
