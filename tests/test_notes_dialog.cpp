@@ -85,6 +85,8 @@ TEST_F(NotesDialogTest, AnEmptyMemoHasNoLinesAndATrailingBreakAddsNone)
     Platform::TMemo* memo = NoteDialog->EdtNotes;
     memo->clear();
     EXPECT_EQ(memo->LineCount(), 0);
+    memo->InsertLines(0, {});
+    EXPECT_EQ(memo->LineCount(), 0) << "inserting no lines adds no empty one";
     memo->setPlainText(QStringLiteral("one\n"));
     EXPECT_EQ(memo->Lines(), QStringList{QStringLiteral("one")});
     memo->setPlainText(QStringLiteral("one\n\nthree"));

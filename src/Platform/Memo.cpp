@@ -54,6 +54,9 @@ QStringList TMemo::Lines() const
 
 void TMemo::InsertLines(int index, const QStringList& lines)
 {
+    // Nothing to insert changes nothing: rewriting an empty memo would leave it one empty line.
+    if (lines.isEmpty())
+        return;
     QStringList all = Lines();
     for (qsizetype i = 0; i < lines.size(); ++i)
         all.insert(index + i, lines.at(i));
