@@ -400,6 +400,10 @@ TEST_F(MapFileTest, MissingFilesAndFoldersAreReported)
     const std::pair<QString, QString> cases[] = {
         {File(QStringLiteral("no-such.pla")), QStringLiteral("File not found")},
         {TestOutputDir(), QStringLiteral("File access denied")},
+        // Longer than the 255 bytes a name may have, as the last part of the path or one before it.
+        {File(QString(300, u'n') + QStringLiteral(".pla")), QStringLiteral("File name too long")},
+        {File(QString(300, u'd') + QStringLiteral("/map.pla")), QStringLiteral("File name too long")},
+        {File(QString(200, u'd') + QStringLiteral("/map.pla")), QStringLiteral("File not found")},
     };
     for (const auto& [file, message] : cases) {
         Messages.clear();

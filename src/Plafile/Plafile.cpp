@@ -13,6 +13,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <cerrno>
+#include <sys/stat.h>
 
 namespace Plafile {
 
@@ -66,11 +68,19 @@ QString ProblemWith(const TPlaDocument& doc)
     return {};
 }
 
+// A name, or a part of its path, longer than the file system allows is not a missing file.
+bool NameTooLong(const QString& fileName)
+{
+    struct stat status {};
+    return ::stat(QFile::encodeName(fileName).constData(), &status) != 0 && errno == ENAMETOOLONG;
+}
+
 TPlaDocument ReadDocument(const QString& fileName)
 {
     const QFileInfo info(fileName);
     if (!info.exists())
-        throw EInOutError(QStringLiteral("File not found"));
+        throw EInOutError(NameTooLong(fileName) ? QStringLiteral("File name too long")
+                                                : QStringLiteral("File not found"));
     if (info.isDir())
         throw EInOutError(QStringLiteral("File access denied"));
     if (info.size() > MaxPlaFileSize)
