@@ -183,20 +183,32 @@ TEST_F(FragmentsTest, EditsThatWouldGiveAWrongMapAreRefused)
 {
     struct TRefusal {
         TEdit Edit;
-        int A, B;
+        const char* A;
+        const char* B;
         const char* Message;
     };
     const TRefusal refusals[] = {
-        {TEdit::Insert, -1, 10, "No negative values allowed"},
-        {TEdit::Insert, 10, -5, "No negative values allowed"},
-        {TEdit::Delete, -10, 20, "No negative values allowed"},
-        {TEdit::Insert, 1001, 10, "Start or End exceeds plasmidlength"},
-        {TEdit::Delete, 900, 1001, "Start or End exceeds plasmidlength"},
-        {TEdit::Delete, 1001, 1002, "Start or End exceeds plasmidlength"},
-        {TEdit::Delete, 300, 200, "Start must not be greater than End"},
-        {TEdit::Delete, 0, 1000, "Invalid plasmid length."},
-        {TEdit::Insert, 500, 31768, "Invalid plasmid length."},
-        {TEdit::Insert, 500, 32767, "Invalid plasmid length."},
+        {TEdit::Insert, "-1", "10", "No negative values allowed"},
+        {TEdit::Insert, "10", "-5", "No negative values allowed"},
+        {TEdit::Delete, "-10", "20", "No negative values allowed"},
+        {TEdit::Insert, "1001", "10", "Start exceeds plasmidlength"},
+        {TEdit::Delete, "900", "1001", "Start or End exceeds plasmidlength"},
+        {TEdit::Delete, "1001", "1002", "Start or End exceeds plasmidlength"},
+        {TEdit::Delete, "300", "200", "Start must not be greater than End"},
+        {TEdit::Delete, "0", "1000", "Invalid plasmid length."},
+        {TEdit::Insert, "500", "31768", "Invalid plasmid length."},
+        {TEdit::Insert, "500", "32767", "Invalid plasmid length."},
+        // Numbers outside 16 bits, of 32 bits and beyond, are refused by their values like any other.
+        {TEdit::Insert, "70000", "10", "Start exceeds plasmidlength"},
+        {TEdit::Insert, "100", "70000", "Invalid plasmid length."},
+        {TEdit::Insert, "100", "$FFFF", "Invalid plasmid length."},
+        {TEdit::Insert, "100", "2147483647", "Invalid plasmid length."},
+        {TEdit::Insert, "-40000", "10", "No negative values allowed"},
+        {TEdit::Insert, "99999999999", "10", "Start exceeds plasmidlength"},
+        {TEdit::Delete, "100", "70000", "Start or End exceeds plasmidlength"},
+        {TEdit::Delete, "-70000", "100", "No negative values allowed"},
+        {TEdit::Delete, "100", "-99999999999", "No negative values allowed"},
+        {TEdit::Delete, "65636", "65736", "Start or End exceeds plasmidlength"},
     };
     DefinePlasmid(QStringLiteral("pKeep"), 1000, false);
     Doc::AddSite(QStringLiteral("EcoRI"), 600);
@@ -205,13 +217,13 @@ TEST_F(FragmentsTest, EditsThatWouldGiveAWrongMapAreRefused)
     PlasmidForm->SaveDialog1.FileName = QStringLiteral("/some/map.pla");
     const QImage picture = MapBitmap();
     for (const TRefusal& r : refusals) {
-        SCOPED_TRACE(std::to_string(r.A) + ", " + std::to_string(r.B));
+        SCOPED_TRACE(std::string(r.A) + ", " + r.B);
         Messages.clear();
         AnswerModal([&r](QDialog& dialog) {
             Platform::TEdit* first = r.Edit == TEdit::Insert ? AddDialog->Edit1 : DeleteDialog->Edit1;
             Platform::TEdit* second = r.Edit == TEdit::Insert ? AddDialog->Edit2 : DeleteDialog->Edit2;
-            first->SetText(QString::number(r.A));
-            second->SetText(QString::number(r.B));
+            first->SetText(QString::fromLatin1(r.A));
+            second->SetText(QString::fromLatin1(r.B));
             (r.Edit == TEdit::Insert ? AddDialog->Button2 : DeleteDialog->Button2)->click();
             EXPECT_TRUE(dialog.isVisible()) << "the dialog stays open for correction";
         });
@@ -241,7 +253,7 @@ TEST_F(FragmentsTest, AFieldThatDoesNotReadClosesTheDialogAndChangesNothing)
     Doc::AddSite(QStringLiteral("EcoRI"), 600);
     const QImage picture = MapBitmap();
     for (const TEdit edit : {TEdit::Insert, TEdit::Delete})
-        for (const auto& [first, second] : {std::pair<QString, QString>{"100a", "10"}, {"", "10"}, {"100", "70000"}}) {
+        for (const auto& [first, second] : {std::pair<QString, QString>{"100a", "10"}, {"", "10"}, {"100", "1e5"}}) {
             RunEdit(edit, first, second);
             EXPECT_TRUE(Messages.empty());
             EXPECT_FALSE(AddDialog->isVisible());

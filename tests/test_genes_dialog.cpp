@@ -592,6 +592,46 @@ TEST_F(GenesDialogTest, DeleteRemovesTheSelectedGeneAndItsLabel)
     EXPECT_TRUE(SameImage(MapBitmap(), empty, QStringLiteral("all-deleted")));
 }
 
+TEST_F(GenesDialogTest, AfterDeleteNoGeneIsSelectedAndTheFieldsMakeANewGene)
+{
+    DefinePlasmid(QStringLiteral("pDel"), 5000, false);
+    WithDialogOpen([this] {
+        TGeneObj* first = Add(QStringLiteral("first"), 100, 900);
+        Add(QStringLiteral("middle"), 1500, 2000);
+        QPointer<TGeneObj> last = Add(QStringLiteral("last"), 2500, 3000);
+
+        ClickEntry(1);
+        ASSERT_EQ(Dialog()->eGeneName->Text(), QStringLiteral("middle"));
+        Dialog()->bDelGene->click();
+        ASSERT_EQ(Dialog()->GeneCount(), 2);
+        EXPECT_EQ(Dialog()->SelGene(), -1) << "the gene that took the deleted one's place is not selected";
+        EXPECT_TRUE(Dialog()->GeneBox->selectedItems().isEmpty());
+
+        // A second Delete finds nothing selected.
+        Dialog()->bDelGene->click();
+        EXPECT_EQ(Dialog()->GeneCount(), 2);
+
+        // The empty fields are the new-gene state: Enter changes no gene, Add gene adds one.
+        Fill(QStringLiteral("newX"), QStringLiteral("10"), QStringLiteral("20"));
+        Dialog()->eGeneEnd->setFocus();
+        QTest::keyClick(Dialog()->eGeneEnd, Qt::Key_Return);
+        ASSERT_FALSE(last.isNull());
+        EXPECT_EQ(last->Caption(), QStringLiteral("last"));
+        EXPECT_EQ(last->StartPos, 2500);
+        EXPECT_EQ(last->EndPos, 3000);
+        EXPECT_EQ(first->Caption(), QStringLiteral("first"));
+        Dialog()->bAddGene->click();
+        ASSERT_EQ(Dialog()->GeneCount(), 3);
+        EXPECT_EQ(Dialog()->Gene(2)->Caption(), QStringLiteral("newX"));
+
+        // Deleting the last entry selects the one before it no more than the next one.
+        ClickEntry(2);
+        Dialog()->bDelGene->click();
+        EXPECT_EQ(Dialog()->SelGene(), -1);
+        Dialog()->bCancGene->click();
+    });
+}
+
 TEST_F(GenesDialogTest, HelpShowsTheGenesContext)
 {
     Dialog()->bHelpGeneClick();

@@ -16,6 +16,7 @@
 #include <QFontDialog>
 #include <QLabel>
 #include <QMenuBar>
+#include <QTest>
 #include <QTextBrowser>
 #include <QToolButton>
 
@@ -104,6 +105,41 @@ TEST_F(MainWindowTest, StatusLineShowsTheHintUnderTheMouse)
     EXPECT_EQ(PlasmidForm->StatusPanel->text(), QStringLiteral(" About project Orbimap"));
 }
 
+TEST_F(MainWindowTest, TheStatusLineFollowsThePointerAcrossTheToolBar)
+{
+    const QString ready = QStringLiteral(" Orbimap is ready");
+    const QString toolBar = QStringLiteral(" Push speedbutton to execute function");
+    TPlasmidForm* f = PlasmidForm;
+    struct TStep {
+        QWidget* Over;
+        QPoint At; // in the coordinates of the control it is over
+        QString Hint;
+    };
+    // Each step moves the pointer as the window system reports it, with its enter and leave events.
+    const TStep steps[] = {
+        {f->Image1, {200, 200}, ready},
+        {f->SpeedButton1, {15, 15}, QStringLiteral(" Load")},
+        {f->SpeedPanel, {300, 18}, toolBar},
+        {f->SpeedButton6, {15, 15}, QStringLiteral(" About project Orbimap")},
+        {f->SpeedPanel, {400, 2}, toolBar},
+        {f->SpeedButton3, {15, 15}, QStringLiteral(" New Plasmid")},
+        {f->SpeedPanel, {38, 18}, toolBar}, // the gap between New and Load
+        {f->SpeedButton1, {15, 15}, QStringLiteral(" Load")},
+        {f->SpeedButton2, {15, 15}, QStringLiteral(" Save")},
+        {f->Image1, {100, 100}, ready},
+        {f->SpeedPanel, {300, 18}, toolBar},
+    };
+    // Where the pointer starts is not known: the first move only puts it somewhere known.
+    QTest::mouseMove(f->windowHandle(), f->SpeedButton4->mapTo(f, QPoint(15, 15)));
+    QCoreApplication::processEvents();
+    for (const TStep& step : steps) {
+        QTest::mouseMove(f->windowHandle(), step.Over->mapTo(f, step.At));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(f->StatusPanel->text().toStdString(), step.Hint.toStdString())
+            << "over " << step.Over->metaObject()->className() << " at " << step.At.x() << "," << step.At.y();
+    }
+}
+
 TEST_F(MainWindowTest, ExitWithoutPlasmidEndsAtOnce)
 {
     PlasmidForm->Exit1Click();
@@ -166,6 +202,45 @@ TEST_F(MainWindowTest, ANewFontShowsOnlyFromTheNextRedraw)
     EXPECT_EQ(PlasmidForm->ParaLabel->text(), text);
     EXPECT_GT(PlasmidForm->ParaLabel->height(), labelSize.height());
     EXPECT_EQ(PlasmidForm->ParaLabel->font().pixelSize(), 24);
+}
+
+TEST_F(MainWindowTest, TheFontsDialogOpensOnTheMapFontAndOkWithoutAChangeKeepsIt)
+{
+    struct TFontCase {
+        int PixelHeight;
+        bool Bold;
+        bool Italic;
+        int Points; // pixel height x 72 / 96, rounded
+    };
+    // Arial is found as Liberation Sans, its metric twin.
+    const std::string family = "Liberation Sans";
+    for (const TFontCase& c :
+         {TFontCase{12, true, false, 9}, TFontCase{13, false, true, 10}, TFontCase{16, false, false, 12}}) {
+        SCOPED_TRACE(c.PixelHeight);
+        QFont mapFont = Platform::MakeFont(QStringLiteral("Arial"), c.PixelHeight, c.Bold);
+        mapFont.setItalic(c.Italic);
+        PlasmidForm->FontDialog1.Font = mapFont;
+        AnswerModal([&c, &family](QDialog& d) {
+            auto& fonts = dynamic_cast<QFontDialog&>(d);
+            const QFont shown = fonts.currentFont();
+            EXPECT_EQ(shown.family().toStdString(), family);
+            EXPECT_EQ(shown.bold(), c.Bold);
+            EXPECT_EQ(shown.italic(), c.Italic);
+            EXPECT_EQ(shown.pointSize(), c.Points);
+            fonts.accept();
+        });
+        PlasmidForm->Fonts1Click();
+        EXPECT_EQ(PlasmidForm->FontDialog1.Font.toString().toStdString(), mapFont.toString().toStdString())
+            << "OK without a change changes nothing";
+    }
+    // The font the program starts with.
+    PlasmidForm->FontDialog1 = TFontDialog();
+    const QFont initial = PlasmidForm->FontDialog1.Font;
+    AnswerModal([](QDialog& d) { dynamic_cast<QFontDialog&>(d).accept(); });
+    PlasmidForm->Fonts1Click();
+    EXPECT_EQ(PlasmidForm->FontDialog1.Font.toString().toStdString(), initial.toString().toStdString());
+    EXPECT_TRUE(PlasmidForm->FontDialog1.Font.bold());
+    EXPECT_EQ(PlasmidForm->FontDialog1.Font.pixelSize(), 12);
 }
 
 TEST_F(MainWindowTest, HelpFromAModalDialogGoesWithThatDialog)

@@ -20,6 +20,7 @@
 #include <QFile>
 #include <QTest>
 #include <sys/stat.h>
+#include <map>
 
 namespace {
 
@@ -211,6 +212,58 @@ TEST_F(MapFileTest, OpeningAndSavingWithoutEditsGivesTheSameFile)
     EXPECT_EQ(ReadBytes(file), written);
 }
 
+TEST_F(MapFileTest, EveryMapOfARowOfOpensIsSavedBackAsItWas)
+{
+    struct TMap {
+        QString Name;
+        QStringList Notes;
+        int Size; // worked out from the layout
+    };
+    const TMap maps[] = {
+        // The busy map: 2 sites, an MCS with 3 names, 1 gene, 2 notes lines.
+        {QStringLiteral("busy"), {}, 779 + 2 * 263 + 265 + 3 * 258 + 272 + 2 * 258},
+        {QStringLiteral("bare"), {}, 779 + 272},
+        {QStringLiteral("blank-line"), {QString(), QStringLiteral("after a blank line")}, 779 + 272 + 2 * 258},
+        {QStringLiteral("trailing-blank"), {QStringLiteral("before a blank line"), QString()}, 779 + 272 + 2 * 258},
+    };
+    std::map<QString, QByteArray> written;
+    for (const TMap& map : maps) {
+        PlasmidForm->ClearAll();
+        if (map.Name == QStringLiteral("busy")) {
+            BuildDocument(true);
+            SiteDialog->ReCalcLines(); // site labels come back at their default places
+        } else {
+            DefinePlasmid(map.Name, 3000, false);
+            Doc::AddGene(QStringLiteral("gene"), 2500, 3000, 4, 2);
+            if (!map.Notes.isEmpty())
+                NoteDialog->EdtNotes->InsertLines(0, map.Notes);
+            ASSERT_EQ(NoteDialog->EdtNotes->Lines(), map.Notes);
+        }
+        const QString file = File(map.Name + QStringLiteral(".pla"));
+        Plafile::WritePlaFile(file);
+        written[map.Name] = ReadBytes(file);
+        ASSERT_EQ(written[map.Name].size(), map.Size) << map.Name.toStdString();
+    }
+
+    // As right after start-up, then each map opened over the one before it.
+    PlasmidForm->ClearAll();
+    ParaDialog->PlasmidLength->setEnabled(true);
+    const char* const row[] = {"bare", "busy", "bare", "blank-line",
+                               "bare", "trailing-blank", "busy", "trailing-blank"};
+    for (const char* name : row) {
+        SCOPED_TRACE(name);
+        const QString file = File(QLatin1String(name) + QStringLiteral(".pla"));
+        if (ParaDialog->RetLength() > 0)
+            AnswerModal([](QDialog&) { AskDialog->OKBtnClick(); });
+        Open(file);
+        PlasmidForm->Save1Click();
+        EXPECT_TRUE(Messages.empty());
+        const QByteArray saved = ReadBytes(file);
+        EXPECT_EQ(saved.size(), written[QLatin1String(name)].size());
+        EXPECT_TRUE(saved == written[QLatin1String(name)]) << "the file changed";
+    }
+}
+
 TEST_F(MapFileTest, NotesAlreadyThereStayAfterTheLinesRead)
 {
     BuildDocument(false);
@@ -366,6 +419,10 @@ TEST_F(MapFileTest, FilesThatCannotBeReadLeaveTheOpenPlasmid)
         {justTooLarge, QStringLiteral("Damaged map file: too large for a map")},
         // Read whole, and refused for what it holds: zeros give a plasmid of length 0.
         {largest, QStringLiteral("Damaged map file: a plasmid length of 0")},
+        // Longer than the 255 bytes a name may have, as the last part of the path or one before it.
+        {File(QString(300, u'n') + QStringLiteral(".pla")), QStringLiteral("File name too long")},
+        {File(QString(300, u'd') + QStringLiteral("/map.pla")), QStringLiteral("File name too long")},
+        {File(QString(200, u'd') + QStringLiteral("/map.pla")), QStringLiteral("File not found")},
     };
     BuildDocument(false);
     PlasmidForm->SaveDialog1.FileName = File(QStringLiteral("open.pla"));

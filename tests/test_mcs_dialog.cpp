@@ -506,6 +506,7 @@ TEST_F(McsDialogTest, DeleteRemovesNamesAndTheLastNameTakesTheMcs)
         EXPECT_EQ(Entries(), (QStringList{"MCS", "EcoRI", "BamHI", "SalI", "XbaI"}));
         EXPECT_EQ(NamesShown(), QStringLiteral("EcoRI\nBamHI\nSalI\nXbaI"));
         EXPECT_EQ(MCSDialog->LstSite->Tag, -1);
+        EXPECT_TRUE(MCSDialog->LstSite->selectedItems().isEmpty()) << "no name takes the deleted one's place";
         EXPECT_TRUE(MCSDialog->EdtName->Text().isEmpty());
         ExpectAsRedrawn(QStringLiteral("deleted-one"));
 

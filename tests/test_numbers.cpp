@@ -58,3 +58,17 @@ TEST(ReadIntField, RefusesNumbersOutsideSixteenBits)
     for (const char* text : {"32768", "-32769", "65536", "65636", "70000", "$FFFF", "99999999999"})
         EXPECT_FALSE(ReadIntField(QString::fromLatin1(text)).has_value()) << text;
 }
+
+TEST(ReadInt32Clamped, GivesANumberTooLargeFor32BitsTheLimitOfItsSign)
+{
+    const std::pair<const char*, std::int32_t> cases[] = {
+        {"70000", 70000}, {"-123", -123}, {"$FFFFFFFF", -1}, {"2147483647", 2147483647},
+        {"2147483648", 2147483647}, {"99999999999", 2147483647}, {"$100000000", 2147483647},
+        {"-2147483648", -2147483647 - 1}, {"-2147483649", -2147483647 - 1}, {" -99999999999", -2147483647 - 1},
+        {"-$1FFFFFFFF", -2147483647 - 1}};
+    for (const auto& [text, expected] : cases)
+        EXPECT_EQ(ReadInt32Clamped(QString::fromLatin1(text)), std::optional<std::int32_t>(expected)) << text;
+    EXPECT_EQ(ReadInt32Clamped(QString(10000, u'9')), std::optional<std::int32_t>(2147483647));
+    for (const char* text : {"", "12a", "123 ", "--5", "1.5", "$", "1e5"})
+        EXPECT_FALSE(ReadInt32Clamped(QString::fromLatin1(text)).has_value()) << text;
+}

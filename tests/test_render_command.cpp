@@ -7,6 +7,7 @@
 #include "Mapoutput/Mapoutput.h"
 #include "Plafile/Plafile.h"
 #include "Processes.h"
+#include "Platform/OneLine.h"
 #include "ProgramFixture.h"
 
 #include <QDir>
@@ -62,6 +63,58 @@ TEST_F(RenderCommandTest, AFileItCannotReadGivesOneLineAndNoPicture)
         EXPECT_TRUE(run.Err.startsWith(QStringLiteral("orbimap-render: "))) << run.Err.toStdString();
         EXPECT_FALSE(QFile::exists(png));
     }
+}
+
+TEST_F(RenderCommandTest, AMessageStaysOnOneLineWhateverTheNameHolds)
+{
+    struct TCase {
+        QString Input;
+        QString Shown; // the name as the message shows it
+        QString Reason;
+    };
+    const QString dir = TestOutputDir() + u'/';
+    const QString longName = QString(300, u'n') + QStringLiteral(".pla");
+    const TCase cases[] = {
+        {dir + QStringLiteral("two\nlines.pla"), dir + QStringLiteral("two\\nlines.pla"), QStringLiteral("File not found")},
+        {dir + QStringLiteral("tab\tcr\resc\x1b.pla"), dir + QStringLiteral("tab\\tcr\\resc\\x1b.pla"),
+         QStringLiteral("File not found")},
+        {dir + longName, dir + longName, QStringLiteral("File name too long")},
+        {dir + QString(300, u'd') + QStringLiteral("/map.pla"), dir + QString(300, u'd') + QStringLiteral("/map.pla"),
+         QStringLiteral("File name too long")},
+    };
+    for (const TCase& c : cases) {
+        const QString png = File(QStringLiteral("out.png"));
+        const TProcessRun run = RunRenderCommand({c.Input, png});
+        EXPECT_EQ(run.ExitCode, 1);
+        EXPECT_EQ(run.Err.toStdString(),
+                  QStringLiteral("orbimap-render: %1: %2\n").arg(c.Shown, c.Reason).toStdString());
+        EXPECT_FALSE(QFile::exists(png));
+    }
+
+    // The picture's name too.
+    DefinePlasmid(QStringLiteral("pX"), 100, false);
+    const QString map = File(QStringLiteral("map.pla"));
+    Plafile::WritePlaFile(map);
+    const TProcessRun run = RunRenderCommand({map, File(QStringLiteral("no\nsuch/out.png"))});
+    EXPECT_EQ(run.ExitCode, 1);
+    EXPECT_EQ(run.Err.count(u'\n'), 1) << run.Err.toStdString();
+    EXPECT_TRUE(run.Err.contains(QStringLiteral("no\\nsuch/out.png"))) << run.Err.toStdString();
+}
+
+TEST(OneLine, WritesLineBreaksAndOtherControlCharactersAsEscapes)
+{
+    const std::pair<QString, QString> cases[] = {
+        {QStringLiteral("plain name.pla"), QStringLiteral("plain name.pla")},
+        {QStringLiteral("a\nb"), QStringLiteral("a\\nb")},
+        {QStringLiteral("a\r\n"), QStringLiteral("a\\r\\n")},
+        {QStringLiteral("\tx"), QStringLiteral("\\tx")},
+        {QStringLiteral("bell\x07 del\x7f"), QStringLiteral("bell\\x07 del\\x7f")},
+        {QString::fromUtf8("next\u0085line"), QStringLiteral("next\\x85line")},
+        {QString::fromUtf8("sep\u2028par\u2029"), QStringLiteral("sep\\u2028par\\u2029")},
+        {QString::fromUtf8("Zo\u00eb \u20ac back\\slash"), QString::fromUtf8("Zo\u00eb \u20ac back\\slash")},
+    };
+    for (const auto& [text, expected] : cases)
+        EXPECT_EQ(Platform::OneLine(text).toStdString(), expected.toStdString());
 }
 
 TEST_F(RenderCommandTest, AnUnwritablePictureIsReported)

@@ -52,8 +52,8 @@ std::optional<QString> InsertRefusal(int plasmidLength, int start, int length)
     if (plasmidLength <= 0)
         return QStringLiteral("Invalid plasmid length.");
     if (start > plasmidLength)
-        return QStringLiteral("Start or End exceeds plasmidlength");
-    if (plasmidLength + length > MaxPosition || HighestPositionAfterInsert(start, length) > MaxPosition)
+        return QStringLiteral("Start exceeds plasmidlength");
+    if (length > MaxPosition - plasmidLength || HighestPositionAfterInsert(start, length) > MaxPosition)
         return QStringLiteral("Invalid plasmid length.");
     return std::nullopt;
 }
@@ -76,21 +76,26 @@ TAddDialog::TAddDialog()
 
 void TAddDialog::Button2Click()
 {
-    const auto start = Platform::ReadIntField(Edit1->Text());
-    const auto length = Platform::ReadIntField(Edit2->Text());
-    if (!start || !length) {
+    // A number of any size is weighed by its value, so one too large for a position is refused for
+    // what it is; only text that is no number closes the dialog unasked.
+    const auto startValue = Platform::ReadInt32Clamped(Edit1->Text());
+    const auto lengthValue = Platform::ReadInt32Clamped(Edit2->Text());
+    if (!startValue || !lengthValue) {
         Close();
         return;
     }
-    if (const auto refusal = InsertRefusal(ParaDialog->RetLength(), *start, *length)) {
+    if (const auto refusal = InsertRefusal(ParaDialog->RetLength(), *startValue, *lengthValue)) {
         Platform::MessageBox(*refusal, Platform::ErrorCaption);
         return;
     }
+    // What passed lies within 0..32767.
+    const auto start = static_cast<std::int16_t>(*startValue);
+    const auto length = static_cast<std::int16_t>(*lengthValue);
     // The new length comes first: the features compute their points from it while they move.
-    ParaDialog->PlasmidLength->SetText(QString::number(ParaDialog->RetLength() + *length));
-    SiteDialog->ModifyLength(*start, *length, 1);
-    MCSDialog->ModifyLength(*start, *length, 1);
-    GeneDialog->AddBit(*start, *length);
+    ParaDialog->PlasmidLength->SetText(QString::number(ParaDialog->RetLength() + length));
+    SiteDialog->ModifyLength(start, length, 1);
+    MCSDialog->ModifyLength(start, length, 1);
+    GeneDialog->AddBit(start, length);
     GeneDialog->DrawGene();
     Close();
 }

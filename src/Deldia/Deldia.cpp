@@ -45,21 +45,26 @@ TDeleteDialog::TDeleteDialog()
 
 void TDeleteDialog::Button2Click()
 {
-    const auto start = Platform::ReadIntField(Edit1->Text());
-    const auto end = Platform::ReadIntField(Edit2->Text());
-    if (!start || !end) {
+    // A number of any size is weighed by its value, so one too large for a position is refused for
+    // what it is; only text that is no number closes the dialog unasked.
+    const auto startValue = Platform::ReadInt32Clamped(Edit1->Text());
+    const auto endValue = Platform::ReadInt32Clamped(Edit2->Text());
+    if (!startValue || !endValue) {
         Close();
         return;
     }
-    if (const auto refusal = DeleteRefusal(ParaDialog->RetLength(), *start, *end)) {
+    if (const auto refusal = DeleteRefusal(ParaDialog->RetLength(), *startValue, *endValue)) {
         Platform::MessageBox(*refusal, Platform::ErrorCaption);
         return;
     }
+    // What passed lies within the plasmid.
+    const auto start = static_cast<std::int16_t>(*startValue);
+    const auto end = static_cast<std::int16_t>(*endValue);
     // The new length comes first: the features compute their points from it while they move.
-    ParaDialog->PlasmidLength->SetText(QString::number(ParaDialog->RetLength() - (*end - *start)));
-    SiteDialog->ModifyLength(*start, *end, 0);
-    MCSDialog->ModifyLength(*start, *end, 0);
-    GeneDialog->CutBit(*start, *end);
+    ParaDialog->PlasmidLength->SetText(QString::number(ParaDialog->RetLength() - (end - start)));
+    SiteDialog->ModifyLength(start, end, 0);
+    MCSDialog->ModifyLength(start, end, 0);
+    GeneDialog->CutBit(start, end);
     GeneDialog->DrawGene();
     Close();
 }

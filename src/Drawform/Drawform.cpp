@@ -19,6 +19,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
@@ -37,11 +38,24 @@ TFontDialog::TFontDialog()
 
 bool TFontDialog::Execute(QWidget* parent)
 {
-    QFontDialog dialog(Font, parent);
+    // The dialog lists the families really installed and sizes in points: offered Arial in pixels it
+    // finds neither and shows a default font instead. It is offered the family that stands in for
+    // Arial, at the map font's point size.
+    QFont offered(QFontInfo(Font).family());
+    offered.setPointSize(Platform::PointSizeOf(Font));
+    offered.setBold(Font.bold());
+    offered.setItalic(Font.italic());
+    offered.setUnderline(Font.underline());
+    offered.setStrikeOut(Font.strikeOut());
+    QFontDialog dialog(offered, parent);
+    const QFont shown = dialog.currentFont();
     if (Platform::ExecModal(dialog) != QDialog::Accepted)
         return false;
-    // The map font is kept as a character height in pixels, as on a 96-dpi screen.
     QFont chosen = dialog.selectedFont();
+    // OK on the font as it was shown keeps the map font exactly as it is.
+    if (chosen == shown)
+        return true;
+    // The map font is kept as a character height in pixels, as on a 96-dpi screen.
     if (chosen.pixelSize() <= 0)
         chosen.setPixelSize(qMax(1, qRound(chosen.pointSizeF() * 96.0 / 72.0)));
     Font = chosen;

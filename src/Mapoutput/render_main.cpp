@@ -8,6 +8,7 @@
 #include "Mapoutput/Mapoutput.h"
 #include "Plafile/Plafile.h"
 #include "Platform/SafeFile.h"
+#include "Platform/OneLine.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -31,7 +32,8 @@ void QuietMessages(QtMsgType type, const QMessageLogContext&, const QString& mes
 
 int Fail(const QString& message)
 {
-    std::fprintf(stderr, "orbimap-render: %s\n", qPrintable(message));
+    // One line, also when a file name holds a line break.
+    std::fprintf(stderr, "orbimap-render: %s\n", qPrintable(Platform::OneLine(message)));
     return 1;
 }
 

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QTimer>
 
 namespace Platform {
 
@@ -51,9 +52,34 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Enter && Handler && watched->isWidgetType())
+        if (!Handler || !watched->isWidgetType())
+            return false;
+        if (event->type() == QEvent::Enter) {
+            ++FEnters;
             Handler(EffectiveHint(static_cast<QWidget*>(watched)));
+        } else if (event->type() == QEvent::Leave) {
+            CheckEnclosingControl(static_cast<QWidget*>(watched));
+        }
         return false;
+    }
+
+private:
+    int FEnters = 0;
+
+    // A move from a control onto the control around it enters nothing: only the leave is sent. So
+    // once every enter and leave of the move is delivered and none was an enter, the control under
+    // the pointer is the nearest enclosing one that still has it.
+    void CheckEnclosingControl(QWidget* left)
+    {
+        QTimer::singleShot(0, left, [this, left, enters = FEnters] {
+            if (!Handler || FEnters != enters)
+                return;
+            for (const QWidget* w = left->parentWidget(); w; w = w->parentWidget())
+                if (w->underMouse()) {
+                    Handler(EffectiveHint(w));
+                    return;
+                }
+        });
     }
 };
 
@@ -185,7 +211,14 @@ void TListBox::AddObject(const QString& text, QObject* object)
     entry->setData(Qt::UserRole, QVariant::fromValue(reinterpret_cast<quintptr>(object)));
 }
 
-void TListBox::Delete(int index) { delete takeItem(index); }
+void TListBox::Delete(int index)
+{
+    // A single-selection view moves the focus off a removed focused entry onto its neighbour and
+    // selects that one; taking the focus away first leaves no entry selected, as the forms expect.
+    if (selectionMode() == QAbstractItemView::SingleSelection && currentRow() == index)
+        selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+    delete takeItem(index);
+}
 
 void TListBox::SetItemIndex(int index)
 {

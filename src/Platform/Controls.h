@@ -85,7 +85,8 @@ protected:
 };
 
 // A list whose entries each have a text and may carry an object. Deleting an entry does not destroy
-// its object: the keeper of the list does that, in the order its operation needs.
+// its object: the keeper of the list does that, in the order its operation needs; nor does it select
+// another entry.
 class TListBox : public QListWidget {
     Q_OBJECT
 public:

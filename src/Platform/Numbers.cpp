@@ -1,5 +1,6 @@
 #include "Platform/Numbers.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -25,46 +26,80 @@ int HexDigit(QChar c)
     return -1;
 }
 
-} // namespace
+// A text of the integer-field form, taken apart. The magnitude stops growing once it is past what
+// 32 bits hold, so that a number of any length can be scanned.
+struct TWholeNumber {
+    bool Negative = false;
+    bool Hex = false;
+    std::uint64_t Magnitude = 0;
+};
 
-std::optional<std::int32_t> ReadInt32(const QString& text)
+constexpr std::uint64_t MagnitudeCap = 0x100000000ull;
+
+std::optional<TWholeNumber> ScanWholeNumber(const QString& text)
 {
     qsizetype i = 0;
     const qsizetype n = text.size();
     while (i < n && text[i] == u' ')
         ++i;
-    bool negative = false;
+    TWholeNumber number;
     if (i < n && (text[i] == u'+' || text[i] == u'-')) {
-        negative = text[i] == u'-';
+        number.Negative = text[i] == u'-';
         ++i;
     }
-    const bool hex = i < n && text[i] == u'$';
-    if (hex)
+    number.Hex = i < n && text[i] == u'$';
+    if (number.Hex)
         ++i;
     if (i == n)
         return std::nullopt;
 
     // Only ASCII digits count: full-width digits and other scripts are not numbers here.
-    std::uint64_t magnitude = 0;
-    const std::uint64_t limit = hex ? 0xFFFFFFFFull : 0x80000000ull;
     for (; i < n; ++i) {
         const int digit = HexDigit(text[i]);
-        if (digit < 0 || (!hex && digit > 9))
+        if (digit < 0 || (!number.Hex && digit > 9))
             return std::nullopt;
-        magnitude = magnitude * (hex ? 16u : 10u) + static_cast<std::uint64_t>(digit);
-        if (magnitude > limit)
-            return std::nullopt;
+        number.Magnitude = std::min(number.Magnitude * (number.Hex ? 16u : 10u) + static_cast<std::uint64_t>(digit),
+                                    MagnitudeCap);
     }
+    return number;
+}
 
-    if (hex) {
-        const auto pattern = static_cast<std::uint32_t>(magnitude);
-        const auto value = static_cast<std::int32_t>(pattern);
-        return negative ? static_cast<std::int32_t>(0u - pattern) : value;
+// A hexadecimal number is an unsigned 32-bit pattern, a decimal one a signed 32-bit value.
+bool FitsIn32Bits(const TWholeNumber& number)
+{
+    if (number.Hex)
+        return number.Magnitude <= 0xFFFFFFFFull;
+    return number.Magnitude < 0x80000000ull || (number.Negative && number.Magnitude == 0x80000000ull);
+}
+
+std::int32_t ValueOf(const TWholeNumber& number)
+{
+    if (number.Hex) {
+        const auto pattern = static_cast<std::uint32_t>(number.Magnitude);
+        return number.Negative ? static_cast<std::int32_t>(0u - pattern) : static_cast<std::int32_t>(pattern);
     }
-    if (!negative && magnitude == 0x80000000ull)
+    const auto value = static_cast<std::int64_t>(number.Magnitude);
+    return static_cast<std::int32_t>(number.Negative ? -value : value);
+}
+
+} // namespace
+
+std::optional<std::int32_t> ReadInt32(const QString& text)
+{
+    const auto number = ScanWholeNumber(text);
+    if (!number || !FitsIn32Bits(*number))
         return std::nullopt;
-    const auto value = static_cast<std::int64_t>(magnitude);
-    return static_cast<std::int32_t>(negative ? -value : value);
+    return ValueOf(*number);
+}
+
+std::optional<std::int32_t> ReadInt32Clamped(const QString& text)
+{
+    const auto number = ScanWholeNumber(text);
+    if (!number)
+        return std::nullopt;
+    if (!FitsIn32Bits(*number))
+        return number->Negative ? std::numeric_limits<std::int32_t>::min() : std::numeric_limits<std::int32_t>::max();
+    return ValueOf(*number);
 }
 
 std::optional<std::int16_t> ReadIntField(const QString& text)

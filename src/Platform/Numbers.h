@@ -21,6 +21,9 @@ constexpr std::int16_t Wrap16(std::int64_t value)
 // nothing after them. The value must fit in 32 bits (a hexadecimal number as an unsigned 32-bit
 // pattern, so $FFFFFFFF is -1). Anything else gives nothing.
 std::optional<std::int32_t> ReadInt32(const QString& text);
+// ReadInt32 for a number of any size: one that does not fit in 32 bits gives the 32-bit limit of
+// its sign, so that it can be refused for its size rather than taken as no number at all.
+std::optional<std::int32_t> ReadInt32Clamped(const QString& text);
 
 // The integer-field rule of the program: ReadInt32, and the value must also lie in the 16-bit
 // signed range (70000 is refused rather than turned into 4464).
