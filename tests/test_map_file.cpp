@@ -292,7 +292,7 @@ TEST_F(MapFileTest, SaveWithoutAPlasmidWritesNothing)
     EXPECT_EQ(Messages.size(), 2u);
 }
 
-// Files that must not enter the document: each gives a message and adds nothing.
+// Files that must not enter the document: each gives the message of its first problem and adds nothing.
 TEST_F(MapFileTest, DamagedFilesAreRefusedWhole)
 {
     BuildDocument(false);
@@ -308,23 +308,28 @@ TEST_F(MapFileTest, DamagedFilesAreRefusedWhole)
     };
     const int notes = static_cast<int>(valid.size()) - 2 * 258;
     const int gene = notes - 272;
+    const QString readBeyond = QStringLiteral("Read beyond end of file");
     struct TCase {
         const char* name;
         QByteArray bytes;
+        QString message;
     };
     std::vector<TCase> cases = {
-        {"empty", QByteArray()},
-        {"header only half", valid.left(400)},
-        {"cut in a site", valid.left(779 + 100)},
-        {"cut in the last notes line", valid.left(valid.size() - 1)},
-        {"counts of 32767", withInt16(0, 32767)},
-        {"text entry size -1", withInt16(notes, -1)},
-        {"text entry size 257", withInt16(notes, 257)},
-        {"text entry size 60000", withInt16(notes, 60000)},
-        {"gene style 9", withInt16(gene + 260, 9)},
-        {"gene thickness 4", withInt16(gene + 262, 4)},
-        {"length 0", withInt16(264, 0)},
-        {"not a map", QByteArray("\x89PNG\r\n\x1a\n", 8) + QByteArray(2000, 'x')},
+        {"empty", QByteArray(), readBeyond},
+        {"header only half", valid.left(400), readBeyond},
+        {"cut in a site", valid.left(779 + 100), readBeyond},
+        {"cut in the last notes line", valid.left(valid.size() - 1), readBeyond},
+        {"counts of 32767", withInt16(0, 32767), readBeyond},
+        {"text entry size -1", withInt16(notes, -1), QStringLiteral("Damaged map file: a text entry of -1 bytes")},
+        {"text entry size 257", withInt16(notes, 257), QStringLiteral("Damaged map file: a text entry of 257 bytes")},
+        {"text entry size 60000", withInt16(notes, 60000),
+         QStringLiteral("Damaged map file: a text entry of -5536 bytes")},
+        {"gene style 9", withInt16(gene + 260, 9), QStringLiteral("Damaged map file: gene style 9")},
+        {"gene thickness 4", withInt16(gene + 262, 4), QStringLiteral("Damaged map file: gene thickness 4")},
+        {"length 0", withInt16(264, 0), QStringLiteral("Damaged map file: a plasmid length of 0")},
+        {"length -5", withInt16(264, -5), QStringLiteral("Damaged map file: a plasmid length of -5")},
+        // 0x89 'P' read as a site count: 20617 sites.
+        {"not a map", QByteArray("\x89PNG\r\n\x1a\n", 8) + QByteArray(2000, 'x'), readBeyond},
     };
     for (const TCase& c : cases) {
         Messages.clear();
@@ -334,7 +339,7 @@ TEST_F(MapFileTest, DamagedFilesAreRefusedWhole)
         WriteBytes(file, c.bytes);
         const TSnapshot before = Snapshot();
         Open(file);
-        EXPECT_EQ(Messages.size(), 1u) << c.name;
+        EXPECT_EQ(MessageTexts(), std::vector<QString>{c.message}) << c.name;
         EXPECT_EQ(Snapshot(), before) << c.name << ": nothing of the file enters the document";
         EXPECT_TRUE(ParaDialog->PlasmidLength->isEnabled()) << c.name;
         EXPECT_NE(PlasmidForm->SaveDialog1.FileName, file) << c.name;
