@@ -120,6 +120,8 @@ protected:
 TEST_F(MapFileTest, TheFileHoldsTheDocumentInItsLayout)
 {
     BuildDocument(false);
+    // The first site's label where the user dragged it: Left 210, Top 180.
+    SiteDialog->LstSite->ObjectAs<TRstSite>(0)->move(210, 180);
     const QString file = File(QStringLiteral("layout.pla"));
     Plafile::WritePlaFile(file);
     const QByteArray bytes = ReadBytes(file);
@@ -134,10 +136,13 @@ TEST_F(MapFileTest, TheFileHoldsTheDocumentInItsLayout)
     EXPECT_EQ(bytes.mid(523, 3), QByteArray("Zo\xEB")) << "Windows-1252";
     EXPECT_EQ(bytes[778], 0);
 
-    const auto* site = SiteDialog->LstSite->ObjectAs<TRstSite>(0);
     EXPECT_EQ(TextAt(bytes, 779), QStringLiteral("EcoRI"));
-    EXPECT_EQ(Int16At(bytes, 779 + 259), site->x());
-    EXPECT_EQ(Int16At(bytes, 779 + 261), site->y() - 37);
+    EXPECT_EQ(bytes[779 + 256], 1) << "the location is shown";
+    EXPECT_EQ(Int16At(bytes, 779 + 257), 396);
+    EXPECT_EQ(Int16At(bytes, 779 + 259), 210);
+    EXPECT_EQ(Int16At(bytes, 779 + 261), 180 - 37);
+    EXPECT_EQ(TextAt(bytes, 779 + 263), QStringLiteral("HindIII"));
+    EXPECT_EQ(bytes[779 + 263 + 256], 0);
 
     const int mcs = 779 + 2 * 263;
     EXPECT_EQ(TextAt(bytes, mcs), QStringLiteral("MCS"));

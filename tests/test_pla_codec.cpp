@@ -64,6 +64,64 @@ namespace {
 
 const QString ReadBeyond = QStringLiteral("Read beyond end of file");
 
+// The bytes 0x80..0x9F as the Windows-1252 code page defines them; 0 where it defines none.
+// Every other byte is the Latin-1 character of the same number.
+constexpr char16_t Windows1252HighControlRange[32] = {
+    u'\u20AC', // 0x80 euro sign
+    0,         // 0x81
+    u'\u201A', // 0x82 single low-9 quotation mark
+    u'\u0192', // 0x83 latin small letter f with hook
+    u'\u201E', // 0x84 double low-9 quotation mark
+    u'\u2026', // 0x85 horizontal ellipsis
+    u'\u2020', // 0x86 dagger
+    u'\u2021', // 0x87 double dagger
+    u'\u02C6', // 0x88 modifier letter circumflex accent
+    u'\u2030', // 0x89 per mille sign
+    u'\u0160', // 0x8A latin capital letter s with caron
+    u'\u2039', // 0x8B single left-pointing angle quotation mark
+    u'\u0152', // 0x8C latin capital ligature oe
+    0,         // 0x8D
+    u'\u017D', // 0x8E latin capital letter z with caron
+    0,         // 0x8F
+    0,         // 0x90
+    u'\u2018', // 0x91 left single quotation mark
+    u'\u2019', // 0x92 right single quotation mark
+    u'\u201C', // 0x93 left double quotation mark
+    u'\u201D', // 0x94 right double quotation mark
+    u'\u2022', // 0x95 bullet
+    u'\u2013', // 0x96 en dash
+    u'\u2014', // 0x97 em dash
+    u'\u02DC', // 0x98 small tilde
+    u'\u2122', // 0x99 trade mark sign
+    u'\u0161', // 0x9A latin small letter s with caron
+    u'\u203A', // 0x9B single right-pointing angle quotation mark
+    u'\u0153', // 0x9C latin small ligature oe
+    0,         // 0x9D
+    u'\u017E', // 0x9E latin small letter z with caron
+    u'\u0178', // 0x9F latin capital letter y with diaeresis
+};
+
+// The bytes the code page leaves without a character.
+const QList<int> UndefinedBytes = {0x81, 0x8D, 0x8F, 0x90, 0x9D};
+
+// The character a byte stands for in a map file: the code page's, or for the five bytes it leaves
+// undefined the control character of the same number, so that no byte is lost.
+QChar CharacterOfByte(int byte)
+{
+    if (byte < 0x80 || byte > 0x9F || Windows1252HighControlRange[byte - 0x80] == 0)
+        return QChar(static_cast<char16_t>(byte));
+    return QChar(Windows1252HighControlRange[byte - 0x80]);
+}
+
+// A text as the code page's bytes read, character by character.
+QString TextOfBytes(const QByteArray& bytes)
+{
+    QString text;
+    for (const char byte : bytes)
+        text.append(CharacterOfByte(static_cast<unsigned char>(byte)));
+    return text;
+}
+
 // A file put together byte by byte at the offsets of the record tables, without the writer.
 class THandFile {
 public:
@@ -301,52 +359,6 @@ TEST(PlaLayout, SectionsStopAtWhatTheirCountCanSay)
 
 // ---- Texts ----
 
-// The bytes 0x80..0x9F as the Windows-1252 code page defines them; 0 where it defines none.
-// Every other byte is the Latin-1 character of the same number.
-constexpr char16_t Windows1252HighControlRange[32] = {
-    u'\u20AC', // 0x80 euro sign
-    0,         // 0x81
-    u'\u201A', // 0x82 single low-9 quotation mark
-    u'\u0192', // 0x83 latin small letter f with hook
-    u'\u201E', // 0x84 double low-9 quotation mark
-    u'\u2026', // 0x85 horizontal ellipsis
-    u'\u2020', // 0x86 dagger
-    u'\u2021', // 0x87 double dagger
-    u'\u02C6', // 0x88 modifier letter circumflex accent
-    u'\u2030', // 0x89 per mille sign
-    u'\u0160', // 0x8A latin capital letter s with caron
-    u'\u2039', // 0x8B single left-pointing angle quotation mark
-    u'\u0152', // 0x8C latin capital ligature oe
-    0,         // 0x8D
-    u'\u017D', // 0x8E latin capital letter z with caron
-    0,         // 0x8F
-    0,         // 0x90
-    u'\u2018', // 0x91 left single quotation mark
-    u'\u2019', // 0x92 right single quotation mark
-    u'\u201C', // 0x93 left double quotation mark
-    u'\u201D', // 0x94 right double quotation mark
-    u'\u2022', // 0x95 bullet
-    u'\u2013', // 0x96 en dash
-    u'\u2014', // 0x97 em dash
-    u'\u02DC', // 0x98 small tilde
-    u'\u2122', // 0x99 trade mark sign
-    u'\u0161', // 0x9A latin small letter s with caron
-    u'\u203A', // 0x9B single right-pointing angle quotation mark
-    u'\u0153', // 0x9C latin small ligature oe
-    0,         // 0x9D
-    u'\u017E', // 0x9E latin small letter z with caron
-    u'\u0178', // 0x9F latin capital letter y with diaeresis
-};
-
-// The character a byte stands for in a map file: the code page's, or for the five bytes it leaves
-// undefined the control character of the same number, so that no byte is lost.
-QChar CharacterOfByte(int byte)
-{
-    if (byte < 0x80 || byte > 0x9F || Windows1252HighControlRange[byte - 0x80] == 0)
-        return QChar(static_cast<char16_t>(byte));
-    return QChar(Windows1252HighControlRange[byte - 0x80]);
-}
-
 TEST(PlaTexts, EveryByteReadsAsItsWindows1252CharacterAndWritesBack)
 {
     QByteArray everyByte;
@@ -367,10 +379,9 @@ TEST(PlaTexts, EveryByteReadsAsItsWindows1252CharacterAndWritesBack)
 TEST(PlaTexts, ControlCharactersWithoutTheirOwnByteBecomeQuestionMarks)
 {
     // U+0080..U+009F are bytes of their own only where the code page leaves the byte undefined.
-    const QList<int> ownByte = {0x81, 0x8D, 0x8F, 0x90, 0x9D};
     for (int code = 0x80; code <= 0x9F; ++code) {
         SCOPED_TRACE(code);
-        const QByteArray expected(1, ownByte.contains(code) ? static_cast<char>(code) : '?');
+        const QByteArray expected(1, UndefinedBytes.contains(code) ? static_cast<char>(code) : '?');
         EXPECT_EQ(Plafile::ToCp1252(QString(QChar(static_cast<char16_t>(code)))), expected);
     }
 }
@@ -381,7 +392,6 @@ TEST(PlaTexts, TheHighControlRangeAgreesWithTheSystemsConverter)
 {
     const QString iconv = QStandardPaths::findExecutable(QStringLiteral("iconv"));
     ASSERT_FALSE(iconv.isEmpty()) << "iconv (part of the C library's tools) is needed here";
-    const QList<int> undefined = {0x81, 0x8D, 0x8F, 0x90, 0x9D};
     for (int byte = 0x80; byte <= 0x9F; ++byte) {
         SCOPED_TRACE(byte);
         const QByteArray single(1, static_cast<char>(byte));
@@ -393,7 +403,7 @@ TEST(PlaTexts, TheHighControlRangeAgreesWithTheSystemsConverter)
         process.closeWriteChannel();
         ASSERT_TRUE(process.waitForFinished(10000));
         const bool converted = process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
-        if (undefined.contains(byte)) {
+        if (UndefinedBytes.contains(byte)) {
             EXPECT_FALSE(converted) << "the converter knows a character for an undefined byte";
             EXPECT_EQ(Plafile::FromCp1252(single), QString(QChar(static_cast<char16_t>(byte))));
             continue;
@@ -611,11 +621,11 @@ TEST(PlaBadInput, LengthBytesOf255OverGarbageGiveTheWholeField)
     const TDecodeResult result = DecodePla(file.Bytes);
     ASSERT_TRUE(result.Document);
     const TPlaDocument& document = *result.Document;
-    EXPECT_EQ(document.Name, Plafile::FromCp1252(file.Bytes.mid(9, 255)));
+    EXPECT_EQ(document.Name, TextOfBytes(file.Bytes.mid(9, 255)));
     EXPECT_EQ(document.Date.size(), 255);
-    EXPECT_EQ(document.Author, Plafile::FromCp1252(file.Bytes.mid(523, 255)));
+    EXPECT_EQ(document.Author, TextOfBytes(file.Bytes.mid(523, 255)));
     ASSERT_EQ(document.Sites.size(), 1u);
-    EXPECT_EQ(document.Sites[0].Name, Plafile::FromCp1252(file.Bytes.mid(780, 255)));
+    EXPECT_EQ(document.Sites[0].Name, TextOfBytes(file.Bytes.mid(780, 255)));
     ASSERT_EQ(document.Genes.size(), 1u);
     EXPECT_EQ(document.Genes[0].Name.size(), 255);
     ExpectCleanResult(file.Bytes);
@@ -662,7 +672,7 @@ TEST(PlaBadInput, RandomHeaderWithoutCountsIsADocument)
             bytes[i] = static_cast<char>(random() & 0xFF);
         const TDecodeResult result = DecodePla(bytes);
         ASSERT_TRUE(result.Document);
-        EXPECT_EQ(result.Document->Name, Plafile::FromCp1252(bytes.mid(9, static_cast<unsigned char>(bytes[8]))));
+        EXPECT_EQ(result.Document->Name, TextOfBytes(bytes.mid(9, static_cast<unsigned char>(bytes[8]))));
         EXPECT_EQ(result.Document->Length, Int16At(bytes, 264));
         EXPECT_EQ(result.Document->Linear, bytes[778] != 0);
         EXPECT_TRUE(result.Document->Sites.empty() && !result.Document->Mcs && result.Document->Genes.empty() &&
