@@ -6,7 +6,6 @@
 #include "DocumentBuilder.h"
 #include "Drawform/Drawform.h"
 #include "Genedia/Genedia.h"
-#include "Map/Geometry.h"
 #include "Mapdraw/Mapdraw.h"
 #include "Mcsdia/Mcsdia.h"
 #include "Paradia/Paradia.h"
@@ -24,9 +23,15 @@ namespace {
 
 namespace Doc = DocumentBuilder;
 
+using Platform::TPoint;
 using TSpan = std::pair<int, int>;
 
 enum class TEdit { Insert, Delete };
+
+// A gene label's default places: on the circular and on the linear map.
+struct TGeneHome {
+    TPoint Circ, Lin;
+};
 
 struct TFragmentCase {
     const char* Name;
@@ -40,6 +45,10 @@ struct TFragmentCase {
     std::vector<int> SitesAfter;
     std::optional<TSpan> McsAfter;
     std::vector<TSpan> GenesAfter;
+    // Where the labels go back to after the edit, for the new length: the site labels' corners on
+    // the circular and the linear map (picture points), and the gene labels' places.
+    std::vector<TPoint> SiteHomesCircular, SiteHomesLinear;
+    std::vector<TGeneHome> GeneHomes;
 };
 
 class FragmentsTest : public ProgramTest {
@@ -114,21 +123,19 @@ protected:
         }
         GeneDialog->DrawGene();
     }
-    static void ExpectLabelsAtDefaultPlaces(int length)
+    static void ExpectLabelsAtTheirHomes(const TFragmentCase& c, bool linear)
     {
-        for (int i = 0; i < SiteDialog->LstSite->Count(); ++i) {
-            const auto* site = SiteDialog->LstSite->ObjectAs<TRstSite>(i);
-            const Platform::TPoint home = SiteDefaultPlace(site->GetLocation());
-            EXPECT_EQ(site->pos(), QPoint(home.x, home.y + 37)) << "site " << i;
-        }
-        for (int i = 0; i < GeneDialog->GeneCount(); ++i) {
-            const TGeneObj* g = GeneDialog->Gene(i);
-            const int s = g->StartPos;
-            const int e = g->EndPos;
-            const Platform::TPoint circ = Map::CircPointFor(length, s > e ? e + (s - e) / 2 : s + (e - s) / 2, -50);
-            const Platform::TPoint lin = Map::LinPointFor(length, s + (e - s) / 2, -50);
-            EXPECT_EQ(QPoint(g->CircLeft, g->CircTop), QPoint(circ.x, circ.y)) << "gene " << i;
-            EXPECT_EQ(QPoint(g->LinLeft, g->LinTop), QPoint(lin.x, lin.y)) << "gene " << i;
+        const std::vector<TPoint>& siteHomes = linear ? c.SiteHomesLinear : c.SiteHomesCircular;
+        ASSERT_EQ(static_cast<std::size_t>(SiteDialog->LstSite->Count()), siteHomes.size());
+        for (std::size_t i = 0; i < siteHomes.size(); ++i)
+            EXPECT_EQ(SiteDialog->LstSite->ObjectAs<TRstSite>(static_cast<int>(i))->pos(),
+                      QPoint(siteHomes[i].x, siteHomes[i].y + 37))
+                << "site " << i;
+        ASSERT_EQ(static_cast<std::size_t>(GeneDialog->GeneCount()), c.GeneHomes.size());
+        for (std::size_t i = 0; i < c.GeneHomes.size(); ++i) {
+            const TGeneObj* g = GeneDialog->Gene(static_cast<int>(i));
+            EXPECT_EQ((TPoint{g->CircLeft, g->CircTop}), c.GeneHomes[i].Circ) << "gene " << i;
+            EXPECT_EQ((TPoint{g->LinLeft, g->LinTop}), c.GeneHomes[i].Lin) << "gene " << i;
         }
     }
     void ExpectFreshRedrawPicture(const char* name)
@@ -141,25 +148,48 @@ protected:
 
 TEST_F(FragmentsTest, FeaturesFollowTheEditByTheirRules)
 {
+    // The label homes are the map points at offset 50 (sites: outside the circle, below the line)
+    // and -50 (genes: inside the circle at the truncated middle, above the line at S + (E - S) / 2)
+    // for the new length: circular x = Trunc(278 + R cos a), y = Trunc(222 + R sin a) with
+    // a = 2 pi p / L - pi / 2; linear x = 20 + Round(500 p / L), halves to even.
     const TFragmentCase cases[] = {
         {"insert 100 at 500", 1000, TEdit::Insert, 500, 100, {499, 500, 501}, TSpan{450, 550},
          {{500, 700}, {300, 600}, {100, 499}, {900, 200}}, 1100, {499, 500, 601}, TSpan{450, 650},
-         {{600, 800}, {300, 700}, {100, 499}, {1000, 200}}},
+         {{600, 800}, {300, 700}, {100, 499}, {1000, 200}},
+         {{335, 413}, {334, 413}, {220, 413}},
+         {{247, 350}, {247, 350}, {293, 350}},
+         {{{202, 287}, {338, 250}}, {{306, 317}, {247, 250}}, {{377, 235}, {156, 250}}, {{249, 317}, {293, 250}}}},
         {"insert at 0", 1000, TEdit::Insert, 0, 10, {0, 1}, TSpan{0, 20}, {{0, 100}, {300, 50}}, 1010, {0, 11},
-         TSpan{10, 30}, {{10, 110}, {310, 60}}},
+         TSpan{10, 30}, {{10, 110}, {310, 60}},
+         {{278, 22}, {291, 22}},
+         {{20, 350}, {25, 350}},
+         {{{314, 128}, {50, 250}}, {{369, 181}, {112, 250}}}},
         {"insert of nothing", 1000, TEdit::Insert, 500, 0, {600}, TSpan{100, 200}, {{400, 800}}, 1000, {600},
-         TSpan{100, 200}, {{400, 800}}},
+         TSpan{100, 200}, {{400, 800}},
+         {{160, 383}},
+         {{320, 350}},
+         {{{219, 302}, {320, 250}}}},
+        {"insert up to the largest length", 1000, TEdit::Insert, 500, 31767, {1000}, TSpan{600, 1000}, {{400, 1000}},
+         32767, {32767}, TSpan{32367, 32767}, {{400, 32767}},
+         // Position L at radius 200: cos lands a hair below 0, so x truncates to 277.
+         {{277, 22}},
+         {{520, 350}},
+         {{{274, 321}, {273, 250}}}},
         {"delete 200 to 300", 1000, TEdit::Delete, 200, 300, {199, 200, 250, 300, 301}, TSpan{150, 350},
          {{50, 150}, {250, 280}, {200, 300}, {400, 600}, {600, 400}, {250, 400}, {150, 250}, {100, 500}}, 900,
-         {199, 201}, TSpan{150, 250}, {{50, 150}, {300, 500}, {500, 300}, {150, 300}, {150, 250}, {0, 400}}},
+         {199, 201}, TSpan{150, 250}, {{50, 150}, {300, 500}, {500, 300}, {150, 300}, {150, 250}, {0, 400}},
+         {{474, 185}, {475, 188}},
+         {{131, 350}, {132, 350}},
+         {{{342, 145}, {76, 250}}, {{312, 315}, {242, 250}}, {{312, 315}, {242, 250}}, {{378, 222}, {145, 250}},
+          {{376, 204}, {131, 250}}, {{376, 204}, {131, 250}}}},
         {"delete 50 to 300 clamps at 0", 1000, TEdit::Delete, 50, 300, {}, std::nullopt, {{20, 500}}, 750, {},
-         std::nullopt, {{0, 250}}},
+         std::nullopt, {{0, 250}}, {}, {}, {{{364, 172}, {103, 250}}}},
         {"delete removes an MCS inside it", 1000, TEdit::Delete, 100, 200, {}, TSpan{120, 180}, {}, 900, {},
-         std::nullopt, {}},
+         std::nullopt, {}, {}, {}, {}},
         {"900 bp, insert 100/50", 900, TEdit::Insert, 100, 50, {120}, TSpan{100, 200}, {}, 950, {170},
-         TSpan{150, 250}, {}},
+         TSpan{150, 250}, {}, {{458, 135}}, {{109, 350}}, {}},
         {"900 bp, delete 100/150", 900, TEdit::Delete, 100, 150, {200}, TSpan{200, 300}, {}, 850, {150},
-         TSpan{150, 250}, {}},
+         TSpan{150, 250}, {}, {{457, 132}}, {{108, 350}}, {}},
     };
     for (const bool linear : {false, true})
         for (const TFragmentCase& c : cases) {
@@ -174,7 +204,7 @@ TEST_F(FragmentsTest, FeaturesFollowTheEditByTheirRules)
             EXPECT_EQ(Sites(), c.SitesAfter);
             EXPECT_EQ(Mcs(), c.McsAfter);
             EXPECT_EQ(Genes(), c.GenesAfter);
-            ExpectLabelsAtDefaultPlaces(c.NewLength);
+            ExpectLabelsAtTheirHomes(c, linear);
             ExpectFreshRedrawPicture(c.Name);
         }
 }

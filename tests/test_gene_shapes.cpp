@@ -266,30 +266,38 @@ TEST_F(GeneShapesTest, ShapePointsOfAForwardAndAReverseArrow)
 {
     SetPlasmid(5000, false);
     TGeneObj* forward = AddGene({5000, 1000, 2000, 0, 1, false});
-    // A head of Round(5000 * 0.022) = 110 bp: its base at 1890, 20 pixels wide there.
+    // A head of Round(5000 * 0.022) = 110 bp: its base at 1890, 20 pixels wide there. The points
+    // are the circular map points of 5000 bp: 1000 at 72 degrees past the top, 1890 at 136.08,
+    // 2000 at 144, at radius 150 plus the offset, both coordinates truncated.
     EXPECT_EQ(forward->HalfWidth, 6);
-    EXPECT_EQ(forward->StartOuter, CircPointFor(5000, 1000, 6));
-    EXPECT_EQ(forward->StartInner, CircPointFor(5000, 1000, -6));
-    EXPECT_EQ(forward->EndPoint, CircPointFor(5000, 2000, 0));
-    EXPECT_EQ(forward->BaseOuter, CircPointFor(5000, 1890, 6));
-    EXPECT_EQ(forward->BaseInner, CircPointFor(5000, 1890, -6));
-    EXPECT_EQ(forward->HeadOuter, CircPointFor(5000, 1890, 10));
-    EXPECT_EQ(forward->HeadInner, CircPointFor(5000, 1890, -10));
+    EXPECT_EQ(forward->StartOuter, (TPoint{426, 173}));
+    EXPECT_EQ(forward->StartInner, (TPoint{414, 177}));
+    EXPECT_EQ(forward->EndPoint, (TPoint{366, 343}));
+    EXPECT_EQ(forward->BaseOuter, (TPoint{386, 334}));
+    EXPECT_EQ(forward->BaseInner, (TPoint{377, 325}));
+    EXPECT_EQ(forward->HeadOuter, (TPoint{388, 337}));
+    EXPECT_EQ(forward->HeadInner, (TPoint{375, 322}));
 
+    // Reversed: the tip at 1000 and the head's base at 1000 + 110.
     TGeneObj* reverse = AddGene({5000, 2000, 1000, 0, 1, false});
-    EXPECT_EQ(reverse->EndPoint, CircPointFor(5000, 1000, 0));
-    EXPECT_EQ(reverse->BaseOuter, CircPointFor(5000, 1110, 6));
-    EXPECT_EQ(reverse->HeadInner, CircPointFor(5000, 1110, -10));
-    EXPECT_EQ(reverse->StartOuter, CircPointFor(5000, 2000, 6));
+    EXPECT_EQ(reverse->EndPoint, (TPoint{420, 175}));
+    EXPECT_EQ(reverse->BaseOuter, (TPoint{431, 194}));
+    EXPECT_EQ(reverse->HeadInner, (TPoint{415, 197}));
+    EXPECT_EQ(reverse->StartOuter, (TPoint{369, 348}));
 
-    // Round(1.7 * d) for d = 5, 7, 8, 9: 8 (8.5 rounds to even), 12, 14, 15.
-    const int heads[4][2] = {{1, 8}, {2, 12}, {3, 14}};
-    for (const auto& [thickness, head] : heads) {
-        TGeneObj* gene = AddGene({5000, 1000, 2000, 1, thickness, false});
-        EXPECT_EQ(gene->HeadOuter, CircPointFor(5000, 1890, head)) << thickness;
+    // Round(1.7 * d) for d = 0, 5, 7, 8 (style 1) and 9 (style 0): 0, 8 (8.5 rounds to even), 12,
+    // 14 and 15, the head's outer corner at 1890 at that offset.
+    struct THead {
+        int Style, Thickness;
+        TPoint HeadOuter;
+    };
+    const THead heads[] = {
+        {1, 0, {382, 330}}, {1, 1, {387, 335}}, {1, 2, {390, 338}}, {1, 3, {391, 340}}, {0, 3, {392, 340}},
+    };
+    for (const THead& h : heads) {
+        TGeneObj* gene = AddGene({5000, 1000, 2000, h.Style, h.Thickness, false});
+        EXPECT_EQ(gene->HeadOuter, h.HeadOuter) << "style " << h.Style << ", thickness " << h.Thickness;
     }
-    TGeneObj* widest = AddGene({5000, 1000, 2000, 0, 3, false});
-    EXPECT_EQ(widest->HeadOuter, CircPointFor(5000, 1890, 15));
 }
 
 TEST_F(GeneShapesTest, AWhiteArrowOnACircularMapHasBlackEdgesAtRadius156And144)

@@ -257,7 +257,8 @@ TEST_F(GenesDialogTest, AddingAGeneMakesItsLabelAndDrawsIt)
     EXPECT_EQ(gene->Style, 1);
     EXPECT_EQ(gene->Thickness, 1);
     EXPECT_EQ(gene->HalfWidth, 5);
-    EXPECT_EQ(gene->BaseOuter, CircPointFor(5000, 1890, 5));
+    // The head's base 110 bp before the end, 5 pixels outside: 1890 of 5000 at radius 155.
+    EXPECT_EQ(gene->BaseOuter, (TPoint{385, 333}));
 
     // The label: on the main window's client area, above the picture, white, no frame, the name
     // centred in the map font, as wide as the name and twice the point size (9) high.
@@ -271,9 +272,10 @@ TEST_F(GenesDialogTest, AddingAGeneMakesItsLabelAndDrawsIt)
     EXPECT_EQ(gene->alignment(), Qt::AlignCenter);
     EXPECT_EQ(gene->font(), PlasmidForm->FontDialog1.Font);
     EXPECT_EQ(gene->size(), QSize(Mapdraw::MeasureText(QStringLiteral("bla")), 18));
-    // Its default places, 50 pixels inside the circle and above the line, at the middle, 1500.
-    const TPoint circ = CircPointFor(5000, 1500, -50);
-    const TPoint lin = LinPointFor(5000, 1500, -50);
+    // Its default places, 50 pixels inside the circle and above the line, at the middle, 1500 of
+    // 5000: 108 degrees round at radius 100, and x = 20 + 150 on the line.
+    const TPoint circ{373, 252};
+    const TPoint lin{170, 250};
     EXPECT_EQ((TPoint{gene->CircLeft, gene->CircTop}), circ);
     EXPECT_EQ((TPoint{gene->LinLeft, gene->LinTop}), lin);
     EXPECT_EQ(gene->pos(), QPoint(circ.x, circ.y)) << "placed on the circular map";
@@ -429,7 +431,7 @@ TEST_F(GenesDialogTest, EnterWithNewPositionsRedrawsTheShapeWhileTheLabelStays)
     });
     EXPECT_EQ(gene->StartPos, 3000);
     EXPECT_EQ(gene->EndPos, 4000);
-    EXPECT_EQ(gene->BaseOuter, CircPointFor(5000, 3890, 5)) << "shape points for the new place";
+    EXPECT_EQ(gene->BaseOuter, (TPoint{125, 194})) << "shape points for the new place: 3890 at radius 155";
     const QImage map = MapBitmap();
     EXPECT_EQ(PixelOf(map, CircPointFor(5000, 3500, 0)), clGray);
     EXPECT_EQ(ColoursAround(map, CircPointFor(5000, 1500, 0)), (std::set<TColor>{clBlack, clWhite}))
@@ -652,15 +654,17 @@ TEST_F(GenesDialogTest, TheStatusLineShowsTheGeneUnderTheMouse)
 
 TEST_F(GenesDialogTest, DefaultLabelPlacesLieAtTheMiddleOfTheGene)
 {
-    DefinePlasmid(QStringLiteral("pPlaces"), 1000, false);
+    DefinePlasmid(QStringLiteral("pPlaces"), 600, false);
     // A reverse gene of odd length: the circular middle is rounded towards the end, the linear one
-    // towards the start.
+    // towards the start. 50 pixels inside the circle, position 300 of 600 lies straight below the
+    // centre at (278, 222 + 100); position 301 would give (276, 321). On the line x = 20 + Round(p
+    // * 500 / 600): 270 for position 300, 271 for 301.
     TGeneObj* reverse = Add(QStringLiteral("rev"), 501, 100);
-    EXPECT_EQ((TPoint{reverse->CircLeft, reverse->CircTop}), CircPointFor(1000, 300, -50));
-    EXPECT_EQ((TPoint{reverse->LinLeft, reverse->LinTop}), LinPointFor(1000, 301, -50));
+    EXPECT_EQ((TPoint{reverse->CircLeft, reverse->CircTop}), (TPoint{278, 322}));
+    EXPECT_EQ((TPoint{reverse->LinLeft, reverse->LinTop}), (TPoint{271, 250}));
     TGeneObj* forward = Add(QStringLiteral("fwd"), 100, 501);
-    EXPECT_EQ((TPoint{forward->CircLeft, forward->CircTop}), CircPointFor(1000, 300, -50));
-    EXPECT_EQ((TPoint{forward->LinLeft, forward->LinTop}), LinPointFor(1000, 300, -50));
+    EXPECT_EQ((TPoint{forward->CircLeft, forward->CircTop}), (TPoint{278, 322}));
+    EXPECT_EQ((TPoint{forward->LinLeft, forward->LinTop}), (TPoint{270, 250}));
 }
 
 TEST_F(GenesDialogTest, TheLabelTakesTheMapFontWhenItIsLaidOut)

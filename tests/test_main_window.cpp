@@ -1,5 +1,7 @@
-// The main window: its layout, the command states, the status-line hints and the exit guard.
+// The main window: its layout, the tool bar's commands, the command states, the status-line hints
+// and the exit guard.
 
+#include "Aboutdia/Aboutdia.h"
 #include "Askdia/Askdia.h"
 #include "Drawform/Drawform.h"
 #include "Genedia/Genedia.h"
@@ -12,10 +14,13 @@
 #include <QWindow>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QEnterEvent>
 #include <QFontDialog>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPrinter>
 #include <QTest>
 #include <QTextBrowser>
 #include <QToolButton>
@@ -89,6 +94,43 @@ TEST_F(MainWindowTest, CommandStatesFollowTheParameters)
     ParaDialog->Button1Click();
     EXPECT_EQ(DocumentCommandStates(), allOff) << "after Cancel with an invalid length";
     EXPECT_TRUE(AlwaysAvailableCommandsEnabled()) << "Print in the menu is never disabled";
+}
+
+TEST_F(MainWindowTest, EachToolBarButtonRunsItsCommand)
+{
+    // No plasmid: New opens the parameters, Load the file dialog, and nothing else opens.
+    AnswerModal([](QDialog& dialog) {
+        EXPECT_EQ(&dialog, ParaDialog);
+        ParaDialog->Button1Click();
+    });
+    PlasmidForm->SpeedButton3->click();
+    AnswerFileDialog(std::nullopt);
+    PlasmidForm->SpeedButton1->click();
+
+    // Save writes the map file and prints nothing; Print prints and writes no map file.
+    DefinePlasmid(QStringLiteral("pTools"), 3000, false);
+    const QString mapFile = QDir(TestOutputDir()).filePath(QStringLiteral("saved.pla"));
+    const QString pdfFile = QDir(TestOutputDir()).filePath(QStringLiteral("printed.pdf"));
+    QFile::remove(mapFile);
+    QFile::remove(pdfFile);
+    PlasmidForm->SaveDialog1.FileName = mapFile;
+    QPrinter& printer = PlasmidForm->PrinterSetupDialog1.Printer();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdfFile);
+    PlasmidForm->SpeedButton2->click();
+    EXPECT_TRUE(QFile::exists(mapFile)) << "Save";
+    EXPECT_FALSE(QFile::exists(pdfFile)) << "Save";
+    QFile::remove(mapFile);
+    PlasmidForm->SpeedButton4->click();
+    EXPECT_TRUE(QFile::exists(pdfFile)) << "Print";
+    EXPECT_FALSE(QFile::exists(mapFile)) << "Print";
+    printer.setOutputFileName(QString());
+
+    PlasmidForm->SpeedButton5->click();
+    EXPECT_TRUE(ParaDialog->IsLinear()) << "Switch mode";
+    AnswerModal([](QDialog& dialog) { EXPECT_EQ(&dialog, AboutBox); });
+    PlasmidForm->SpeedButton6->click();
+    EXPECT_TRUE(Messages.empty());
 }
 
 TEST_F(MainWindowTest, StatusLineShowsTheHintUnderTheMouse)

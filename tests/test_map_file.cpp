@@ -124,6 +124,8 @@ protected:
 TEST_F(MapFileTest, TheFileHoldsTheDocumentInItsLayout)
 {
     BuildDocument(false);
+    // The first site's label where the user dragged it: Left 210, Top 180.
+    SiteDialog->LstSite->ObjectAs<TRstSite>(0)->move(210, 180);
     const QString file = File(QStringLiteral("layout.pla"));
     Plafile::WritePlaFile(file);
     const QByteArray bytes = ReadBytes(file);
@@ -138,10 +140,13 @@ TEST_F(MapFileTest, TheFileHoldsTheDocumentInItsLayout)
     EXPECT_EQ(bytes.mid(523, 3), QByteArray("Zo\xEB")) << "Windows-1252";
     EXPECT_EQ(bytes[778], 0);
 
-    const auto* site = SiteDialog->LstSite->ObjectAs<TRstSite>(0);
     EXPECT_EQ(TextAt(bytes, 779), QStringLiteral("EcoRI"));
-    EXPECT_EQ(Int16At(bytes, 779 + 259), site->x());
-    EXPECT_EQ(Int16At(bytes, 779 + 261), site->y() - 37);
+    EXPECT_EQ(bytes[779 + 256], 1) << "the location is shown";
+    EXPECT_EQ(Int16At(bytes, 779 + 257), 396);
+    EXPECT_EQ(Int16At(bytes, 779 + 259), 210);
+    EXPECT_EQ(Int16At(bytes, 779 + 261), 180 - 37);
+    EXPECT_EQ(TextAt(bytes, 779 + 263), QStringLiteral("HindIII"));
+    EXPECT_EQ(bytes[779 + 263 + 256], 0);
 
     const int mcs = 779 + 2 * 263;
     EXPECT_EQ(TextAt(bytes, mcs), QStringLiteral("MCS"));
@@ -345,7 +350,7 @@ TEST_F(MapFileTest, SaveWithoutAPlasmidWritesNothing)
     EXPECT_EQ(Messages.size(), 2u);
 }
 
-// Files that must not enter the document: each gives a message and adds nothing.
+// Files that must not enter the document: each gives the message of its first problem and adds nothing.
 TEST_F(MapFileTest, DamagedFilesAreRefusedWhole)
 {
     BuildDocument(false);
@@ -361,23 +366,28 @@ TEST_F(MapFileTest, DamagedFilesAreRefusedWhole)
     };
     const int notes = static_cast<int>(valid.size()) - 2 * 258;
     const int gene = notes - 272;
+    const QString readBeyond = QStringLiteral("Read beyond end of file");
     struct TCase {
         const char* name;
         QByteArray bytes;
+        QString message;
     };
     std::vector<TCase> cases = {
-        {"empty", QByteArray()},
-        {"header only half", valid.left(400)},
-        {"cut in a site", valid.left(779 + 100)},
-        {"cut in the last notes line", valid.left(valid.size() - 1)},
-        {"counts of 32767", withInt16(0, 32767)},
-        {"text entry size -1", withInt16(notes, -1)},
-        {"text entry size 257", withInt16(notes, 257)},
-        {"text entry size 60000", withInt16(notes, 60000)},
-        {"gene style 9", withInt16(gene + 260, 9)},
-        {"gene thickness 4", withInt16(gene + 262, 4)},
-        {"length 0", withInt16(264, 0)},
-        {"not a map", QByteArray("\x89PNG\r\n\x1a\n", 8) + QByteArray(2000, 'x')},
+        {"empty", QByteArray(), readBeyond},
+        {"header only half", valid.left(400), readBeyond},
+        {"cut in a site", valid.left(779 + 100), readBeyond},
+        {"cut in the last notes line", valid.left(valid.size() - 1), readBeyond},
+        {"counts of 32767", withInt16(0, 32767), readBeyond},
+        {"text entry size -1", withInt16(notes, -1), QStringLiteral("Damaged map file: a text entry of -1 bytes")},
+        {"text entry size 257", withInt16(notes, 257), QStringLiteral("Damaged map file: a text entry of 257 bytes")},
+        {"text entry size 60000", withInt16(notes, 60000),
+         QStringLiteral("Damaged map file: a text entry of -5536 bytes")},
+        {"gene style 9", withInt16(gene + 260, 9), QStringLiteral("Damaged map file: gene style 9")},
+        {"gene thickness 4", withInt16(gene + 262, 4), QStringLiteral("Damaged map file: gene thickness 4")},
+        {"length 0", withInt16(264, 0), QStringLiteral("Damaged map file: a plasmid length of 0")},
+        {"length -5", withInt16(264, -5), QStringLiteral("Damaged map file: a plasmid length of -5")},
+        // 0x89 'P' read as a site count: 20617 sites.
+        {"not a map", QByteArray("\x89PNG\r\n\x1a\n", 8) + QByteArray(2000, 'x'), readBeyond},
     };
     for (const TCase& c : cases) {
         Messages.clear();
@@ -387,7 +397,7 @@ TEST_F(MapFileTest, DamagedFilesAreRefusedWhole)
         WriteBytes(file, c.bytes);
         const TSnapshot before = Snapshot();
         Open(file);
-        EXPECT_EQ(Messages.size(), 1u) << c.name;
+        EXPECT_EQ(MessageTexts(), std::vector<QString>{c.message}) << c.name;
         EXPECT_EQ(Snapshot(), before) << c.name << ": nothing of the file enters the document";
         EXPECT_TRUE(ParaDialog->PlasmidLength->isEnabled()) << c.name;
         EXPECT_NE(PlasmidForm->SaveDialog1.FileName, file) << c.name;

@@ -5,7 +5,6 @@
 #include "ControlPlaces.h"
 #include "Drawform/Drawform.h"
 #include "Genedia/Genedia.h"
-#include "Map/Geometry.h"
 #include "Mapdraw/Mapdraw.h"
 #include "Mcsdia/Mcsdia.h"
 #include "Paradia/Paradia.h"
@@ -401,8 +400,8 @@ TEST_F(McsDialogTest, TheMcsEntryMovesTheMcsAndTheBoxStays)
             EXPECT_EQ(Mcs()->geometry(), box);
             EXPECT_EQ(Mcs()->GetPoint(TFeaturePoint::fpLabelPos), (TPoint{box.x(), box.y() - 37}));
             const TPoint mid = Mcs()->GetPoint(TFeaturePoint::fpMidOuter);
-            EXPECT_EQ(mid, ParaDialog->IsLinear() ? Map::LinPointFor(400, 250, -10)
-                                                  : Map::CircPointFor(400, 250, 10));
+            // The middle, 250 of 400, at radius 160 or 10 pixels above the line.
+            EXPECT_EQ(mid, ParaDialog->IsLinear() ? (TPoint{332, 290}) : (TPoint{164, 335}));
             ExpectAsRedrawn(QStringLiteral("moved"));
             MoveMcs(380, 30);
             ExpectAsRedrawn(QStringLiteral("moved-through-0"));
@@ -685,42 +684,70 @@ TEST_F(McsDialogTest, HelpOpensContextEight)
 
 TEST_F(McsDialogTest, TheMiddleAndTheDefaultPlaceOfTheBox)
 {
+    // The figure's points on one kind of map.
+    struct TFigure {
+        TPoint MidOuter, StartOuter, EndOuter, StartBase, EndBase;
+    };
     struct TCase {
         std::int16_t start;
         std::int16_t end;
-        int middle;
-        int boxX;
-        int linearTick; // where the middle tick goes on a linear map
+        // The box at x 81 or 481, 200 pixels left or right of the middle, at the height of the
+        // MCS middle m on the circle.
+        TPoint box;
+        TFigure circular; // radius 160 for the outer points, m for the middle
+        TFigure linear;   // 10 pixels above the line; the middle tick at the plain average when s > e
     };
+    // Map points of 400 bp: circular x = Trunc(278 + R cos a), y = Trunc(222 + R sin a) with
+    // a = 2 pi p / 400 - pi / 2; linear x = 20 + Round(1.25 p).
     const TCase cases[] = {
-        {10, 15, 12, 481, 12},   {10, 17, 14, 481, 14},  {350, 100, 25, 481, 225},
-        {390, 10, 0, 81, 200},   {300, 20, -40, 81, 160}, {100, 300, 200, 81, 200},
-        {200, 200, 200, 81, 200}, {0, 400, 200, 81, 200},
+        // m = 12
+        {10, 15, {481, 74},
+         {{307, 64}, {303, 63}, {315, 66}, {301, 73}, {313, 76}},
+         {{35, 290}, {32, 290}, {39, 290}, {32, 300}, {39, 300}}},
+        // m = 10 + Round(3.5) = 14
+        {10, 17, {481, 75},
+         {{312, 65}, {303, 63}, {320, 67}, {301, 73}, {317, 77}},
+         {{38, 290}, {32, 290}, {41, 290}, {32, 300}, {41, 300}}},
+        // d = 50, m = Round(150 / 2 - 50) = 25; the tick at 225
+        {350, 100, {481, 83},
+         {{339, 74}, {164, 108}, {438, 222}, {171, 115}, {428, 222}},
+         {{301, 290}, {458, 290}, {145, 290}, {458, 300}, {145, 300}}},
+        // m = 0: straight above the centre, x 278 < 281, so the box goes left; the tick at 200
+        {390, 10, {81, 72},
+         {{278, 62}, {252, 63}, {303, 63}, {254, 73}, {301, 73}},
+         {{270, 290}, {508, 290}, {32, 290}, {508, 300}, {32, 300}}},
+        // m = -40, before position 0; the tick at 160
+        {300, 20, {81, 100},
+         {{183, 92}, {118, 222}, {327, 69}, {128, 222}, {324, 79}},
+         {{220, 290}, {395, 290}, {45, 290}, {395, 300}, {45, 300}}},
+        // m = 200, straight below the centre
+        {100, 300, {81, 372},
+         {{278, 382}, {438, 222}, {118, 222}, {428, 222}, {128, 222}},
+         {{270, 290}, {145, 290}, {395, 290}, {145, 300}, {395, 300}}},
+        {200, 200, {81, 372},
+         {{278, 382}, {278, 382}, {278, 382}, {278, 372}, {278, 372}},
+         {{270, 290}, {270, 290}, {270, 290}, {270, 300}, {270, 300}}},
+        // Position 400 at radius 160: cos lands a hair below 0, so x truncates to 277.
+        {0, 400, {81, 372},
+         {{278, 382}, {278, 62}, {277, 62}, {278, 72}, {278, 72}},
+         {{270, 290}, {20, 290}, {520, 290}, {20, 300}, {520, 300}}},
     };
     for (const bool linear : {false, true}) {
         DefinePlasmid(QStringLiteral("pTest"), 400, linear);
         for (const TCase& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.start << "-" << c.end << (linear ? " linear" : " circular"));
             TMcsSite box(PlasmidForm->Client);
             box.SetStartPos(c.start);
             box.SetEndPos(c.end);
             MCSDialog->McsPoints(&box);
-            const TPoint place{c.boxX, Map::CircPointFor(400, c.middle, 0).y};
-            EXPECT_EQ(box.GetPoint(TFeaturePoint::fpLabelPos), place) << c.start << "-" << c.end;
-            EXPECT_EQ(box.GetPoint(TFeaturePoint::fpLabelCentre), place) << c.start << "-" << c.end;
-            if (linear) {
-                EXPECT_EQ(box.GetPoint(TFeaturePoint::fpMidOuter), Map::LinPointFor(400, c.linearTick, -10));
-                EXPECT_EQ(box.GetPoint(TFeaturePoint::fpStartOuter), Map::LinPointFor(400, c.start, -10));
-                EXPECT_EQ(box.GetPoint(TFeaturePoint::fpEndOuter), Map::LinPointFor(400, c.end, -10));
-                EXPECT_EQ(box.GetPoint(TFeaturePoint::fpStartBase), Map::LinPointFor(400, c.start, 0));
-                EXPECT_EQ(box.GetPoint(TFeaturePoint::fpEndBase), Map::LinPointFor(400, c.end, 0));
-            } else {
-                EXPECT_EQ(box.GetPoint(TFeaturePoint::fpMidOuter), Map::CircPointFor(400, c.middle, 10))
-                    << c.start << "-" << c.end;
-                EXPECT_EQ(box.GetPoint(TFeaturePoint::fpStartOuter), Map::CircPointFor(400, c.start, 10));
-                EXPECT_EQ(box.GetPoint(TFeaturePoint::fpEndOuter), Map::CircPointFor(400, c.end, 10));
-                EXPECT_EQ(box.GetPoint(TFeaturePoint::fpStartBase), Map::CircPointFor(400, c.start, 0));
-                EXPECT_EQ(box.GetPoint(TFeaturePoint::fpEndBase), Map::CircPointFor(400, c.end, 0));
-            }
+            EXPECT_EQ(box.GetPoint(TFeaturePoint::fpLabelPos), c.box);
+            EXPECT_EQ(box.GetPoint(TFeaturePoint::fpLabelCentre), c.box);
+            const TFigure& figure = linear ? c.linear : c.circular;
+            EXPECT_EQ(box.GetPoint(TFeaturePoint::fpMidOuter), figure.MidOuter);
+            EXPECT_EQ(box.GetPoint(TFeaturePoint::fpStartOuter), figure.StartOuter);
+            EXPECT_EQ(box.GetPoint(TFeaturePoint::fpEndOuter), figure.EndOuter);
+            EXPECT_EQ(box.GetPoint(TFeaturePoint::fpStartBase), figure.StartBase);
+            EXPECT_EQ(box.GetPoint(TFeaturePoint::fpEndBase), figure.EndBase);
         }
     }
 }
@@ -738,12 +765,19 @@ TEST_F(McsDialogTest, NewParametersMoveTheFigureAndTheBoxStays)
     Mcs()->UpdateAnchors();
     const QRect place = Mcs()->geometry();
 
-    const std::pair<int, bool> parameters[] = {{400, true}, {800, true}, {800, false}, {500, false}};
-    for (const auto& [length, linear] : parameters) {
+    // The middle, 80, for each length: 10 pixels above the line at x = 20 + Round(80 * 500 / L), or
+    // at radius 160.
+    struct TParameters {
+        int length;
+        bool linear;
+        TPoint mid;
+    };
+    const TParameters parameters[] = {
+        {400, true, {120, 290}}, {800, true, {70, 290}}, {800, false, {372, 92}}, {500, false, {413, 136}}};
+    for (const auto& [length, linear, mid] : parameters) {
         DefinePlasmid(QStringLiteral("pTest"), length, linear);
         EXPECT_EQ(Mcs()->geometry(), place);
-        const TPoint mid = Mcs()->GetPoint(TFeaturePoint::fpMidOuter);
-        EXPECT_EQ(mid, linear ? Map::LinPointFor(length, 80, -10) : Map::CircPointFor(length, 80, 10));
+        EXPECT_EQ(Mcs()->GetPoint(TFeaturePoint::fpMidOuter), mid);
         ExpectAsRedrawn(QStringLiteral("parameters-%1-%2").arg(length).arg(linear));
     }
 }
@@ -770,24 +804,25 @@ TEST_F(McsDialogTest, FragmentEditsShiftShortenOrRemoveTheMcs)
         std::uint8_t kind;
         bool removed;
         std::int16_t newStart, newEnd;
+        TPoint startOuter; // the new start at radius 160 on the map of the new length
     };
     const TCase cases[] = {
-        {"insert before", 150, 300, 100, 50, 1, false, 200, 350},
-        {"insert at the start moves it", 150, 300, 150, 50, 1, false, 200, 350},
-        {"insert inside lengthens it", 150, 300, 200, 50, 1, false, 150, 350},
-        {"insert at the end lengthens it", 150, 300, 300, 50, 1, false, 150, 350},
-        {"insert after", 150, 300, 301, 50, 1, false, 150, 300},
-        {"insert after a start through 0", 350, 50, 100, 20, 1, false, 370, 70},
-        {"delete before", 250, 300, 100, 200, 0, false, 150, 200},
-        {"delete over the start", 150, 300, 100, 200, 0, false, 100, 200},
-        {"delete over the end", 50, 150, 100, 200, 0, false, 50, 100},
-        {"delete inside", 50, 300, 100, 200, 0, false, 50, 200},
-        {"delete all of it", 120, 180, 100, 200, 0, true, 0, 0},
-        {"delete exactly it", 100, 200, 100, 200, 0, true, 0, 0},
-        {"delete after", 20, 80, 100, 200, 0, false, 20, 80},
-        {"through 0, removed by any stretch between", 350, 50, 10, 60, 0, true, 0, 0},
-        {"through 0, stretch after the start", 350, 50, 360, 380, 0, false, 350, 50},
-        {"through 0, stretch before the end", 350, 50, 10, 30, 0, false, 330, 30},
+        {"insert before", 150, 300, 100, 50, 1, false, 200, 350, {332, 372}},
+        {"insert at the start moves it", 150, 300, 150, 50, 1, false, 200, 350, {332, 372}},
+        {"insert inside lengthens it", 150, 300, 200, 50, 1, false, 150, 350, {416, 302}},
+        {"insert at the end lengthens it", 150, 300, 300, 50, 1, false, 150, 350, {416, 302}},
+        {"insert after", 150, 300, 301, 50, 1, false, 150, 300, {416, 302}},
+        {"insert after a start through 0", 350, 50, 100, 20, 1, false, 370, 70, {169, 104}},
+        {"delete before", 250, 300, 100, 200, 0, false, 150, 200, {278, 382}},
+        {"delete over the start", 150, 300, 100, 200, 0, false, 100, 200, {416, 302}},
+        {"delete over the end", 50, 150, 100, 200, 0, false, 50, 100, {416, 142}},
+        {"delete inside", 50, 300, 100, 200, 0, false, 50, 200, {416, 142}},
+        {"delete all of it", 120, 180, 100, 200, 0, true, 0, 0, {}},
+        {"delete exactly it", 100, 200, 100, 200, 0, true, 0, 0, {}},
+        {"delete after", 20, 80, 100, 200, 0, false, 20, 80, {343, 75}},
+        {"through 0, removed by any stretch between", 350, 50, 10, 60, 0, true, 0, 0, {}},
+        {"through 0, stretch after the start", 350, 50, 360, 380, 0, false, 350, 50, {201, 81}},
+        {"through 0, stretch before the end", 350, 50, 10, 30, 0, false, 330, 30, {160, 113}},
     };
     for (const TCase& c : cases) {
         DefinePlasmid(QStringLiteral("pTest"), 400, false);
@@ -806,8 +841,7 @@ TEST_F(McsDialogTest, FragmentEditsShiftShortenOrRemoveTheMcs)
             EXPECT_EQ(Mcs()->StartPos(), c.newStart) << c.name;
             EXPECT_EQ(Mcs()->EndPos(), c.newEnd) << c.name;
             EXPECT_EQ(Mcs()->geometry(), place) << c.name;
-            EXPECT_EQ(Mcs()->GetPoint(TFeaturePoint::fpStartOuter), Map::CircPointFor(newLength, c.newStart, 10))
-                << c.name;
+            EXPECT_EQ(Mcs()->GetPoint(TFeaturePoint::fpStartOuter), c.startOuter) << c.name;
         }
         PlasmidForm->ClearAll();
     }

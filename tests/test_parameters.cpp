@@ -5,7 +5,7 @@
 #include "Paradia/Paradia.h"
 #include "Platform/MessageBox.h"
 #include "Platform/Help.h"
-#include "Platform/Numbers.h"
+#include "Platform/Controls.h"
 #include "ProgramFixture.h"
 
 #include <QCheckBox>
@@ -86,9 +86,34 @@ TEST_F(ParametersTest, OkDrawsTheMapAndShowsTheCentreLabel)
     EXPECT_EQ(label->pos(), QPoint(4, 4));
     EXPECT_EQ(label->font(), PlasmidForm->FontDialog1.Font);
     EXPECT_EQ(panel->size(), label->size() + QSize(10, 10));
-    const QRect outer = PlasmidForm->frameGeometry();
-    EXPECT_EQ(panel->x(), Platform::RoundHalfEven(outer.width() / 2.0 - panel->width() / 2.0));
-    EXPECT_EQ(panel->y(), Platform::RoundHalfEven(outer.height() / 2.0 - panel->height() / 2.0 - 37));
+}
+
+TEST_F(ParametersTest, TheCentreLabelIsCentredOnTheWindowWithHalvesToEven)
+{
+    // The window's outer size on the test platform, frame and menu bar included, and panel sizes
+    // that the map font gives these texts: each case puts a half on one side of the rounding.
+    ASSERT_EQ(PlasmidForm->frameGeometry().size(), QSize(566, 543));
+    struct TCase {
+        const char* Name;
+        int FontHeight;
+        QSize Panel;
+        QPoint Place;
+    };
+    const TCase cases[] = {
+        // 566 / 2 - 55 / 2 = 255.5 and 543 / 2 - 38 / 2 - 37 = 215.5: both up to the even neighbour.
+        {"pUC19", 12, {55, 38}, {256, 216}},
+        // 283 - 28.5 = 254.5: down to 254.
+        {"pBAD33", 12, {57, 38}, {254, 216}},
+        // 283 - 29.5 = 253.5 up to 254; 271.5 - 20 - 37 = 214.5 down to 214.
+        {"pUC19", 13, {59, 40}, {254, 214}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.Name << " at " << c.FontHeight << " pixels");
+        PlasmidForm->FontDialog1.Font = Platform::MakeFont(QStringLiteral("Arial"), c.FontHeight, true);
+        DefinePlasmid(QString::fromLatin1(c.Name), 2686, false);
+        ASSERT_EQ(PlasmidForm->ParaPanel->size(), c.Panel) << "the map font measures otherwise here";
+        EXPECT_EQ(PlasmidForm->ParaPanel->pos(), c.Place);
+    }
 }
 
 TEST_F(ParametersTest, TheCentreLabelShowsTheLengthAsTyped)

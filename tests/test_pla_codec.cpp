@@ -14,8 +14,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QList>
+#include <QProcess>
 #include <QRegularExpression>
-#include <QSet>
+#include <QStandardPaths>
 #include <QString>
 #include <QStringList>
 
@@ -61,6 +63,64 @@ static void PrintTo(const TPlaDocument& document, std::ostream* os)
 namespace {
 
 const QString ReadBeyond = QStringLiteral("Read beyond end of file");
+
+// The bytes 0x80..0x9F as the Windows-1252 code page defines them; 0 where it defines none.
+// Every other byte is the Latin-1 character of the same number.
+constexpr char16_t Windows1252HighControlRange[32] = {
+    u'\u20AC', // 0x80 euro sign
+    0,         // 0x81
+    u'\u201A', // 0x82 single low-9 quotation mark
+    u'\u0192', // 0x83 latin small letter f with hook
+    u'\u201E', // 0x84 double low-9 quotation mark
+    u'\u2026', // 0x85 horizontal ellipsis
+    u'\u2020', // 0x86 dagger
+    u'\u2021', // 0x87 double dagger
+    u'\u02C6', // 0x88 modifier letter circumflex accent
+    u'\u2030', // 0x89 per mille sign
+    u'\u0160', // 0x8A latin capital letter s with caron
+    u'\u2039', // 0x8B single left-pointing angle quotation mark
+    u'\u0152', // 0x8C latin capital ligature oe
+    0,         // 0x8D
+    u'\u017D', // 0x8E latin capital letter z with caron
+    0,         // 0x8F
+    0,         // 0x90
+    u'\u2018', // 0x91 left single quotation mark
+    u'\u2019', // 0x92 right single quotation mark
+    u'\u201C', // 0x93 left double quotation mark
+    u'\u201D', // 0x94 right double quotation mark
+    u'\u2022', // 0x95 bullet
+    u'\u2013', // 0x96 en dash
+    u'\u2014', // 0x97 em dash
+    u'\u02DC', // 0x98 small tilde
+    u'\u2122', // 0x99 trade mark sign
+    u'\u0161', // 0x9A latin small letter s with caron
+    u'\u203A', // 0x9B single right-pointing angle quotation mark
+    u'\u0153', // 0x9C latin small ligature oe
+    0,         // 0x9D
+    u'\u017E', // 0x9E latin small letter z with caron
+    u'\u0178', // 0x9F latin capital letter y with diaeresis
+};
+
+// The bytes the code page leaves without a character.
+const QList<int> UndefinedBytes = {0x81, 0x8D, 0x8F, 0x90, 0x9D};
+
+// The character a byte stands for in a map file: the code page's, or for the five bytes it leaves
+// undefined the control character of the same number, so that no byte is lost.
+QChar CharacterOfByte(int byte)
+{
+    if (byte < 0x80 || byte > 0x9F || Windows1252HighControlRange[byte - 0x80] == 0)
+        return QChar(static_cast<char16_t>(byte));
+    return QChar(Windows1252HighControlRange[byte - 0x80]);
+}
+
+// A text as the code page's bytes read, character by character.
+QString TextOfBytes(const QByteArray& bytes)
+{
+    QString text;
+    for (const char byte : bytes)
+        text.append(CharacterOfByte(static_cast<unsigned char>(byte)));
+    return text;
+}
 
 // A file put together byte by byte at the offsets of the record tables, without the writer.
 class THandFile {
@@ -299,36 +359,61 @@ TEST(PlaLayout, SectionsStopAtWhatTheirCountCanSay)
 
 // ---- Texts ----
 
-TEST(PlaTexts, CharactersMapToTheirWindows1252Bytes)
+TEST(PlaTexts, EveryByteReadsAsItsWindows1252CharacterAndWritesBack)
 {
-    struct TCase {
-        char16_t Character;
-        unsigned char Byte;
-    };
-    const TCase cases[] = {
-        {u'A', 0x41},      {u'\u007F', 0x7F}, {u'\u20AC', 0x80}, {u'\u0081', 0x81}, {u'\u201A', 0x82},
-        {u'\u0192', 0x83}, {u'\u2026', 0x85}, {u'\u02C6', 0x88}, {u'\u0160', 0x8A}, {u'\u008D', 0x8D},
-        {u'\u017D', 0x8E}, {u'\u008F', 0x8F}, {u'\u0090', 0x90}, {u'\u2018', 0x91}, {u'\u201D', 0x94},
-        {u'\u2014', 0x97}, {u'\u02DC', 0x98}, {u'\u2122', 0x99}, {u'\u0153', 0x9C}, {u'\u009D', 0x9D},
-        {u'\u0178', 0x9F}, {u'\u00A0', 0xA0}, {u'\u00B5', 0xB5}, {u'\u00E9', 0xE9}, {u'\u00FF', 0xFF},
-    };
-    for (const TCase& test : cases) {
-        SCOPED_TRACE(static_cast<int>(test.Byte));
-        const QString text(QChar(test.Character));
-        EXPECT_EQ(Plafile::ToCp1252(text), QByteArray(1, static_cast<char>(test.Byte)));
-        EXPECT_EQ(Plafile::FromCp1252(QByteArray(1, static_cast<char>(test.Byte))), text);
+    QByteArray everyByte;
+    QString everyCharacter;
+    for (int byte = 0; byte < 256; ++byte) {
+        SCOPED_TRACE(byte);
+        const QByteArray single(1, static_cast<char>(byte));
+        const QChar character = CharacterOfByte(byte);
+        EXPECT_EQ(Plafile::FromCp1252(single), QString(character));
+        EXPECT_EQ(Plafile::ToCp1252(QString(character)), single);
+        everyByte.append(single);
+        everyCharacter.append(character);
+    }
+    EXPECT_EQ(Plafile::FromCp1252(everyByte), everyCharacter);
+    EXPECT_EQ(Plafile::ToCp1252(everyCharacter), everyByte);
+}
+
+TEST(PlaTexts, ControlCharactersWithoutTheirOwnByteBecomeQuestionMarks)
+{
+    // U+0080..U+009F are bytes of their own only where the code page leaves the byte undefined.
+    for (int code = 0x80; code <= 0x9F; ++code) {
+        SCOPED_TRACE(code);
+        const QByteArray expected(1, UndefinedBytes.contains(code) ? static_cast<char>(code) : '?');
+        EXPECT_EQ(Plafile::ToCp1252(QString(QChar(static_cast<char16_t>(code)))), expected);
     }
 }
 
-TEST(PlaTexts, EveryByteReadsAsItsOwnCharacterAndWritesBackUnchanged)
+// The same range through the system's own converter: a defined byte must give its character,
+// and only the five bytes the code page leaves undefined may be refused there.
+TEST(PlaTexts, TheHighControlRangeAgreesWithTheSystemsConverter)
 {
-    QByteArray everyByte;
-    for (int byte = 0; byte < 256; ++byte)
-        everyByte.append(static_cast<char>(byte));
-    const QString text = Plafile::FromCp1252(everyByte);
-    ASSERT_EQ(text.size(), 256);
-    EXPECT_EQ(QSet<QChar>(text.begin(), text.end()).size(), 256);
-    EXPECT_EQ(Plafile::ToCp1252(text), everyByte);
+    const QString iconv = QStandardPaths::findExecutable(QStringLiteral("iconv"));
+    ASSERT_FALSE(iconv.isEmpty()) << "iconv (part of the C library's tools) is needed here";
+    for (int byte = 0x80; byte <= 0x9F; ++byte) {
+        SCOPED_TRACE(byte);
+        const QByteArray single(1, static_cast<char>(byte));
+        QProcess process;
+        process.start(iconv, {QStringLiteral("-f"), QStringLiteral("CP1252"), QStringLiteral("-t"),
+                              QStringLiteral("UTF-8")});
+        ASSERT_TRUE(process.waitForStarted());
+        process.write(single);
+        process.closeWriteChannel();
+        ASSERT_TRUE(process.waitForFinished(10000));
+        const bool converted = process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+        if (UndefinedBytes.contains(byte)) {
+            EXPECT_FALSE(converted) << "the converter knows a character for an undefined byte";
+            EXPECT_EQ(Plafile::FromCp1252(single), QString(QChar(static_cast<char16_t>(byte))));
+            continue;
+        }
+        ASSERT_TRUE(converted) << process.readAllStandardError().toStdString();
+        const QString character = QString::fromUtf8(process.readAllStandardOutput());
+        ASSERT_EQ(character.size(), 1);
+        EXPECT_EQ(Plafile::FromCp1252(single), character);
+        EXPECT_EQ(Plafile::ToCp1252(character), single);
+    }
 }
 
 TEST(PlaTexts, CharactersOutsideTheCodePageBecomeOneQuestionMarkEach)
@@ -536,11 +621,11 @@ TEST(PlaBadInput, LengthBytesOf255OverGarbageGiveTheWholeField)
     const TDecodeResult result = DecodePla(file.Bytes);
     ASSERT_TRUE(result.Document);
     const TPlaDocument& document = *result.Document;
-    EXPECT_EQ(document.Name, Plafile::FromCp1252(file.Bytes.mid(9, 255)));
+    EXPECT_EQ(document.Name, TextOfBytes(file.Bytes.mid(9, 255)));
     EXPECT_EQ(document.Date.size(), 255);
-    EXPECT_EQ(document.Author, Plafile::FromCp1252(file.Bytes.mid(523, 255)));
+    EXPECT_EQ(document.Author, TextOfBytes(file.Bytes.mid(523, 255)));
     ASSERT_EQ(document.Sites.size(), 1u);
-    EXPECT_EQ(document.Sites[0].Name, Plafile::FromCp1252(file.Bytes.mid(780, 255)));
+    EXPECT_EQ(document.Sites[0].Name, TextOfBytes(file.Bytes.mid(780, 255)));
     ASSERT_EQ(document.Genes.size(), 1u);
     EXPECT_EQ(document.Genes[0].Name.size(), 255);
     ExpectCleanResult(file.Bytes);
@@ -587,7 +672,7 @@ TEST(PlaBadInput, RandomHeaderWithoutCountsIsADocument)
             bytes[i] = static_cast<char>(random() & 0xFF);
         const TDecodeResult result = DecodePla(bytes);
         ASSERT_TRUE(result.Document);
-        EXPECT_EQ(result.Document->Name, Plafile::FromCp1252(bytes.mid(9, static_cast<unsigned char>(bytes[8]))));
+        EXPECT_EQ(result.Document->Name, TextOfBytes(bytes.mid(9, static_cast<unsigned char>(bytes[8]))));
         EXPECT_EQ(result.Document->Length, Int16At(bytes, 264));
         EXPECT_EQ(result.Document->Linear, bytes[778] != 0);
         EXPECT_TRUE(result.Document->Sites.empty() && !result.Document->Mcs && result.Document->Genes.empty() &&
@@ -611,13 +696,18 @@ TEST(PlaFuzzInputs, SeedFilesReadAndWriteBackByteForByte)
     }
 }
 
-// Inputs that once crashed, hung or broke a rule are kept here by fuzz/run.sh.
-TEST(PlaFuzzInputs, FindingsReadCleanly)
+// Inputs that were or could be dangerous: cut headers, counts that run past the end, entry sizes
+// outside the field, and every crash, hang or excess the fuzzer finds (fuzz/run.sh saves them
+// there). The folder belongs to the repository, so a missing or empty one is a failure.
+TEST(PlaFuzzInputs, RegressionInputsReadCleanly)
 {
-    const QDir findings = FuzzFolder(QStringLiteral("findings"));
-    for (const QString& finding : findings.entryList(QDir::Files)) {
-        SCOPED_TRACE(finding.toStdString());
-        ExpectCleanResult(ReadAll(findings.filePath(finding)));
+    const QDir regressions = FuzzFolder(QStringLiteral("regressions"));
+    ASSERT_TRUE(regressions.exists()) << regressions.path().toStdString();
+    const QStringList inputs = regressions.entryList(QDir::Files);
+    ASSERT_FALSE(inputs.isEmpty()) << regressions.path().toStdString();
+    for (const QString& input : inputs) {
+        SCOPED_TRACE(input.toStdString());
+        ExpectCleanResult(ReadAll(regressions.filePath(input)));
     }
 }
 

@@ -15,6 +15,8 @@
 #include <QFontMetrics>
 #include <QPaintDevice>
 #include <QPaintEngine>
+#include <QPageLayout>
+#include <QPageSize>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -162,9 +164,15 @@ TEST(PrintedPictureSize, IsThreeQuartersOfTheWidthOnPortraitPagesAndOfTheHeightO
 TEST(PrintedPictureSize, LandscapePagesAtOrBelowTheMapRatioTakeThreeQuartersOfTheirHeight)
 {
     // Pages of exactly the map's proportion included: the height decides there too.
-    for (const QSize page : {QSize(562, 450), QSize(1124, 900), QSize(2248, 1800), QSize(700, 560), QSize(1000, 200)})
-        EXPECT_EQ(Mapoutput::PrintedPictureSize(MapSize, page).height(), static_cast<int>(page.height() * 0.75))
-            << page.width() << "x" << page.height();
+    const std::pair<QSize, int> cases[] = {
+        {{562, 450}, 337}, // Trunc(337.5)
+        {{1124, 900}, 675},
+        {{2248, 1800}, 1350},
+        {{700, 560}, 420},
+        {{1000, 200}, 150},
+    };
+    for (const auto& [page, height] : cases)
+        EXPECT_EQ(Mapoutput::PrintedPictureSize(MapSize, page).height(), height) << page.width() << "x" << page.height();
 }
 
 TEST(PrintedPictureSize, KeepsTheProportionOfAnyPicture)
@@ -276,6 +284,7 @@ protected:
     void SetUp() override
     {
         ProgramTest::SetUp();
+        StartLayout = Printer().pageLayout();
         PdfFile = QDir(TestOutputDir()).filePath(QStringLiteral("printed-map.pdf"));
         QFile::remove(PdfFile);
     }
@@ -283,6 +292,7 @@ protected:
     {
         // Back to where the program starts: the system default.
         Printer().setOutputFileName(QString());
+        Printer().setPageLayout(StartLayout);
         ProgramTest::TearDown();
     }
 
@@ -320,6 +330,7 @@ protected:
     }
 
     QString PdfFile;
+    QPageLayout StartLayout;
 };
 
 } // namespace
@@ -352,6 +363,10 @@ TEST_F(PrintTest, ThePdfHoldsTheCaptureUnchangedAtThreeQuartersOfThePageWidth)
 {
     DefinePlasmid(QStringLiteral("pPrint"), 3000, false);
     ChoosePdf(PdfFile);
+    // A page of 8 by 10 inches without margins, at the printer's 1200 dpi: 9600 device pixels wide.
+    ASSERT_EQ(Printer().resolution(), 1200);
+    ASSERT_TRUE(Printer().setPageLayout(QPageLayout(QPageSize(QSizeF(8, 10), QPageSize::Inch), QPageLayout::Portrait,
+                                                    QMarginsF(0, 0, 0, 0), QPageLayout::Inch)));
     Mapoutput::PrintMap();
     ASSERT_TRUE(IsPdf(PdfFile));
 
@@ -362,13 +377,14 @@ TEST_F(PrintTest, ThePdfHoldsTheCaptureUnchangedAtThreeQuartersOfThePageWidth)
     const QImage embedded(prefix + QStringLiteral("-000.png"));
     EXPECT_TRUE(SameImage(embedded, Mapoutput::CaptureMap(), QStringLiteral("printed-map-image")));
 
-    // The picture's resolution on the page tells its printed width.
+    // The picture's resolution on the page tells its printed size: Trunc(9600 x 0.75) = 7200 pixels,
+    // 6 inches, for 562 picture pixels; Trunc(450 / 562 x 7200) = 5765 pixels, 4.80 inches, for 450.
     const QStringList listing =
         RunTool(QStringLiteral("pdfimages"), {QStringLiteral("-list"), PdfFile}).split(u'\n', Qt::SkipEmptyParts);
     ASSERT_EQ(listing.size(), 3) << listing.join(u'\n').toStdString();
     const QStringList fields = listing[2].split(u' ', Qt::SkipEmptyParts);
-    const double printedInches = static_cast<int>(Printer().width() * 0.75) / static_cast<double>(Printer().resolution());
-    EXPECT_NEAR(fields[12].toDouble(), 562 / printedInches, 1.0) << listing[2].toStdString();
+    EXPECT_NEAR(fields[12].toDouble(), 562 / 6.0, 0.5) << listing[2].toStdString();
+    EXPECT_NEAR(fields[13].toDouble(), 450 / (5765 / 1200.0), 0.5) << listing[2].toStdString();
     EXPECT_EQ(fields[9], QStringLiteral("no")) << "the picture should not be smoothed";
 }
 

@@ -357,10 +357,11 @@ TEST_F(SitesDialogTest, AddSitePutsTheLabelAtItsDefaultPlace)
         EXPECT_TRUE(site->isVisible());
         EXPECT_EQ(site->parentWidget(), PlasmidForm->Client);
         EXPECT_EQ(PlasmidForm->Client->children().last(), site) << "above the picture and every other control";
-        const TPoint place = SiteDefaultPlace(396);
+        // 396 of 1000 at radii 200, 160 and 150, or x = 20 + Round(198) below, on and at the line.
+        const TPoint place = linear ? TPoint{218, 350} : TPoint{399, 380};
         EXPECT_EQ(site->pos(), QPoint(place.x, place.y + 37));
-        EXPECT_EQ(site->GetPoint(TFeaturePoint::fpSiteOuter), SiteOuterPoint(396));
-        EXPECT_EQ(site->GetPoint(TFeaturePoint::fpSiteBase), SiteBasePoint(396));
+        EXPECT_EQ(site->GetPoint(TFeaturePoint::fpSiteOuter), linear ? (TPoint{218, 310}) : (TPoint{375, 349}));
+        EXPECT_EQ(site->GetPoint(TFeaturePoint::fpSiteBase), linear ? (TPoint{218, 300}) : (TPoint{369, 341}));
         EXPECT_EQ(SiteDialog->EdtName->Text(), QStringLiteral("BamHI")) << "ready for a similar site";
         EXPECT_EQ(SiteDialog->EdtLocation->Text(), QStringLiteral("396"));
         ExpectFreshRedrawPicture(QStringLiteral("added"));
@@ -474,8 +475,8 @@ TEST_F(SitesDialogTest, EnterInTheNameFieldKeepsTheLabelWhereItIs)
         EXPECT_EQ(site->pos(), place);
         EXPECT_EQ(site->GetSiteName(), QStringLiteral("BglII"));
         EXPECT_EQ(site->GetLocation(), 650);
-        EXPECT_EQ(site->GetPoint(TFeaturePoint::fpSiteBase), SiteBasePoint(650));
-        EXPECT_EQ(site->GetPoint(TFeaturePoint::fpSiteOuter), SiteOuterPoint(650));
+        EXPECT_EQ(site->GetPoint(TFeaturePoint::fpSiteBase), linear ? (TPoint{345, 300}) : (TPoint{156, 310}));
+        EXPECT_EQ(site->GetPoint(TFeaturePoint::fpSiteOuter), linear ? (TPoint{345, 310}) : (TPoint{148, 316}));
         EXPECT_EQ(SiteDialog->LstSite->Text(1), QStringLiteral("BglII"));
         EXPECT_FALSE(SiteDialog->LstSite->Selected(1));
         EXPECT_EQ(SiteDialog->LstSite->Tag, -1);
@@ -499,11 +500,11 @@ TEST_F(SitesDialogTest, EnterInTheLocationFieldTakesTheLabelToTheNewPlace)
 
         ChangeByEnter(0, QStringLiteral("BamHI"), QStringLiteral("650"), SiteDialog->EdtLocation);
 
-        const TPoint place = SiteDefaultPlace(650);
+        const TPoint place = linear ? TPoint{345, 350} : TPoint{116, 339};
         EXPECT_EQ(site->pos(), QPoint(place.x, place.y + 37));
         EXPECT_EQ(site->text(), QStringLiteral("BamHI 650"));
         EXPECT_EQ(Platform::HintOf(site), QStringLiteral(" Site location: 650"));
-        EXPECT_EQ(site->GetPoint(TFeaturePoint::fpSiteBase), SiteBasePoint(650));
+        EXPECT_EQ(site->GetPoint(TFeaturePoint::fpSiteBase), linear ? (TPoint{345, 300}) : (TPoint{156, 310}));
         EXPECT_EQ(SiteDialog->EdtLocation->Tag, 0) << "only while the key is handled";
         EXPECT_FALSE(SiteDialog->LstSite->Selected(0));
         ExpectFreshRedrawPicture(QStringLiteral("enter-in-location"));
@@ -834,10 +835,13 @@ TEST_F(SitesDialogTest, ReCalcLinesPutsEveryLabelBackAtItsDefaultPlace)
     DragLabel(Site(0), {60, 30});
     const std::vector<QSize> sizes{Site(0)->size(), Site(1)->size(), Site(2)->size()};
 
+    // The homes of 50, 420 and 720 of 1000: at radius 200, and below the line at x = 20 + Round(p / 2).
+    const TPoint circularHomes[] = {{339, 31}, {374, 397}, {81, 259}};
+    const int linearX[] = {45, 230, 380};
     SiteDialog->ReCalcLines();
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
-        const TPoint place = SiteDefaultPlace(Site(i)->GetLocation());
+        const TPoint place = circularHomes[i];
         EXPECT_EQ(Site(i)->pos(), QPoint(place.x, place.y + 37));
         EXPECT_EQ(Site(i)->GetPoint(TFeaturePoint::fpLabelPos), place);
         EXPECT_EQ(Site(i)->size(), sizes[static_cast<std::size_t>(i)]);
@@ -847,10 +851,8 @@ TEST_F(SitesDialogTest, ReCalcLinesPutsEveryLabelBackAtItsDefaultPlace)
     // A new map kind accepted in the parameters dialog: redraw, then every label to its new place.
     DefinePlasmid(QStringLiteral("pSites"), 1000, true);
     for (int i = 0; i < 3; ++i) {
-        const TPoint place = SiteDefaultPlace(Site(i)->GetLocation());
-        EXPECT_EQ(place.y, 350);
-        EXPECT_EQ(Site(i)->pos(), QPoint(place.x, 387));
-        EXPECT_EQ(Site(i)->GetPoint(TFeaturePoint::fpSiteBase), SiteBasePoint(Site(i)->GetLocation()));
+        EXPECT_EQ(Site(i)->pos(), QPoint(linearX[i], 350 + 37));
+        EXPECT_EQ(Site(i)->GetPoint(TFeaturePoint::fpSiteBase), (TPoint{linearX[i], 300}));
     }
     ExpectFreshRedrawPicture(QStringLiteral("recalc-linear"));
 }
@@ -900,10 +902,10 @@ TEST_F(SitesDialogTest, ModifyLengthAfterADeletedFragment)
     EXPECT_EQ(Platform::HintOf(after), QStringLiteral(" Site location: 150"));
     EXPECT_EQ(after->size(), afterSize) << "the label keeps its size";
     EXPECT_EQ(Platform::HintOf(Site(0)), QStringLiteral(" Site location: 99"));
-    for (int i = 0; i < 3; ++i) {
-        const TPoint place = SiteDefaultPlace(Site(i)->GetLocation());
-        EXPECT_EQ(Site(i)->pos(), QPoint(place.x, place.y + 37)) << "entry " << i;
-    }
+    // 99, 150 and 800 of the new length 900, at radius 200.
+    const TPoint homes[] = {{405, 67}, {451, 122}, {149, 68}};
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(Site(i)->pos(), QPoint(homes[i].x, homes[i].y + 37)) << "entry " << i;
     // The lines of the removed sites are gone and the others follow the new length even before the
     // command's full redraw.
     ExpectFreshRedrawPicture(QStringLiteral("modify-delete"));
@@ -931,10 +933,20 @@ TEST_F(SitesDialogTest, ModifyLengthAfterAnInsertedFragment)
         EXPECT_EQ(Site(2)->text(), QStringLiteral("Next 151"));
         EXPECT_EQ(Site(3)->GetLocation(), 1050);
         EXPECT_EQ(Site(3)->text(), QStringLiteral("Last"));
+        // 5, 100, 151 and 1050 of the new length 1050: the label corner and the point on the
+        // backbone. Position L is back at the top, where cos lands a hair below 0 and x truncates
+        // to 277 at radius 200.
+        struct THome {
+            TPoint Place, Base;
+        };
+        const THome circular[] = {{{283, 22}, {282, 72}}, {{390, 56}, {362, 98}}, {{435, 98}, {395, 129}},
+                                  {{277, 22}, {278, 72}}};
+        const THome onTheLine[] = {{{22, 350}, {22, 300}}, {{68, 350}, {68, 300}}, {{92, 350}, {92, 300}},
+                                   {{520, 350}, {520, 300}}};
         for (int i = 0; i < 4; ++i) {
-            const TPoint place = SiteDefaultPlace(Site(i)->GetLocation());
-            EXPECT_EQ(Site(i)->pos(), QPoint(place.x, place.y + 37)) << "entry " << i;
-            EXPECT_EQ(Site(i)->GetPoint(TFeaturePoint::fpSiteBase), SiteBasePoint(Site(i)->GetLocation()));
+            const THome& home = linear ? onTheLine[i] : circular[i];
+            EXPECT_EQ(Site(i)->pos(), QPoint(home.Place.x, home.Place.y + 37)) << "entry " << i;
+            EXPECT_EQ(Site(i)->GetPoint(TFeaturePoint::fpSiteBase), home.Base) << "entry " << i;
         }
         ExpectFreshRedrawPicture(QStringLiteral("modify-insert"));
         PlasmidForm->ClearAll();
