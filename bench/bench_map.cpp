@@ -62,10 +62,10 @@ void BM_HeavyDragSiteLabel(benchmark::State& state)
     auto* site = SiteDialog->LstSite->ObjectAs<TRstSite>(250);
     int step = 0;
     for (auto _ : state) {
-        site->DrawLine(Mapdraw::MapCanvas(), Mapdraw::TLineMode::lmErase);
+        site->DrawLine(Mapdraw::MapCanvas(), Map::TLineMode::lmErase);
         site->move(site->pos() + QPoint((step++ % 2) != 0 ? 3 : -3, 1));
         site->UpdateAnchors();
-        site->DrawLine(Mapdraw::MapCanvas(), Mapdraw::TLineMode::lmDraw);
+        site->DrawLine(Mapdraw::MapCanvas(), Map::TLineMode::lmDraw);
     }
     Clear();
 }

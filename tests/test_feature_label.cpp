@@ -9,6 +9,7 @@
 #include "Genedia/Genedia.h"
 #include "Mapdraw/FeatureLabel.h"
 #include "Map/GeneStrokes.h"
+#include "Map/Labels.h"
 #include "Mapdraw/Mapdraw.h"
 #include "Paradia/Paradia.h"
 #include "Platform/Controls.h"
@@ -17,14 +18,15 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QLabel>
 #include <QTest>
 
 #include <vector>
 
 using Mapdraw::TFeaturePoint;
-using Mapdraw::TFigurePoints;
-using Mapdraw::TLineKind;
-using Mapdraw::TLineMode;
+using Map::TFigurePoints;
+using Map::TLineKind;
+using Map::TLineMode;
 using Platform::TPoint;
 
 namespace {
@@ -201,9 +203,9 @@ TEST_F(FeatureLabelTest, DrawingAFigureInvertsItsPixelsAndErasingRestoresThePict
         const QImage before = MapBitmap();
         const TFigurePoints points = PointsFor(c);
 
-        Mapdraw::DrawFeatureLine(Mapdraw::MapCanvas(), TLineMode::lmDraw, points, c.Kind);
+        Map::DrawFeatureLine(Mapdraw::MapCanvas(), TLineMode::lmDraw, points, c.Kind, ParaDialog->IsLinear());
         ExpectOnlyInverted(before, MapBitmap());
-        Mapdraw::DrawFeatureLine(Mapdraw::MapCanvas(), TLineMode::lmErase, points, c.Kind);
+        Map::DrawFeatureLine(Mapdraw::MapCanvas(), TLineMode::lmErase, points, c.Kind, ParaDialog->IsLinear());
         EXPECT_TRUE(SameImage(MapBitmap(), before, QStringLiteral("draw-erase-%1").arg(QLatin1String(c.Name))));
     }
 }
@@ -214,11 +216,11 @@ TEST_F(FeatureLabelTest, BothModesPaintTheSamePixels)
         SCOPED_TRACE(c.Name);
         PrepareMap(c.Linear);
         const TFigurePoints points = PointsFor(c);
-        Mapdraw::DrawFeatureLine(Mapdraw::MapCanvas(), TLineMode::lmErase, points, c.Kind);
+        Map::DrawFeatureLine(Mapdraw::MapCanvas(), TLineMode::lmErase, points, c.Kind, ParaDialog->IsLinear());
         const QImage erasedFirst = MapBitmap();
 
         PrepareMap(c.Linear);
-        Mapdraw::DrawFeatureLine(Mapdraw::MapCanvas(), TLineMode::lmDraw, points, c.Kind);
+        Map::DrawFeatureLine(Mapdraw::MapCanvas(), TLineMode::lmDraw, points, c.Kind, ParaDialog->IsLinear());
         EXPECT_TRUE(SameImage(MapBitmap(), erasedFirst, QStringLiteral("modes-%1").arg(QLatin1String(c.Name))));
     }
 }
@@ -236,17 +238,17 @@ TEST_F(FeatureLabelTest, CrossingFiguresEraseInAnyOrder)
         ASSERT_GE(figures.size(), 3u);
 
         for (const TFigureCase* c : figures)
-            Mapdraw::DrawFeatureLine(Mapdraw::MapCanvas(), TLineMode::lmDraw, PointsFor(*c), c->Kind);
+            Map::DrawFeatureLine(Mapdraw::MapCanvas(), TLineMode::lmDraw, PointsFor(*c), c->Kind, ParaDialog->IsLinear());
         // Erasing all but the first, in another order, leaves the first figure alone on the map.
         for (std::size_t i = figures.size() - 1; i >= 1; --i)
-            Mapdraw::DrawFeatureLine(Mapdraw::MapCanvas(), TLineMode::lmErase, PointsFor(*figures[i]),
-                                     figures[i]->Kind);
+            Map::DrawFeatureLine(Mapdraw::MapCanvas(), TLineMode::lmErase, PointsFor(*figures[i]),
+                                 figures[i]->Kind, ParaDialog->IsLinear());
         const QImage firstAlone = MapBitmap();
         PrepareMap(linear);
-        Mapdraw::DrawFeatureLine(Mapdraw::MapCanvas(), TLineMode::lmDraw, PointsFor(*figures[0]), figures[0]->Kind);
+        Map::DrawFeatureLine(Mapdraw::MapCanvas(), TLineMode::lmDraw, PointsFor(*figures[0]), figures[0]->Kind, ParaDialog->IsLinear());
         EXPECT_TRUE(SameImage(firstAlone, MapBitmap(), QStringLiteral("crossing-first-alone")));
 
-        Mapdraw::DrawFeatureLine(Mapdraw::MapCanvas(), TLineMode::lmErase, PointsFor(*figures[0]), figures[0]->Kind);
+        Map::DrawFeatureLine(Mapdraw::MapCanvas(), TLineMode::lmErase, PointsFor(*figures[0]), figures[0]->Kind, ParaDialog->IsLinear());
         EXPECT_TRUE(SameImage(MapBitmap(), before, QStringLiteral("crossing-all-erased")));
     }
 }
@@ -258,7 +260,7 @@ TEST_F(FeatureLabelTest, SiteFigureAtPositionZeroRunsDownToTheBackbone)
     const TFigurePoints points = SitePoints(0, {400, 31});
     EXPECT_EQ(points[1], (TPoint{278, 62}));
     EXPECT_EQ(points[2], (TPoint{278, 72}));
-    Mapdraw::DrawFeatureLine(Mapdraw::MapCanvas(), TLineMode::lmDraw, points, TLineKind::lkSite);
+    Map::DrawFeatureLine(Mapdraw::MapCanvas(), TLineMode::lmDraw, points, TLineKind::lkSite, ParaDialog->IsLinear());
     const QImage picture = MapBitmap();
     for (int y = 62; y < 72; ++y)
         EXPECT_EQ(picture.pixel(278, y) & 0xFFFFFFu, 0u) << "stroke pixel 278," << y;
@@ -422,4 +424,28 @@ TEST_F(FeatureLabelTest, MeasureTextMeasuresMarkupAsPlainText)
     const int letter = Mapdraw::MeasureText(QStringLiteral("W"));
     // As markup this would be one bold W; as the text it is, it is eight characters wide.
     EXPECT_GT(Mapdraw::MeasureText(QStringLiteral("<b>W</b>")), 2 * letter);
+}
+
+// The painted map measures its labels without widgets; a label on the screen takes its size from Qt.
+// Both must agree, or the painted map and the screen would place the MCS box and leader lines apart.
+TEST_F(FeatureLabelTest, LabelSizesWithoutWidgetsAreThoseOfTheLabels)
+{
+    const QFont fonts[] = {Platform::MakeFont(QStringLiteral("Arial"), 12, true),
+                           Platform::MakeFont(QStringLiteral("Arial"), 17, false)};
+    const QString texts[] = {QString(), QStringLiteral("EcoRI "), QStringLiteral("KpnI\nSmaI\nXbaI"),
+                             QStringLiteral("tab\there"), QStringLiteral("<b>W</b>")};
+    for (const QFont& font : fonts) {
+        for (const QString& text : texts) {
+            QLabel label;
+            label.setFont(font);
+            label.setTextFormat(Qt::PlainText);
+            label.setMargin(0);
+            label.setText(text);
+            label.adjustSize();
+            EXPECT_EQ(Map::TextBlockSize(font, text), label.size()) << text.toStdString();
+            if (!text.isEmpty()) {
+                EXPECT_EQ(Map::TextWidth(font, text), label.width()) << text.toStdString();
+            }
+        }
+    }
 }

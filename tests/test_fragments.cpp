@@ -111,10 +111,10 @@ protected:
     {
         for (int i = 0; i < SiteDialog->LstSite->Count(); ++i) {
             auto* site = SiteDialog->LstSite->ObjectAs<TRstSite>(i);
-            site->DrawLine(Mapdraw::MapCanvas(), Mapdraw::TLineMode::lmErase);
+            site->DrawLine(Mapdraw::MapCanvas(), Map::TLineMode::lmErase);
             site->move(site->pos() + QPoint(13, 7));
             site->UpdateAnchors();
-            site->DrawLine(Mapdraw::MapCanvas(), Mapdraw::TLineMode::lmDraw);
+            site->DrawLine(Mapdraw::MapCanvas(), Map::TLineMode::lmDraw);
         }
         for (int i = 0; i < GeneDialog->GeneCount(); ++i) {
             TGeneObj* gene = GeneDialog->Gene(i);

@@ -16,6 +16,9 @@
 #include "ProgramFixture.h"
 
 #include "Drawform/Drawform.h"
+#include "Map/MapPainter.h"
+#include "Plafile/DocumentRecord.h"
+#include "Plafile/Plafile.h"
 #include "Mapoutput/Mapoutput.h"
 
 #include <QDir>
@@ -269,6 +272,12 @@ TEST_P(GoldenMapTest, ShowsAndSavesTheRecordedMap)
     const QImage golden(goldenPicture);
     EXPECT_TRUE(SameImage(picture, golden, name));
     EXPECT_TRUE(SameBytes(bytes, FileBytes(goldenFile), name));
+
+    // The painter alone, with no label widget, gives the same map from the file as Open reads it.
+    Document::TDocumentData document = Plafile::ToDocument(Plafile::ReadDocument(goldenFile));
+    Map::PlaceSitesAtDefaults(document);
+    EXPECT_TRUE(SameImage(Map::PaintMap(document, Map::DefaultMapFont(), PlasmidForm->frameGeometry().size()), golden,
+                          name + QStringLiteral("-painted")));
 
     if (c.Map->Outputs == AlsoRenderedAndPrinted) {
         const QString rendered = Output(name + QStringLiteral("-rendered.png"));

@@ -143,9 +143,9 @@ protected:
     static QImage PictureWithoutMcs()
     {
         const QImage withMcs = MapBitmap();
-        Mcs()->DrawLine(Mapdraw::MapCanvas(), Mapdraw::TLineMode::lmErase);
+        Mcs()->DrawLine(Mapdraw::MapCanvas(), Map::TLineMode::lmErase);
         const QImage without = MapBitmap();
-        Mcs()->DrawLine(Mapdraw::MapCanvas(), Mapdraw::TLineMode::lmDraw);
+        Mcs()->DrawLine(Mapdraw::MapCanvas(), Map::TLineMode::lmDraw);
         EXPECT_EQ(MapBitmap(), withMcs);
         return without;
     }

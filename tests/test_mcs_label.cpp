@@ -21,7 +21,7 @@
 namespace {
 
 using Mapdraw::TFeaturePoint;
-using Mapdraw::TLineMode;
+using Map::TLineMode;
 using Platform::TPoint;
 
 constexpr TFeaturePoint McsRoles[] = {TFeaturePoint::fpLabelPos,   TFeaturePoint::fpLabelCentre,

@@ -5,6 +5,7 @@
 #include "Askdia/Askdia.h"
 #include "Deldia/Deldia.h"
 #include "Genedia/Genedia.h"
+#include "Map/MapPainter.h"
 #include "Mapoutput/Mapoutput.h"
 #include "Mcsdia/Mcsdia.h"
 #include "Notedia/Notedia.h"
@@ -32,7 +33,7 @@
 TPlasmidForm* PlasmidForm = nullptr;
 
 TFontDialog::TFontDialog()
-    : Font(Platform::MakeFont(QStringLiteral("Arial"), 12, true))
+    : Font(Map::DefaultMapFont())
 {
 }
 
@@ -93,7 +94,6 @@ TPlasmidForm::TPlasmidForm()
     , StatusPanel(new QLabel(Client))
     , ParaPanel(new QFrame(Client))
     , ParaLabel(new QLabel(ParaPanel))
-    , SizeLabel(new QLabel(Client))
     , OpenDialog1(Platform::TFileDialogKind::Open, QStringLiteral("pla"), QStringLiteral("*.pla"))
     , SaveDialog1(Platform::TFileDialogKind::Save, QStringLiteral("pla"), QString())
 {
@@ -130,9 +130,6 @@ TPlasmidForm::TPlasmidForm()
     ParaLabel->move(4, 4);
     ParaLabel->setAlignment(Qt::AlignCenter);
 
-    SizeLabel->move(184, 48);
-    SizeLabel->setMargin(0);
-    SizeLabel->hide();
 
     BuildMenu();
     setFixedSize(sizeHint());

@@ -56,7 +56,6 @@ public:
     QLabel* StatusPanel;
     QFrame* ParaPanel;
     QLabel* ParaLabel;
-    QLabel* SizeLabel;
 
     Platform::TFileDialog OpenDialog1;
     Platform::TFileDialog SaveDialog1;

@@ -4,6 +4,7 @@
 #include "Genedia/GeneDialogControls.h"
 #include "Genedia/GenePictures.h"
 #include "Map/GeneShapes.h"
+#include "Map/Labels.h"
 #include "Map/GeneStyles.h"
 #include "Mapdraw/FeatureLabel.h"
 #include "Mapdraw/Mapdraw.h"
@@ -13,6 +14,7 @@
 #include "Platform/Numbers.h"
 
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPalette>
 #include <optional>
 
@@ -55,6 +57,12 @@ TGeneObj::TGeneObj(QWidget* parent)
     // Above the map picture and every label made before it.
     raise();
     show();
+}
+
+void TGeneObj::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    Map::DrawCaption(painter, rect(), font(), text());
 }
 
 void TGeneObj::mousePressEvent(QMouseEvent* event)

@@ -45,6 +45,8 @@ public:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    // Drawn as the painted map draws a gene label, so the screen and every output agree.
+    void paintEvent(QPaintEvent* event) override;
 };
 
 class TGeneDialog : public Platform::TForm {

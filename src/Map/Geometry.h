@@ -10,6 +10,11 @@ namespace Map {
 
 using Platform::TPoint;
 
+// The map picture; it lies 37 pixels below the top of the main window's client area.
+constexpr int PictureWidth = 562;
+constexpr int PictureHeight = 450;
+constexpr int PictureTop = 37;
+
 constexpr int CentreX = 278;
 constexpr int CentreY = 222;
 constexpr int BaseRadius = 150;

@@ -1,16 +1,16 @@
 #pragma once
 // What the restriction-site and MCS labels share: the anchor points a label stores, the leader
-// figures that join it to the backbone, drawn and erased with the inverting pen, dragging, and
-// measuring a text in the map font.
+// figures that join it to the backbone (see Map/LeaderFigures.h), dragging, and measuring a text in
+// the map font.
 //
 // A figure is erased by drawing it again with the same points, so every change runs in the order
 // erase (old points), change, draw (new points). While a label exists and the picture was not
 // cleared since, its figure is in the picture exactly once.
 
+#include "Map/LeaderFigures.h"
 #include "Platform/Canvas.h"
 
 #include <QString>
-#include <array>
 #include <cstdint>
 
 class QObject;
@@ -35,18 +35,6 @@ enum class TFeaturePoint : std::uint8_t {
     fpMidOuter = 8,    // middle of the MCS at the outer offset; the MCS leader line ends here
 };
 
-enum class TLineMode : std::uint8_t { lmDraw = 0, lmErase = 1 };
-enum class TLineKind : std::uint8_t { lkSite = 0, lkMcs = 1 };
-
-using TFigurePoints = std::array<TPoint, 7>;
-
-// lkSite: the polyline label centre -> site outer -> site base (points 0..2).
-// lkMcs, points [start base, start outer, end base, end outer, label centre, mid outer]: on a circular
-// map the arc of radius 160 clockwise from start outer to end outer, the two ticks and the leader
-// line; on a linear map the bracket start base -> start outer -> end outer -> end base and the leader.
-// Both modes invert the pixels under the figure; the canvas keeps the pen afterwards.
-void DrawFeatureLine(Platform::TCanvas& canvas, TLineMode mode, const TFigurePoints& points, TLineKind kind);
-
 // The part of a label that the shared routines need. The label classes are controls of different
 // kinds, so this is a second base beside their control class.
 class TFeatureLabel {
@@ -56,7 +44,7 @@ public:
     // Stores the point of a role that the label holds; other roles are ignored.
     virtual void SetPoint(TFeaturePoint role, TPoint point) = 0;
     virtual TPoint GetPoint(TFeaturePoint role) const = 0;
-    virtual void DrawLine(Platform::TCanvas& canvas, TLineMode mode) = 0;
+    virtual void DrawLine(Platform::TCanvas& canvas, Map::TLineMode mode) = 0;
     virtual QWidget* Control() = 0;
 
     // fpLabelPos := (Left, Top - 37); fpLabelCentre := its centre, halves to the even neighbour.
@@ -70,7 +58,7 @@ TFeatureLabel* FeatureLabelOf(QObject* object);
 // pointer while the button is held, and at the release its anchors are updated and the figure drawn.
 void FeatureMouseDown(QWidget* sender, Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
 
-// The pixel width of a text in the map font, measured with the main window's hidden SizeLabel.
+// The pixel width of a text in the map font, as a label of that text takes it.
 std::int16_t MeasureText(const QString& text);
 
 } // namespace Mapdraw

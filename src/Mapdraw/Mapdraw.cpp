@@ -21,13 +21,13 @@ TPoint MapPoint(int position, int offset) { return CurrentScale().At(position, o
 void RedrawSiteLines()
 {
     for (int i = 0; i < SiteDialog->LstSite->Count(); ++i)
-        FeatureLabelOf(SiteDialog->LstSite->Object(i))->DrawLine(MapCanvas(), TLineMode::lmDraw);
+        FeatureLabelOf(SiteDialog->LstSite->Object(i))->DrawLine(MapCanvas(), Map::TLineMode::lmDraw);
 }
 
 void RedrawMcsLines()
 {
     if (MCSDialog->LstSite->Count() > 0)
-        FeatureLabelOf(MCSDialog->LstSite->Object(0))->DrawLine(MapCanvas(), TLineMode::lmDraw);
+        FeatureLabelOf(MCSDialog->LstSite->Object(0))->DrawLine(MapCanvas(), Map::TLineMode::lmDraw);
 }
 
 } // namespace Mapdraw

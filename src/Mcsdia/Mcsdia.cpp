@@ -1,6 +1,7 @@
 #include "Mcsdia/Mcsdia.h"
 
 #include "Drawform/Drawform.h"
+#include "Map/Labels.h"
 #include "Mapdraw/Mapdraw.h"
 #include "Paradia/Paradia.h"
 #include "Platform/Help.h"
@@ -15,7 +16,7 @@
 TMCSDialog* MCSDialog = nullptr;
 
 using Mapdraw::TFeaturePoint;
-using Mapdraw::TLineMode;
+using Map::TLineMode;
 using Platform::TPoint;
 
 namespace {
@@ -227,43 +228,19 @@ TMcsSite* TMCSDialog::CreateMcs(std::int16_t start, std::int16_t end, bool showS
 
 void TMCSDialog::McsPoints(TMcsSite* mcs)
 {
-    const int length = ParaDialog->RetLength();
+    const Map::TMapScale scale = Mapdraw::CurrentScale();
     // Without a plasmid there are no map points to take.
-    if (length == 0)
+    if (scale.Length == 0)
         return;
-    const int s = mcs->StartPos();
-    const int e = mcs->EndPos();
-    int middle = 0;
-    if (s > e) {
-        // Through position 0: the middle lies d base pairs before position 0 or after it.
-        const int d = length - s;
-        middle = Platform::RoundHalfEven((e + d) / 2.0 - d);
-    } else {
-        middle = s + Platform::RoundHalfEven((e - s) / 2.0);
-    }
-
-    // A new box goes 200 pixels left or right of the picture's middle, at the height of the MCS's
-    // middle on the circle, on either kind of map.
-    const int h = Platform::RoundHalfEven(PlasmidForm->Image1->width() / 2.0);
-    TPoint place = Mapdraw::CircPoint(middle, 0);
-    place.x = place.x < h ? h - Map::BaseRadius - 50 : h + Map::BaseRadius + 50;
+    const TPoint place = Map::McsDefaultPlace(scale, mcs->StartPos(), mcs->EndPos());
     mcs->SetPoint(TFeaturePoint::fpLabelPos, place);
     mcs->SetPoint(TFeaturePoint::fpLabelCentre, place);
-
-    if (ParaDialog->IsLinear()) {
-        mcs->SetPoint(TFeaturePoint::fpStartOuter, Mapdraw::LinPoint(s, -10));
-        mcs->SetPoint(TFeaturePoint::fpEndOuter, Mapdraw::LinPoint(e, -10));
-        mcs->SetPoint(TFeaturePoint::fpStartBase, Mapdraw::LinPoint(s, 0));
-        mcs->SetPoint(TFeaturePoint::fpEndBase, Mapdraw::LinPoint(e, 0));
-        const int tickAt = s <= e ? middle : Platform::RoundHalfEven((s + e) / 2.0);
-        mcs->SetPoint(TFeaturePoint::fpMidOuter, Mapdraw::LinPoint(tickAt, -10));
-    } else {
-        mcs->SetPoint(TFeaturePoint::fpStartOuter, Mapdraw::CircPoint(s, 10));
-        mcs->SetPoint(TFeaturePoint::fpEndOuter, Mapdraw::CircPoint(e, 10));
-        mcs->SetPoint(TFeaturePoint::fpStartBase, Mapdraw::CircPoint(s, 0));
-        mcs->SetPoint(TFeaturePoint::fpEndBase, Mapdraw::CircPoint(e, 0));
-        mcs->SetPoint(TFeaturePoint::fpMidOuter, Mapdraw::CircPoint(middle, 10));
-    }
+    const Map::TFigurePoints figure = Map::McsFigure(scale, mcs->StartPos(), mcs->EndPos(), place);
+    mcs->SetPoint(TFeaturePoint::fpStartBase, figure[0]);
+    mcs->SetPoint(TFeaturePoint::fpStartOuter, figure[1]);
+    mcs->SetPoint(TFeaturePoint::fpEndBase, figure[2]);
+    mcs->SetPoint(TFeaturePoint::fpEndOuter, figure[3]);
+    mcs->SetPoint(TFeaturePoint::fpMidOuter, figure[5]);
 }
 
 void TMCSDialog::UpdateMcsSize()

@@ -9,21 +9,6 @@
 
 namespace Platform {
 
-QFont MakeFont(const QString& family, int pixelHeight, bool bold)
-{
-    QFont font(family);
-    font.setPixelSize(pixelHeight);
-    font.setBold(bold);
-    return font;
-}
-
-int PointSizeOf(const QFont& font)
-{
-    if (font.pixelSize() > 0)
-        return RoundHalfEven(font.pixelSize() * 72.0 / 96.0);
-    return RoundHalfEven(font.pointSizeF());
-}
-
 QLabel* MakeLabel(QWidget* parent, const QString& caption, int left, int top)
 {
     auto* label = new QLabel(caption, parent);

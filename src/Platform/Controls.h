@@ -3,6 +3,8 @@
 // key-down handler that sees Enter before any default button does, list entries that carry an
 // attached object, forms with show, hide and activate handlers, and hints for the status line.
 
+#include "Platform/Fonts.h"
+
 #include <QDialog>
 #include <QFont>
 #include <QLabel>
@@ -16,11 +18,6 @@ namespace Platform {
 
 // Key code of Enter, as key-down handlers receive it.
 constexpr int VK_RETURN = 13;
-
-// A font given by its character height in pixels, as the forms are designed.
-QFont MakeFont(const QString& family, int pixelHeight, bool bold);
-// The point size of a font on a 96-dpi screen: 12 pixels give 9 points.
-int PointSizeOf(const QFont& font);
 
 // A caption that takes the size of its text, its top-left corner at (left, top).
 QLabel* MakeLabel(QWidget* parent, const QString& caption, int left, int top);

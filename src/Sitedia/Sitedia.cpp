@@ -15,7 +15,7 @@ TSiteDialog* SiteDialog = nullptr;
 
 using Mapdraw::MapCanvas;
 using Mapdraw::TFeaturePoint;
-using Mapdraw::TLineMode;
+using Map::TLineMode;
 
 namespace {
 

@@ -1,10 +1,13 @@
 #include "Tmcs/Tmcs.h"
 
 #include "Drawform/Drawform.h"
+#include "Map/Labels.h"
+#include "Mapdraw/Mapdraw.h"
 #include "Platform/Controls.h"
 
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 
 using Mapdraw::TFeaturePoint;
 using Platform::TPoint;
@@ -40,14 +43,14 @@ void TMcsSite::SetPoint(TFeaturePoint role, TPoint point)
 
 TPoint TMcsSite::GetPoint(TFeaturePoint role) const { return FPoints[static_cast<std::size_t>(role)]; }
 
-void TMcsSite::DrawLine(Platform::TCanvas& canvas, Mapdraw::TLineMode mode)
+void TMcsSite::DrawLine(Platform::TCanvas& canvas, Map::TLineMode mode)
 {
-    const Mapdraw::TFigurePoints points{
+    const Map::TFigurePoints points{
         GetPoint(TFeaturePoint::fpStartBase),   GetPoint(TFeaturePoint::fpStartOuter),
         GetPoint(TFeaturePoint::fpEndBase),     GetPoint(TFeaturePoint::fpEndOuter),
         GetPoint(TFeaturePoint::fpLabelCentre), GetPoint(TFeaturePoint::fpMidOuter),
     };
-    Mapdraw::DrawFeatureLine(canvas, mode, points, Mapdraw::TLineKind::lkMcs);
+    Map::DrawFeatureLine(canvas, mode, points, Map::TLineKind::lkMcs, Mapdraw::CurrentScale().Linear);
 }
 
 void TMcsSite::SetupLabel(QWidget* parent)
@@ -114,4 +117,10 @@ bool TMcsSite::eventFilter(QObject* watched, QEvent* event)
     if (press && watched == NamesLabel())
         return true;
     return QGroupBox::eventFilter(watched, event);
+}
+
+void TMcsSite::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    Map::DrawMcsFrame(painter, rect(), font(), title());
 }

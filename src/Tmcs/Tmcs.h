@@ -41,7 +41,7 @@ public:
     // fpSiteOuter and fpSiteBase belong to restriction sites and are ignored here.
     void SetPoint(Mapdraw::TFeaturePoint role, Platform::TPoint point) override;
     Platform::TPoint GetPoint(Mapdraw::TFeaturePoint role) const override;
-    void DrawLine(Platform::TCanvas& canvas, Mapdraw::TLineMode mode) override;
+    void DrawLine(Platform::TCanvas& canvas, Map::TLineMode mode) override;
     QWidget* Control() override { return this; }
 
     // Builds the box from its fields: the map font as it is now, the caption, the names label
@@ -63,6 +63,9 @@ public:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    // The title and frame drawn as the painted map draws them, whatever the desktop's style; the
+    // names label draws the names.
+    void paintEvent(QPaintEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -1,11 +1,13 @@
 #include "Trst/Trst.h"
 
 #include "Drawform/Drawform.h"
+#include "Map/Labels.h"
 #include "Mapdraw/Mapdraw.h"
 #include "Platform/Controls.h"
 #include "Platform/Numbers.h"
 
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPalette>
 
 using Mapdraw::TFeaturePoint;
@@ -67,10 +69,10 @@ TPoint TRstSite::GetPoint(TFeaturePoint role) const
     }
 }
 
-void TRstSite::DrawLine(Platform::TCanvas& canvas, Mapdraw::TLineMode mode)
+void TRstSite::DrawLine(Platform::TCanvas& canvas, Map::TLineMode mode)
 {
-    const Mapdraw::TFigurePoints points{FLabelCentre, FSiteOuter, FSiteBase};
-    Mapdraw::DrawFeatureLine(canvas, mode, points, Mapdraw::TLineKind::lkSite);
+    const Map::TFigurePoints points{FLabelCentre, FSiteOuter, FSiteBase};
+    Map::DrawFeatureLine(canvas, mode, points, Map::TLineKind::lkSite, Mapdraw::CurrentScale().Linear);
 }
 
 QString TRstSite::CaptionText() const
@@ -119,4 +121,10 @@ void TRstSite::mousePressEvent(QMouseEvent* event)
     const QPoint at = event->position().toPoint();
     LabelMouseDown(this, event->button(), event->modifiers(), at.x(), at.y());
     event->accept();
+}
+
+void TRstSite::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    Map::DrawCaption(painter, rect(), font(), text());
 }

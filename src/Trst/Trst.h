@@ -36,7 +36,7 @@ public:
     // Only asked for the four roles above; (0, 0) for any other.
     Platform::TPoint GetPoint(Mapdraw::TFeaturePoint role) const override;
     // The leader line label centre -> site outer -> site base.
-    void DrawLine(Platform::TCanvas& canvas, Mapdraw::TLineMode mode) override;
+    void DrawLine(Platform::TCanvas& canvas, Map::TLineMode mode) override;
     QWidget* Control() override { return this; }
 
     // Shows the current fields: caption, the map font as it is now, the bounds at fpLabelPos with
@@ -58,6 +58,8 @@ public:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    // Drawn as the painted map draws a site label, so the screen and every output agree.
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     QString CaptionText() const;

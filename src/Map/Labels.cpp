@@ -1,0 +1,161 @@
+#include "Map/Labels.h"
+
+#include "Map/LeaderFigures.h"
+#include "Platform/Fonts.h"
+#include "Platform/Numbers.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <algorithm>
+
+namespace Map {
+
+using Document::TGene;
+using Document::TMcs;
+using Document::TSite;
+
+namespace {
+
+// Plain text, as typed: tabs widen to the next tab stop, nothing is markup or a shortcut.
+constexpr int TextFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextExpandTabs;
+
+// The MCS box's title line: the frame begins below it, or below a check box's height when the
+// font is smaller than that.
+constexpr int TitleMinHeight = 14;
+constexpr int TitleGap = 4;
+
+QRect TextBounds(const QFont& font, const QString& text)
+{
+    return QFontMetrics(font).boundingRect(QRect(0, 0, 32767, 32767), TextFlags, text);
+}
+
+int LabelHeight(const QFont& font) { return 2 * Platform::PointSizeOf(font); }
+
+} // namespace
+
+int TextWidth(const QFont& font, const QString& text) { return TextBounds(font, text).width(); }
+
+QSize TextBlockSize(const QFont& font, const QString& text)
+{
+    if (text.isEmpty()) {
+        const QFontMetrics metrics(font);
+        return {metrics.averageCharWidth(), metrics.lineSpacing()};
+    }
+    return TextBounds(font, text).size();
+}
+
+QString SiteCaption(const TSite& site)
+{
+    return site.ShowLocation ? site.Name + u' ' + QString::number(site.Location) : site.Name;
+}
+
+QSize SiteLabelSize(const QFont& font, const TSite& site)
+{
+    QString text = site.Name + u' ';
+    if (site.ShowLocation)
+        text += QString::number(site.Location);
+    return {Platform::Wrap16(TextWidth(font, text)), LabelHeight(font)};
+}
+
+TPoint SiteDefaultPlace(const TMapScale& scale, std::int16_t location) { return scale.At(location, 50); }
+
+QSize GeneLabelSize(const QFont& font, const TGene& gene)
+{
+    return {Platform::Wrap16(TextWidth(font, gene.Name)), LabelHeight(font)};
+}
+
+QString McsTitle(const TMcs& mcs)
+{
+    return mcs.ShowStartEnd ? mcs.Caption + QStringLiteral(" S:%1 E:%2").arg(mcs.Start).arg(mcs.End) : mcs.Caption;
+}
+
+QSize McsBoxSize(const QFont& font, const TMcs& mcs)
+{
+    constexpr int CaptionLimit = 20;
+    const int s = Platform::PointSizeOf(font);
+    const QSize names = TextBlockSize(font, mcs.Names.join(u'\n'));
+    const int namesBased = 2 * s + names.width();
+    int width = namesBased;
+    if (width < 50 && !mcs.ShowStartEnd)
+        width = 50;
+    const int captionEstimate = s * static_cast<int>(std::min<qsizetype>(McsTitle(mcs).size(), CaptionLimit));
+    if (mcs.ShowStartEnd && captionEstimate - 15 > namesBased)
+        width = captionEstimate - 10;
+    return {width, 2 * s + names.height() + 5};
+}
+
+QPoint McsNamesPlace(const QFont& font) { return {10, 2 * Platform::PointSizeOf(font)}; }
+
+TPoint McsDefaultPlace(const TMapScale& scale, std::int16_t start, std::int16_t end)
+{
+    const int h = Platform::RoundHalfEven(PictureWidth / 2.0);
+    TPoint place = scale.Circ(McsMiddle(scale.Length, start, end), 0);
+    place.x = place.x < h ? h - BaseRadius - 50 : h + BaseRadius + 50;
+    return place;
+}
+
+QString CentreText(const Document::TPlasmid& plasmid)
+{
+    return plasmid.Name + u'\n' + plasmid.LengthText + QStringLiteral(" bp");
+}
+
+QSize CentreLabelSize(const QFont& font, const Document::TPlasmid& plasmid)
+{
+    return TextBlockSize(font, CentreText(plasmid)) + QSize(10, 10);
+}
+
+QPoint CentreLabelPlace(QSize windowOuterSize, QSize labelSize)
+{
+    return {Platform::RoundHalfEven(windowOuterSize.width() / 2.0 - labelSize.width() / 2.0),
+            Platform::RoundHalfEven(windowOuterSize.height() / 2.0 - labelSize.height() / 2.0 - PictureTop)};
+}
+
+void DrawCaption(QPainter& painter, const QRect& bounds, const QFont& font, const QString& text)
+{
+    painter.fillRect(bounds, Qt::white);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(bounds, Qt::AlignCenter | Qt::TextExpandTabs, text);
+}
+
+void DrawMcsFrame(QPainter& painter, const QRect& bounds, const QFont& font, const QString& title)
+{
+    painter.fillRect(bounds, Qt::white);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    const QFontMetrics metrics(font);
+    painter.drawText(bounds.translated(0, 1), TextFlags, title);
+
+    // A light frame with softened corners around a barely grey inside.
+    const QRect frame = bounds.adjusted(1, std::max(TitleMinHeight, metrics.height()) + TitleGap, 0, 0);
+    if (frame.width() < 2 || frame.height() < 2)
+        return;
+    painter.fillRect(frame.adjusted(1, 1, -1, -1), QColor(248, 248, 248));
+    painter.fillRect(frame.adjusted(2, 2, -2, -2), QColor(252, 252, 252));
+    painter.setPen(QColor(228, 228, 228));
+    painter.drawLine(frame.left() + 1, frame.top(), frame.right() - 1, frame.top());
+    painter.drawLine(frame.left() + 1, frame.bottom(), frame.right() - 1, frame.bottom());
+    painter.drawLine(frame.left(), frame.top() + 1, frame.left(), frame.bottom() - 1);
+    painter.drawLine(frame.right(), frame.top() + 1, frame.right(), frame.bottom() - 1);
+}
+
+void DrawMcsBox(QPainter& painter, const QRect& bounds, const QFont& font, const QString& title,
+                const QStringList& names)
+{
+    DrawMcsFrame(painter, bounds, font, title);
+    const QString text = names.join(u'\n');
+    painter.setPen(Qt::black);
+    painter.drawText(QRect(bounds.topLeft() + McsNamesPlace(font), TextBlockSize(font, text)),
+                     Qt::AlignLeft | Qt::AlignVCenter | Qt::TextExpandTabs, text);
+}
+
+void DrawCentreLabel(QPainter& painter, const QRect& bounds, const QFont& font, const QString& text)
+{
+    painter.fillRect(bounds, Qt::white);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(QRect(bounds.topLeft() + QPoint(4, 4), TextBlockSize(font, text)),
+                     Qt::AlignCenter | Qt::TextExpandTabs, text);
+}
+
+} // namespace Map

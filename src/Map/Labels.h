@@ -1,0 +1,74 @@
+#pragma once
+// The labels of the map: what each says, how large it is in the map font, where it goes by
+// default, and how it looks. The labels on the screen and the painted map share these, so the
+// screen, Copy, print and every export show the same pixels.
+//
+//   site and gene labels      the MCS box                 the centre label
+//   +-------------+           MCS S:396 E:454             +-------------+
+//   |   EcoRI 396 |           +-----------+               | pUC19       |
+//   +-------------+           |  EcoRI    |               | 2686 bp     |
+//   white, text centred       |  SmaI     |               +-------------+
+//                             +-----------+               white, the text 4 pixels in
+//                             the names 10 pixels in
+
+#include "Document/Document.h"
+#include "Map/Geometry.h"
+
+#include <QFont>
+#include <QRect>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+class QPainter;
+
+namespace Map {
+
+// How wide a text is in a font, as a label takes its width from it.
+int TextWidth(const QFont& font, const QString& text);
+// The size that a label takes for a block of lines; a label without text is one average character
+// wide and one line high.
+QSize TextBlockSize(const QFont& font, const QString& text);
+
+// A site's caption: its name, then a blank and its location while the location is shown.
+QString SiteCaption(const Document::TSite& site);
+// As wide as the name, a blank and, when shown, the location (one blank wider than the caption
+// without the location); twice the font's point size high.
+QSize SiteLabelSize(const QFont& font, const Document::TSite& site);
+// Fifty pixels out from the site's location.
+TPoint SiteDefaultPlace(const TMapScale& scale, std::int16_t location);
+
+// As wide as the name, twice the font's point size high.
+QSize GeneLabelSize(const QFont& font, const Document::TGene& gene);
+
+// The box's title: the caption, and " S:<start> E:<end>" while they are shown.
+QString McsTitle(const Document::TMcs& mcs);
+// 2 x S + the names' width (S the font's point size), at least 50 while the start and end are
+// hidden; with them shown, S x the caption's length (at most 20 characters counted) - 10 when that
+// is more than 5 pixels wider. High: 2 x S + the names' height + 5.
+QSize McsBoxSize(const QFont& font, const Document::TMcs& mcs);
+// Where the names begin inside the box.
+QPoint McsNamesPlace(const QFont& font);
+// Two hundred pixels left or right of the picture's middle, at the height of the MCS's middle on the
+// circle, on either kind of map.
+TPoint McsDefaultPlace(const TMapScale& scale, std::int16_t start, std::int16_t end);
+
+// The centre label's text: the name, a line break, the length as typed and " bp".
+QString CentreText(const Document::TPlasmid& plasmid);
+// The text with 4 pixels of white before it and 6 after it, across and down.
+QSize CentreLabelSize(const QFont& font, const Document::TPlasmid& plasmid);
+// Centred on the window's outer size (frame, caption and menu bar included), less the tool bar's
+// 37 pixels, in the main window's client coordinates.
+QPoint CentreLabelPlace(QSize windowOuterSize, QSize labelSize);
+
+// A site or gene label: white, the text centred in the bounds.
+void DrawCaption(QPainter& painter, const QRect& bounds, const QFont& font, const QString& text);
+// The MCS box in its bounds: white, the title on top, a light frame below it around the names.
+void DrawMcsBox(QPainter& painter, const QRect& bounds, const QFont& font, const QString& title,
+                const QStringList& names);
+// The frame of the MCS box alone, for a box whose names are drawn by someone else.
+void DrawMcsFrame(QPainter& painter, const QRect& bounds, const QFont& font, const QString& title);
+// The centre label in its bounds: white, the text centred in it 4 pixels from the top-left corner.
+void DrawCentreLabel(QPainter& painter, const QRect& bounds, const QFont& font, const QString& text);
+
+} // namespace Map

@@ -1,0 +1,72 @@
+#include "Map/LeaderFigures.h"
+
+#include "Platform/Numbers.h"
+
+namespace Map {
+
+using Platform::TCanvas;
+
+void DrawFeatureLine(TCanvas& canvas, TLineMode mode, const TFigurePoints& points, TLineKind kind, bool linear)
+{
+    canvas.Pen.Mode = Platform::TPenMode::pmNot;
+    canvas.Pen.Color = mode == TLineMode::lmDraw ? Platform::clBlack : Platform::clWhite;
+    canvas.Pen.Width = 1;
+    canvas.Brush.Style = Platform::TBrushStyle::bsClear;
+
+    if (kind == TLineKind::lkSite) {
+        canvas.Polyline(std::span(points.data(), 3));
+        return;
+    }
+
+    const TPoint startBase = points[0];
+    const TPoint startOuter = points[1];
+    const TPoint endBase = points[2];
+    const TPoint endOuter = points[3];
+    const TPoint labelCentre = points[4];
+    const TPoint midOuter = points[5];
+    if (linear) {
+        const std::array<TPoint, 4> bracket{startBase, startOuter, endOuter, endBase};
+        canvas.Polyline(bracket);
+    } else {
+        // The arc primitive runs counter-clockwise, so clockwise from start to end means from the
+        // ray through the end to the ray through the start.
+        const int r = BaseRadius + 10;
+        canvas.Arc(CentreX - r, CentreY - r, CentreX + r, CentreY + r, endOuter.x, endOuter.y, startOuter.x,
+                   startOuter.y);
+        canvas.MoveTo(startBase.x, startBase.y);
+        canvas.LineTo(startOuter.x, startOuter.y);
+        canvas.MoveTo(endBase.x, endBase.y);
+        canvas.LineTo(endOuter.x, endOuter.y);
+    }
+    canvas.MoveTo(labelCentre.x, labelCentre.y);
+    canvas.LineTo(midOuter.x, midOuter.y);
+}
+
+TFigurePoints SiteFigure(const TMapScale& scale, std::int16_t location, TPoint labelCentre)
+{
+    return {labelCentre, scale.At(location, 10), scale.At(location, 0)};
+}
+
+int McsMiddle(int length, int start, int end)
+{
+    if (start > end) {
+        // Through position 0: the middle lies d base pairs before position 0 or after it.
+        const int d = length - start;
+        return Platform::RoundHalfEven((end + d) / 2.0 - d);
+    }
+    return start + Platform::RoundHalfEven((end - start) / 2.0);
+}
+
+TFigurePoints McsFigure(const TMapScale& scale, std::int16_t start, std::int16_t end, TPoint labelCentre)
+{
+    const int middle = McsMiddle(scale.Length, start, end);
+    if (scale.Linear) {
+        const int tickAt = start <= end ? middle : Platform::RoundHalfEven((start + end) / 2.0);
+        return {scale.Lin(start, 0), scale.Lin(start, -10), scale.Lin(end, 0), scale.Lin(end, -10),
+                labelCentre,         scale.Lin(tickAt, -10)};
+    }
+    return {scale.Circ(start, 0), scale.Circ(start, 10), scale.Circ(end, 0), scale.Circ(end, 10),
+            labelCentre,          scale.Circ(middle, 10)};
+}
+
+} // namespace Map

@@ -1,0 +1,34 @@
+#pragma once
+// The line figures that join the site and MCS labels to the backbone. They are drawn with the
+// inverting pen, so a figure is erased by drawing it again with the same points, and figures that
+// cross leave each other whole.
+
+#include "Map/Geometry.h"
+#include "Platform/Canvas.h"
+
+#include <array>
+#include <cstdint>
+
+namespace Map {
+
+enum class TLineMode : std::uint8_t { lmDraw = 0, lmErase = 1 };
+enum class TLineKind : std::uint8_t { lkSite = 0, lkMcs = 1 };
+
+using TFigurePoints = std::array<TPoint, 7>;
+
+// lkSite: the polyline label centre -> site outer -> site base (points 0..2).
+// lkMcs, points [start base, start outer, end base, end outer, label centre, mid outer]: on a circular
+// map the arc of radius 160 clockwise from start outer to end outer, the two ticks and the leader
+// line; on a linear map the bracket start base -> start outer -> end outer -> end base and the leader.
+// Both modes invert the pixels under the figure; the canvas keeps the pen afterwards.
+void DrawFeatureLine(Platform::TCanvas& canvas, TLineMode mode, const TFigurePoints& points, TLineKind kind,
+                     bool linear);
+
+// The site's figure from its label's centre: out from the site's place on the backbone.
+TFigurePoints SiteFigure(const TMapScale& scale, std::int16_t location, TPoint labelCentre);
+// The MCS figure from its box's centre: the bracket or arc over start..end and the middle tick.
+TFigurePoints McsFigure(const TMapScale& scale, std::int16_t start, std::int16_t end, TPoint labelCentre);
+// Where the MCS's middle lies: halfway from start to end, also through position 0.
+int McsMiddle(int length, int start, int end);
+
+} // namespace Map
