@@ -50,10 +50,15 @@ TGeneObj::TGeneObj(QWidget* parent)
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);
     setPalette(white);
-    setAutoFillBackground(true);
     // Above the map picture and every label made before it.
     raise();
     show();
+}
+
+void TGeneObj::paintEvent(QPaintEvent* event)
+{
+    Platform::PaintBackground(*this);
+    QLabel::paintEvent(event);
 }
 
 void TGeneObj::mousePressEvent(QMouseEvent* event)

@@ -43,6 +43,8 @@ public:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    // White behind the name, painted here: see Platform::PaintBackground.
+    void paintEvent(QPaintEvent* event) override;
 };
 
 class TGeneDialog : public Platform::TForm {

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPainter>
 
 namespace Platform {
 
@@ -68,6 +69,12 @@ THintTracker& HintTracker()
 }
 
 } // namespace
+
+void PaintBackground(QWidget& control)
+{
+    QPainter painter(&control);
+    painter.fillRect(control.rect(), control.palette().brush(control.backgroundRole()));
+}
 
 void SetHint(QWidget* widget, const QString& hint) { widget->setProperty(HintProperty, hint); }
 

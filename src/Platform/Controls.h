@@ -27,6 +27,15 @@ QLabel* MakeLabel(QWidget* parent, const QString& caption, int left, int top);
 // A caption that wraps its words within the given bounds, from their top-left corner.
 QLabel* MakeWrappedLabel(QWidget* parent, const QString& caption, int left, int top, int width, int height);
 
+// Paints the control's background in the colour of its palette, for a control that must not have
+// its background filled for it. A filled background makes a control opaque to Qt, and Qt moves an
+// opaque control by copying its pixels on the screen to the new place, then paints it as if nothing
+// lay over it. Labels over the map are moved many at a time, over and off one another (a change of
+// map kind, a fragment edit, a file read): the copied pixels can be another label that has just
+// moved off this one, and a label can be painted over one that has just moved onto it. A control
+// that paints its own background is moved by painting both places anew, in stacking order.
+void PaintBackground(QWidget& control);
+
 // The hint of a control, shown in the main window's status line while the mouse is over it.
 void SetHint(QWidget* widget, const QString& hint);
 QString HintOf(const QWidget* widget);

@@ -13,8 +13,6 @@ TMcsSite::TMcsSite(QWidget* parent)
     : QGroupBox(parent)
 {
     FPoints.fill(TPoint{5, 5});
-    // Opaque like any framed control, so the stretch of leader line beneath it is hidden.
-    setAutoFillBackground(true);
     show();
     raise();
 }
@@ -99,6 +97,12 @@ int TMcsSite::LabelHeight() const
 void TMcsSite::LabelMouseDown(QWidget* sender, Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y)
 {
     Mapdraw::FeatureMouseDown(sender, button, shift, x, y);
+}
+
+void TMcsSite::paintEvent(QPaintEvent* event)
+{
+    Platform::PaintBackground(*this);
+    QGroupBox::paintEvent(event);
 }
 
 void TMcsSite::mousePressEvent(QMouseEvent* event)

@@ -63,6 +63,9 @@ public:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    // Opaque like any framed control, so the stretch of leader line beneath it is hidden; the
+    // background is painted here: see Platform::PaintBackground.
+    void paintEvent(QPaintEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -96,7 +96,6 @@ void TRstSite::SetupLabel()
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);
     setPalette(white);
-    setAutoFillBackground(true);
 }
 
 std::int16_t TRstSite::LabelWidth() const
@@ -112,6 +111,12 @@ std::int16_t TRstSite::LabelHeight() const { return Platform::Wrap16(2 * Platfor
 void TRstSite::LabelMouseDown(QWidget* sender, Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y)
 {
     Mapdraw::FeatureMouseDown(sender, button, shift, x, y);
+}
+
+void TRstSite::paintEvent(QPaintEvent* event)
+{
+    Platform::PaintBackground(*this);
+    QLabel::paintEvent(event);
 }
 
 void TRstSite::mousePressEvent(QMouseEvent* event)

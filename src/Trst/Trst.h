@@ -58,6 +58,8 @@ public:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    // White behind the caption, painted here: see Platform::PaintBackground.
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     QString CaptionText() const;
