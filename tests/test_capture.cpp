@@ -17,8 +17,6 @@
 #include <QClipboard>
 #include <QFrame>
 #include <QLabel>
-#include <QScreen>
-#include <QWindow>
 
 #include <memory>
 #include <vector>
@@ -81,16 +79,6 @@ protected:
 
     // The map area as the client area draws it.
     static QImage GrabbedMapArea() { return PlasmidForm->Client->grab(MapArea).toImage(); }
-
-    // The map area as it is on the screen: the window's pixels as last flushed.
-    static QImage ScreenMapArea()
-    {
-        const QPoint topLeft = PlasmidForm->Client->mapTo(PlasmidForm, MapArea.topLeft());
-        return PlasmidForm->screen()
-            ->grabWindow(PlasmidForm->windowHandle()->winId(), topLeft.x(), topLeft.y(), MapArea.width(),
-                         MapArea.height())
-            .toImage();
-    }
 
     std::vector<std::unique_ptr<QLabel>> PlainLabels;
 };

@@ -9,6 +9,7 @@
 #include "Genedia/Genedia.h"
 #include "Mapdraw/FeatureLabel.h"
 #include "Map/Geometry.h"
+#include "Mapoutput/Mapoutput.h"
 #include "Paradia/Paradia.h"
 #include "Platform/Help.h"
 #include "ProgramFixture.h"
@@ -267,7 +268,6 @@ TEST_F(GenesDialogTest, AddingAGeneMakesItsLabelAndDrawsIt)
     const QObjectList& siblings = PlasmidForm->Client->children();
     EXPECT_GT(siblings.indexOf(gene), siblings.indexOf(PlasmidForm->Image1)) << "stacked above the map";
     EXPECT_EQ(gene->palette().color(QPalette::Window), QColor(Qt::white));
-    EXPECT_TRUE(gene->autoFillBackground());
     EXPECT_EQ(gene->frameShape(), QFrame::NoFrame);
     EXPECT_EQ(gene->alignment(), Qt::AlignCenter);
     EXPECT_EQ(gene->font(), PlasmidForm->FontDialog1.Font);
@@ -280,7 +280,11 @@ TEST_F(GenesDialogTest, AddingAGeneMakesItsLabelAndDrawsIt)
     EXPECT_EQ((TPoint{gene->LinLeft, gene->LinTop}), lin);
     EXPECT_EQ(gene->pos(), QPoint(circ.x, circ.y)) << "placed on the circular map";
     // The shape: gray inside, the backbone hidden.
-    EXPECT_EQ(PixelOf(MapBitmap(), CircPointFor(5000, 1500, 0)), clGray);
+    const TPoint onShape = CircPointFor(5000, 1500, 0);
+    EXPECT_EQ(PixelOf(MapBitmap(), onShape), clGray);
+    // The label hides what lies beneath it: dragged onto the shape, it shows white above the name.
+    gene->move(onShape.x - 1, onShape.y - 1 + Mapdraw::PictureTop);
+    EXPECT_EQ(PixelOf(Mapoutput::CaptureMap(), onShape), clWhite);
     EXPECT_TRUE(Messages.empty());
 }
 

@@ -214,7 +214,6 @@ TEST_F(SiteLabelTest, SetupLabelMakesAWhiteBorderlessBoxAtItsPlace)
     EXPECT_EQ(site->font(), PlasmidForm->FontDialog1.Font);
     EXPECT_EQ(site->frameShape(), QFrame::NoFrame);
     EXPECT_EQ(site->alignment(), Qt::AlignCenter);
-    EXPECT_TRUE(site->autoFillBackground());
     EXPECT_EQ(site->palette().color(QPalette::Window), QColor(Qt::white));
 
     site->show();

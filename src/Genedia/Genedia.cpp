@@ -53,7 +53,6 @@ TGeneObj::TGeneObj(QWidget* parent)
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);
     setPalette(white);
-    setAutoFillBackground(true);
     // Above the map picture and every label made before it.
     raise();
     show();

@@ -3,6 +3,12 @@
 // figures that join it to the backbone (see Map/LeaderFigures.h), dragging, and measuring a text in
 // the map font.
 //
+// Every label paints its own white background rather than having Qt fill it: Qt moves a control with
+// a filled background by copying its pixels on the screen to the new place, and labels are moved
+// many at a time, over and off one another (a change of map kind, a fragment edit, a file read), so
+// the copied pixels could be those of another label that had just moved off it. A label that paints
+// its own background is moved by painting both places anew, in stacking order.
+//
 // A figure is erased by drawing it again with the same points, so every change runs in the order
 // erase (old points), change, draw (new points). While a label exists and the picture was not
 // cleared since, its figure is in the picture exactly once.

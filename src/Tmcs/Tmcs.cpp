@@ -16,8 +16,6 @@ TMcsSite::TMcsSite(QWidget* parent)
     : QGroupBox(parent)
 {
     FPoints.fill(TPoint{5, 5});
-    // Opaque like any framed control, so the stretch of leader line beneath it is hidden.
-    setAutoFillBackground(true);
     show();
     raise();
 }

@@ -63,8 +63,9 @@ public:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
-    // The title and frame drawn as the painted map draws them, whatever the desktop's style; the
-    // names label draws the names.
+    // The white box, title and frame drawn as the painted map draws them, whatever the desktop's
+    // style; the names label draws the names. The box is opaque, so the stretch of leader line
+    // beneath it is hidden (see Mapdraw/FeatureLabel.h on why it paints its own background).
     void paintEvent(QPaintEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 

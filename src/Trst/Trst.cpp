@@ -98,7 +98,6 @@ void TRstSite::SetupLabel()
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);
     setPalette(white);
-    setAutoFillBackground(true);
 }
 
 std::int16_t TRstSite::LabelWidth() const

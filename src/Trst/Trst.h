@@ -58,7 +58,8 @@ public:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
-    // Drawn as the painted map draws a site label, so the screen and every output agree.
+    // Drawn as the painted map draws a site label, so the screen and every output agree, white
+    // background included (see Mapdraw/FeatureLabel.h on why no label has Qt fill its background).
     void paintEvent(QPaintEvent* event) override;
 
 private:

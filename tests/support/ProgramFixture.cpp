@@ -12,10 +12,13 @@
 #include "Platform/Modal.h"
 #include "Sitedia/Sitedia.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
 #include <QDir>
 #include <QFrame>
+#include <QScreen>
+#include <QWindow>
 
 namespace {
 
@@ -129,6 +132,18 @@ void ProgramTest::DefinePlasmid(const QString& name, int length, bool linear)
 }
 
 QImage ProgramTest::MapBitmap() { return PlasmidForm->Image1->Bitmap().copy(); }
+
+QImage ProgramTest::ScreenMapArea()
+{
+    for (int i = 0; i < 3; ++i)
+        QApplication::processEvents();
+    const QRect mapArea = PlasmidForm->Image1->geometry();
+    const QPoint topLeft = PlasmidForm->Client->mapTo(PlasmidForm, mapArea.topLeft());
+    return PlasmidForm->screen()
+        ->grabWindow(PlasmidForm->windowHandle()->winId(), topLeft.x(), topLeft.y(), mapArea.width(),
+                     mapArea.height())
+        .toImage();
+}
 
 QString TestOutputDir()
 {

@@ -42,6 +42,9 @@ protected:
     void DefinePlasmid(const QString& name, int length, bool linear);
 
     static QImage MapBitmap();
+    // The map area as the screen shows it: the window's pixels once every pending paint has
+    // reached them. A grab or a capture paints the window afresh; this is what the user sees.
+    static QImage ScreenMapArea();
 
 private:
     std::vector<std::function<void(QDialog&)>> FModalScripts;
