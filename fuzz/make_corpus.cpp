@@ -2,7 +2,7 @@
 // so the fuzzer starts from files whose every section is well formed.
 // Usage: make_corpus FOLDER
 
-#include "Plafile/PlaCodec.h"
+#include "Document/PlaCodec.h"
 
 #include <QByteArray>
 #include <QString>
@@ -11,16 +11,16 @@
 #include <fstream>
 #include <string>
 
-using Plafile::TPlaDocument;
-using Plafile::TPlaGene;
-using Plafile::TPlaMcs;
-using Plafile::TPlaSite;
+using Document::TPlaDocument;
+using Document::TPlaGene;
+using Document::TPlaMcs;
+using Document::TPlaSite;
 
 namespace {
 
 void Write(const std::string& folder, const char* name, const TPlaDocument& document)
 {
-    const QByteArray bytes = Plafile::EncodePla(document);
+    const QByteArray bytes = Document::EncodePla(document);
     const std::string path = folder + "/" + name;
     std::ofstream(path, std::ios::binary).write(bytes.constData(), bytes.size());
     std::printf("%s: %lld bytes\n", path.c_str(), static_cast<long long>(bytes.size()));

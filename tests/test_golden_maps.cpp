@@ -17,7 +17,7 @@
 
 #include "Drawform/Drawform.h"
 #include "Map/MapPainter.h"
-#include "Plafile/DocumentRecord.h"
+#include "Document/DocumentRecord.h"
 #include "Plafile/Plafile.h"
 #include "Mapoutput/Mapoutput.h"
 
@@ -274,7 +274,7 @@ TEST_P(GoldenMapTest, ShowsAndSavesTheRecordedMap)
     EXPECT_TRUE(SameBytes(bytes, FileBytes(goldenFile), name));
 
     // The painter alone, with no label widget, gives the same map from the file as Open reads it.
-    Document::TDocumentData document = Plafile::ToDocument(Plafile::ReadDocument(goldenFile));
+    Document::TDocumentData document = Document::FromRecord(Document::ReadDocument(goldenFile));
     Map::PlaceSitesAtDefaults(document);
     EXPECT_TRUE(SameImage(Map::PaintMap(document, Map::DefaultMapFont(), PlasmidForm->frameGeometry().size()), golden,
                           name + QStringLiteral("-painted")));

@@ -8,7 +8,7 @@
 #include "Mcsdia/Mcsdia.h"
 #include "Notedia/Notedia.h"
 #include "Paradia/Paradia.h"
-#include "Plafile/PlaCodec.h"
+#include "Document/PlaCodec.h"
 #include "Plafile/Plafile.h"
 #include "ProgramFixture.h"
 #include "Sitedia/Sitedia.h"

@@ -2,8 +2,8 @@
 // the file size, Windows-1252 texts, write-read round trips, and a reader that meets cut, damaged
 // and foreign files with a clear error or a document, never a crash.
 
-#include "Plafile/Cp1252.h"
-#include "Plafile/PlaCodec.h"
+#include "Document/Cp1252.h"
+#include "Document/PlaCodec.h"
 #include "TestPrinters.h"
 
 #include <gtest/gtest.h>
@@ -27,13 +27,13 @@
 #include <random>
 #include <vector>
 
-using Plafile::DecodePla;
-using Plafile::EncodePla;
-using Plafile::TDecodeResult;
-using Plafile::TPlaDocument;
-using Plafile::TPlaGene;
-using Plafile::TPlaMcs;
-using Plafile::TPlaSite;
+using Document::DecodePla;
+using Document::EncodePla;
+using Document::TDecodeResult;
+using Document::TPlaDocument;
+using Document::TPlaGene;
+using Document::TPlaMcs;
+using Document::TPlaSite;
 
 // Readable failures: documents field by field.
 
@@ -367,13 +367,13 @@ TEST(PlaTexts, EveryByteReadsAsItsWindows1252CharacterAndWritesBack)
         SCOPED_TRACE(byte);
         const QByteArray single(1, static_cast<char>(byte));
         const QChar character = CharacterOfByte(byte);
-        EXPECT_EQ(Plafile::FromCp1252(single), QString(character));
-        EXPECT_EQ(Plafile::ToCp1252(QString(character)), single);
+        EXPECT_EQ(Document::FromCp1252(single), QString(character));
+        EXPECT_EQ(Document::ToCp1252(QString(character)), single);
         everyByte.append(single);
         everyCharacter.append(character);
     }
-    EXPECT_EQ(Plafile::FromCp1252(everyByte), everyCharacter);
-    EXPECT_EQ(Plafile::ToCp1252(everyCharacter), everyByte);
+    EXPECT_EQ(Document::FromCp1252(everyByte), everyCharacter);
+    EXPECT_EQ(Document::ToCp1252(everyCharacter), everyByte);
 }
 
 TEST(PlaTexts, ControlCharactersWithoutTheirOwnByteBecomeQuestionMarks)
@@ -382,7 +382,7 @@ TEST(PlaTexts, ControlCharactersWithoutTheirOwnByteBecomeQuestionMarks)
     for (int code = 0x80; code <= 0x9F; ++code) {
         SCOPED_TRACE(code);
         const QByteArray expected(1, UndefinedBytes.contains(code) ? static_cast<char>(code) : '?');
-        EXPECT_EQ(Plafile::ToCp1252(QString(QChar(static_cast<char16_t>(code)))), expected);
+        EXPECT_EQ(Document::ToCp1252(QString(QChar(static_cast<char16_t>(code)))), expected);
     }
 }
 
@@ -405,14 +405,14 @@ TEST(PlaTexts, TheHighControlRangeAgreesWithTheSystemsConverter)
         const bool converted = process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
         if (UndefinedBytes.contains(byte)) {
             EXPECT_FALSE(converted) << "the converter knows a character for an undefined byte";
-            EXPECT_EQ(Plafile::FromCp1252(single), QString(QChar(static_cast<char16_t>(byte))));
+            EXPECT_EQ(Document::FromCp1252(single), QString(QChar(static_cast<char16_t>(byte))));
             continue;
         }
         ASSERT_TRUE(converted) << process.readAllStandardError().toStdString();
         const QString character = QString::fromUtf8(process.readAllStandardOutput());
         ASSERT_EQ(character.size(), 1);
-        EXPECT_EQ(Plafile::FromCp1252(single), character);
-        EXPECT_EQ(Plafile::ToCp1252(character), single);
+        EXPECT_EQ(Document::FromCp1252(single), character);
+        EXPECT_EQ(Document::ToCp1252(character), single);
     }
 }
 
@@ -420,7 +420,7 @@ TEST(PlaTexts, CharactersOutsideTheCodePageBecomeOneQuestionMarkEach)
 {
     const QString text = QStringLiteral("a\u4E2D\u0080\u0100\u20AD") + QString::fromUcs4(U"\U0001F600") + u'\xD800' +
                          u'b' + u'\xDC00' + u'c';
-    EXPECT_EQ(Plafile::ToCp1252(text), QByteArray("a??????b?c"));
+    EXPECT_EQ(Document::ToCp1252(text), QByteArray("a??????b?c"));
 }
 
 TEST(PlaTexts, AccentedTextsRoundTripThroughTheFile)

@@ -8,7 +8,7 @@
 #include "Adddia/Adddia.h"
 #include "Drawform/Drawform.h"
 #include "Genedia/Genedia.h"
-#include "Plafile/PlaCodec.h"
+#include "Document/PlaCodec.h"
 #include "Sitedia/Sitedia.h"
 #include "Trst/Trst.h"
 
@@ -20,9 +20,9 @@
 
 namespace {
 
-using Plafile::TPlaDocument;
-using Plafile::TPlaGene;
-using Plafile::TPlaSite;
+using Document::TPlaDocument;
+using Document::TPlaGene;
+using Document::TPlaSite;
 
 class ScreenAgreesTest : public ProgramTest {
 protected:
@@ -40,7 +40,7 @@ protected:
         const QString file = TestOutputDir() + QStringLiteral("/map.pla");
         QFile out(file);
         ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-        ASSERT_EQ(out.write(Plafile::EncodePla(doc)), Plafile::EncodePla(doc).size());
+        ASSERT_EQ(out.write(Document::EncodePla(doc)), Document::EncodePla(doc).size());
         out.close();
         AnswerFileDialog(file);
         PlasmidForm->Open1Click();

@@ -25,18 +25,18 @@ bool AskNew()
 
 // Reads the whole chosen file and checks it; false when it cannot enter the document, which the
 // error box has reported. Nothing of the document is touched here.
-bool ReadChosenFile(const QString& fileName, Plafile::TPlaDocument& doc)
+bool ReadChosenFile(const QString& fileName, Document::TPlaDocument& doc)
 {
     try {
-        doc = Plafile::ReadDocument(fileName);
-    } catch (const Plafile::EInOutError& error) {
+        doc = Document::ReadDocument(fileName);
+    } catch (const Document::EInOutError& error) {
         Platform::ShowError(error.Message());
         return false;
     }
     return true;
 }
 
-void AddChosenFile(const QString& fileName, const Plafile::TPlaDocument& doc)
+void AddChosenFile(const QString& fileName, const Document::TPlaDocument& doc)
 {
     Plafile::AddDocument(doc);
     PlasmidForm->SaveDialog1.FileName = fileName;
@@ -47,7 +47,7 @@ void WriteTo(const QString& fileName)
 {
     try {
         Plafile::WritePlaFile(fileName);
-    } catch (const Plafile::EInOutError& error) {
+    } catch (const Document::EInOutError& error) {
         Platform::ShowError(error.Message());
     }
 }
@@ -98,7 +98,7 @@ void TPlasmidForm::New1Click()
 
 void TPlasmidForm::Open1Click()
 {
-    Plafile::TPlaDocument doc;
+    Document::TPlaDocument doc;
     if (PlasmidDefined()) {
         if (AskNew()) {
             OpenDialog1.FileName = QStringLiteral("*.pla");

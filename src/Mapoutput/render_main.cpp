@@ -61,7 +61,7 @@ int main(int argc, char* argv[])
     PlasmidForm->show();
     try {
         Plafile::ReadPlaFile(mapFile);
-    } catch (const Plafile::EInOutError& error) {
+    } catch (const Document::EInOutError& error) {
         return Fail(QStringLiteral("%1: %2").arg(mapFile, error.Message()));
     }
     GeneDialog->DrawGene();

@@ -1,12 +1,11 @@
 #include "Plafile/Plafile.h"
 
+#include "Document/MapFile.h"
 #include "Drawform/Drawform.h"
 #include "Genedia/Genedia.h"
 #include "Mcsdia/Mcsdia.h"
 #include "Notedia/Notedia.h"
 #include "Paradia/Paradia.h"
-#include "Plafile/PlaCodec.h"
-#include "Platform/SafeFile.h"
 #include "Sitedia/Sitedia.h"
 #include "Tmcs/Tmcs.h"
 
@@ -14,11 +13,12 @@
 
 namespace Plafile {
 
-namespace {
+using Document::TPlaDocument;
+using Document::TPlaGene;
+using Document::TPlaMcs;
+using Document::TPlaSite;
 
-// The largest file the format can describe: every count at 32767.
-constexpr qint64 MaxPlaFileSize = qint64{PlaHeaderSize} + 32767LL * PlaSiteRecordSize + PlaMcsRecordSize
-    + 32766LL * PlaTextEntrySize + 32767LL * PlaGeneRecordSize + 32767LL * PlaTextEntrySize;
+namespace {
 
 TPlaDocument CollectDocument()
 {
@@ -47,21 +47,6 @@ TPlaDocument CollectDocument()
     }
     doc.Notes = NoteDialog->EdtNotes->Lines();
     return doc;
-}
-
-// What the program can hold: a plasmid length of 1..32767 and the genes' styles and thicknesses of
-// the lists. A file that asks for anything else is damaged.
-QString ProblemWith(const TPlaDocument& doc)
-{
-    if (doc.Length < 1)
-        return QStringLiteral("Damaged map file: a plasmid length of %1").arg(doc.Length);
-    for (const TPlaGene& gene : doc.Genes) {
-        if (gene.Style < 0 || gene.Style > 8)
-            return QStringLiteral("Damaged map file: gene style %1").arg(gene.Style);
-        if (gene.Thickness < 0 || gene.Thickness > 3)
-            return QStringLiteral("Damaged map file: gene thickness %1").arg(gene.Thickness);
-    }
-    return {};
 }
 
 void AddMcs(const TPlaMcs& record)
@@ -97,27 +82,7 @@ void AddGene(const TPlaGene& record)
 
 } // namespace
 
-void WritePlaFile(const QString& fileName)
-{
-    if (const QString problem = Platform::SaveFileAtomically(fileName, EncodePla(CollectDocument()));
-        !problem.isEmpty())
-        throw EInOutError(QStringLiteral("Unable to save \"%1\": %2").arg(fileName, problem));
-}
-
-TPlaDocument ReadDocument(const QString& fileName)
-{
-    Platform::TReadResult read = Platform::ReadRegularFile(fileName, MaxPlaFileSize);
-    if (read.TooLarge)
-        throw EInOutError(QStringLiteral("Damaged map file: too large for a map"));
-    if (!read.Error.isEmpty())
-        throw EInOutError(read.Error);
-    TDecodeResult decoded = DecodePla(read.Bytes);
-    if (!decoded.Document)
-        throw EInOutError(decoded.Error);
-    if (const QString problem = ProblemWith(*decoded.Document); !problem.isEmpty())
-        throw EInOutError(problem);
-    return std::move(*decoded.Document);
-}
+void WritePlaFile(const QString& fileName) { Document::WriteDocument(fileName, CollectDocument()); }
 
 void AddDocument(const TPlaDocument& doc)
 {
@@ -142,6 +107,6 @@ void AddDocument(const TPlaDocument& doc)
     EnableCommands();
 }
 
-void ReadPlaFile(const QString& fileName) { AddDocument(ReadDocument(fileName)); }
+void ReadPlaFile(const QString& fileName) { AddDocument(Document::ReadDocument(fileName)); }
 
 } // namespace Plafile

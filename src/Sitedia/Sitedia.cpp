@@ -222,12 +222,12 @@ void TSiteDialog::BtnCancelClick()
 {
     for (int i = LstSite->Count() - 1; i >= 0; --i)
         RemoveEntry(i);
-    for (const Plafile::TPlaSite& record : Snapshot)
+    for (const Document::TPlaSite& record : Snapshot)
         AppendSite(record);
     Close();
 }
 
-Plafile::TPlaSite TSiteDialog::SiteRecord(int index) const
+Document::TPlaSite TSiteDialog::SiteRecord(int index) const
 {
     const TRstSite* site = Site(index);
     return {.Name = site->GetSiteName(),
@@ -237,7 +237,7 @@ Plafile::TPlaSite TSiteDialog::SiteRecord(int index) const
             .LabelY = Platform::Wrap16(site->y() - Mapdraw::PictureTop)};
 }
 
-void TSiteDialog::AppendSite(const Plafile::TPlaSite& record)
+void TSiteDialog::AppendSite(const Document::TPlaSite& record)
 {
     auto* site = new TRstSite(PlasmidForm->Client);
     site->SetShowLocation(record.ShowLocation);

@@ -4,7 +4,7 @@
 // the map at once, while the dialog is open: the changed site's line is erased, the site changed and
 // its line drawn again. "Undo All" puts back the sites of the moment the dialog was shown.
 
-#include "Plafile/PlaCodec.h"
+#include "Document/PlaCodec.h"
 #include "Platform/Controls.h"
 
 #include <cstdint>
@@ -36,7 +36,7 @@ public:
     // The sites as they were when the dialog was shown, in list order, as map file site records
     // (label place (Left, Top - 37)). Taken at each showing, of any size, and dropped when the
     // dialog is hidden; the dialog's Tag holds the number of records.
-    std::vector<Plafile::TPlaSite> Snapshot;
+    std::vector<Document::TPlaSite> Snapshot;
 
     void SiteDialogShow();
     void SiteDialogHide();
@@ -63,9 +63,9 @@ public:
     void ModifyLength(std::int16_t a, std::int16_t b, std::uint8_t kind);
 
     // The site of an entry as the map file and the undo snapshot keep it.
-    Plafile::TPlaSite SiteRecord(int index) const;
+    Document::TPlaSite SiteRecord(int index) const;
     // A site label made from a record, at the record's place, its line drawn, appended to the list.
-    void AppendSite(const Plafile::TPlaSite& record);
+    void AppendSite(const Document::TPlaSite& record);
 
 protected:
     void FormShow() override { SiteDialogShow(); }

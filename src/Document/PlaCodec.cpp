@@ -1,6 +1,6 @@
-#include "Plafile/PlaCodec.h"
+#include "Document/PlaCodec.h"
 
-#include "Plafile/Cp1252.h"
+#include "Document/Cp1252.h"
 #include "Platform/Numbers.h"
 
 #include <QByteArrayView>
@@ -9,7 +9,7 @@
 #include <cstddef>
 #include <limits>
 
-namespace Plafile {
+namespace Document {
 
 namespace {
 
@@ -258,4 +258,4 @@ TDecodeResult DecodePla(const QByteArray& bytes)
     }
 }
 
-} // namespace Plafile
+} // namespace Document

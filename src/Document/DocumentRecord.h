@@ -3,11 +3,11 @@
 // length as a number and the document keeps it as typed; everything else is the same data.
 
 #include "Document/Document.h"
-#include "Plafile/PlaCodec.h"
+#include "Document/PlaCodec.h"
 
-namespace Plafile {
+namespace Document {
 
-Document::TDocumentData ToDocument(const TPlaDocument& record);
-TPlaDocument ToRecord(const Document::TDocumentData& document);
+TDocumentData FromRecord(const TPlaDocument& record);
+TPlaDocument ToRecord(const TDocumentData& document);
 
-} // namespace Plafile
+} // namespace Document

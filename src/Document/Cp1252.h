@@ -7,7 +7,7 @@
 #include <QString>
 #include <QStringView>
 
-namespace Plafile {
+namespace Document {
 
 // Every byte gives one character. 0x80..0x9F are the Windows-1252 punctuation and letters (0x80 is
 // the euro sign); the five bytes the code page leaves undefined (0x81, 0x8D, 0x8F, 0x90, 0x9D) give
@@ -18,4 +18,4 @@ QString FromCp1252(QByteArrayView bytes);
 // character); a character the code page cannot hold becomes '?'.
 QByteArray ToCp1252(QStringView text);
 
-} // namespace Plafile
+} // namespace Document

@@ -15,7 +15,7 @@
 #include <optional>
 #include <vector>
 
-namespace Plafile {
+namespace Document {
 
 // Every member has an initializer, so a record can be written naming only the fields it sets.
 //
@@ -107,4 +107,4 @@ struct TDecodeResult {
 // - A flag is true for any byte but 0. The bytes of a text field after its length are ignored.
 TDecodeResult DecodePla(const QByteArray& bytes);
 
-} // namespace Plafile
+} // namespace Document

@@ -1,9 +1,9 @@
-#include "Plafile/Cp1252.h"
+#include "Document/Cp1252.h"
 
 #include <array>
 #include <cstddef>
 
-namespace Plafile {
+namespace Document {
 
 namespace {
 
@@ -63,4 +63,4 @@ QByteArray ToCp1252(QStringView text)
     return bytes;
 }
 
-} // namespace Plafile
+} // namespace Document

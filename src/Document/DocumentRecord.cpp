@@ -1,27 +1,25 @@
-#include "Plafile/DocumentRecord.h"
+#include "Document/DocumentRecord.h"
 
 #include "Platform/Numbers.h"
 
-namespace Plafile {
+namespace Document {
 
 namespace {
-
-using Document::TPoint;
 
 std::int16_t Coordinate(int value) { return Platform::Wrap16(value); }
 
 } // namespace
 
-Document::TDocumentData ToDocument(const TPlaDocument& record)
+TDocumentData FromRecord(const TPlaDocument& record)
 {
-    Document::TDocumentData document;
+    TDocumentData document;
     document.Plasmid = {record.Name, QString::number(record.Length), record.Linear};
     document.Notes = {record.Author, record.Date, record.Notes};
     for (const TPlaSite& site : record.Sites)
         document.Sites.push_back({site.Name, site.Location, site.ShowLocation, TPoint{site.LabelX, site.LabelY}});
     if (record.Mcs) {
         const TPlaMcs& mcs = *record.Mcs;
-        document.Mcs = Document::TMcs{mcs.Caption, mcs.Names, mcs.StartPos, mcs.EndPos, mcs.ShowStartEnd,
+        document.Mcs = TMcs{mcs.Caption, mcs.Names, mcs.StartPos, mcs.EndPos, mcs.ShowStartEnd,
                                       TPoint{mcs.LabelX, mcs.LabelY}};
     }
     for (const TPlaGene& gene : record.Genes)
@@ -30,7 +28,7 @@ Document::TDocumentData ToDocument(const TPlaDocument& record)
     return document;
 }
 
-TPlaDocument ToRecord(const Document::TDocumentData& document)
+TPlaDocument ToRecord(const TDocumentData& document)
 {
     TPlaDocument record;
     record.Name = document.Plasmid.Name;
@@ -38,15 +36,15 @@ TPlaDocument ToRecord(const Document::TDocumentData& document)
     record.Date = document.Notes.Date;
     record.Author = document.Notes.Author;
     record.Linear = document.Plasmid.Linear;
-    for (const Document::TSite& site : document.Sites)
+    for (const TSite& site : document.Sites)
         record.Sites.push_back({site.Name, site.ShowLocation, site.Location, Coordinate(site.LabelPos.x),
                                 Coordinate(site.LabelPos.y)});
     if (document.Mcs) {
-        const Document::TMcs& mcs = *document.Mcs;
+        const TMcs& mcs = *document.Mcs;
         record.Mcs = TPlaMcs{mcs.Caption, mcs.ShowStartEnd, mcs.Start, mcs.End, Coordinate(mcs.BoxPos.x),
                              Coordinate(mcs.BoxPos.y), mcs.Names};
     }
-    for (const Document::TGene& gene : document.Genes)
+    for (const TGene& gene : document.Genes)
         record.Genes.push_back({gene.Name, gene.Start, gene.End, gene.Style, gene.Thickness,
                                 Coordinate(gene.CircLabel.x), Coordinate(gene.CircLabel.y),
                                 Coordinate(gene.LinLabel.x), Coordinate(gene.LinLabel.y)});
@@ -54,4 +52,4 @@ TPlaDocument ToRecord(const Document::TDocumentData& document)
     return record;
 }
 
-} // namespace Plafile
+} // namespace Document

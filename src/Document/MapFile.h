@@ -1,0 +1,31 @@
+#pragma once
+// Whole map files on the disk: read and checked into a record before anything of them is used, and
+// written so that a failed save leaves the old file as it was.
+
+#include "Document/PlaCodec.h"
+
+#include <QString>
+#include <stdexcept>
+
+namespace Document {
+
+// A map file that could not be read or written; the message says what failed.
+class EInOutError : public std::runtime_error {
+public:
+    explicit EInOutError(const QString& message)
+        : std::runtime_error(message.toStdString())
+    {
+    }
+    QString Message() const { return QString::fromStdString(what()); }
+};
+
+// Reads and checks a whole map file; raises the problem of a file that is missing, not a regular
+// file, too large or damaged, or that asks for what a map cannot hold (a plasmid length below 1, a
+// gene style or thickness the lists do not have).
+TPlaDocument ReadDocument(const QString& fileName);
+
+// Writes the record as the whole file. The new file takes the old one's place only once it is
+// written completely and on the disk; raises "Unable to save ..." with the reason.
+void WriteDocument(const QString& fileName, const TPlaDocument& record);
+
+} // namespace Document
