@@ -1,17 +1,15 @@
 // orbimap-render MAP.pla OUT.png: the map of a file as the program shows it, written as a picture.
-// It needs no display. On any failure it says so in one line on standard error, exits with 1 and
-// leaves no picture behind.
+// It needs no display and no window: the map is painted from the document alone. On any failure it
+// says so in one line on standard error, exits with 1 and leaves no picture behind.
 
-#include "Drawform/CreateForms.h"
-#include "Drawform/Drawform.h"
-#include "Genedia/Genedia.h"
-#include "Mapoutput/Mapoutput.h"
-#include "Plafile/Plafile.h"
-#include "Platform/SafeFile.h"
+#include "Document/DocumentRecord.h"
+#include "Document/MapFile.h"
+#include "Map/MapPainter.h"
 #include "Platform/OneLine.h"
+#include "Platform/SafeFile.h"
 
-#include <QApplication>
 #include <QBuffer>
+#include <QGuiApplication>
 #include <cstdio>
 
 namespace {
@@ -29,6 +27,10 @@ void QuietMessages(QtMsgType type, const QMessageLogContext&, const QString& mes
     if (type == QtFatalMsg)
         std::fprintf(stderr, "orbimap-render: %s\n", qPrintable(message));
 }
+
+// The main window's outer size without a frame: 562 x 520 below a menu bar of 23 pixels, within a
+// border of 2. The centre label is centred on it.
+constexpr QSize UnframedWindowSize(566, 543);
 
 int Fail(const QString& message)
 {
@@ -53,24 +55,26 @@ int main(int argc, char* argv[])
     qInstallMessageHandler(QuietMessages);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    QGuiApplication app(argc, argv);
     const QString mapFile = QString::fromLocal8Bit(argv[1]);
     const QString pictureFile = QString::fromLocal8Bit(argv[2]);
 
-    CreateForms();
-    PlasmidForm->show();
+    Document::TDocumentData document;
     try {
-        Plafile::ReadPlaFile(mapFile);
+        document = Document::FromRecord(Document::ReadDocument(mapFile));
     } catch (const Document::EInOutError& error) {
         return Fail(QStringLiteral("%1: %2").arg(mapFile, error.Message()));
     }
-    GeneDialog->DrawGene();
+    // As the program opens a map: the site labels at their default places, the map font it starts
+    // with, and the main window as it is with no window frame around it.
+    Map::PlaceSitesAtDefaults(document);
+    const QImage picture = Map::PaintMap(document, Map::DefaultMapFont(), UnframedWindowSize);
 
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
     // A map is mostly white: light compression keeps the file small and the command quick.
-    if (!Mapoutput::CaptureMap().save(&buffer, "PNG", 80))
+    if (!picture.save(&buffer, "PNG", 80))
         return Fail(QStringLiteral("%1: the picture could not be made").arg(pictureFile));
     if (const QString problem = Platform::SaveFileAtomically(pictureFile, png); !problem.isEmpty())
         return Fail(QStringLiteral("%1: %2").arg(pictureFile, problem));
