@@ -37,7 +37,7 @@ using Document::TPlaSite;
 
 // Readable failures: documents field by field.
 
-namespace Plafile {
+namespace Document {
 static void PrintTo(const TPlaDocument& document, std::ostream* os)
 {
     *os << "{Name \"" << document.Name.toStdString() << "\", Length " << document.Length << ", Date \""
@@ -58,7 +58,7 @@ static void PrintTo(const TPlaDocument& document, std::ostream* os)
             << gene.LinLeft << ", " << gene.LinTop << '}';
     *os << ", notes \"" << document.Notes.join(u'|').toStdString() << "\"}";
 }
-} // namespace Plafile
+} // namespace Document
 
 namespace {
 

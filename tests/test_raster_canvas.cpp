@@ -3,7 +3,7 @@
 
 #include "Platform/RasterCanvas.h"
 #include "Platform/RasterEllipse.h"
-#include "ProgramFixture.h"
+#include "TestOutput.h"
 
 #include <gtest/gtest.h>
 

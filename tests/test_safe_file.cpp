@@ -3,7 +3,7 @@
 
 #include "FullDisk.h"
 #include "Platform/SafeFile.h"
-#include "ProgramFixture.h"
+#include "TestOutput.h"
 
 #include <QDir>
 #include <QFile>

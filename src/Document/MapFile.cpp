@@ -10,8 +10,8 @@ namespace {
 constexpr qint64 MaxPlaFileSize = qint64{PlaHeaderSize} + 32767LL * PlaSiteRecordSize + PlaMcsRecordSize
     + 32766LL * PlaTextEntrySize + 32767LL * PlaGeneRecordSize + 32767LL * PlaTextEntrySize;
 
-// What the program can hold: a plasmid length of 1..32767 and the genes' styles and thicknesses of
-// the lists. A file that asks for anything else is damaged.
+} // namespace
+
 QString ProblemWith(const TPlaDocument& doc)
 {
     if (doc.Length < 1)
@@ -24,8 +24,6 @@ QString ProblemWith(const TPlaDocument& doc)
     }
     return {};
 }
-
-} // namespace
 
 TPlaDocument ReadDocument(const QString& fileName)
 {

@@ -19,6 +19,10 @@ public:
     QString Message() const { return QString::fromStdString(what()); }
 };
 
+// What a record asks for that a map cannot hold (a plasmid length below 1, a gene style or
+// thickness the lists do not have), or an empty text when the map can hold it all.
+QString ProblemWith(const TPlaDocument& record);
+
 // Reads and checks a whole map file; raises the problem of a file that is missing, not a regular
 // file, too large or damaged, or that asks for what a map cannot hold (a plasmid length below 1, a
 // gene style or thickness the lists do not have).

@@ -1,6 +1,6 @@
 #include "FullDisk.h"
 
-#include "ProgramFixture.h"
+#include "TestOutput.h"
 
 #include <QDir>
 #include <QFile>

@@ -34,15 +34,6 @@ void CreateFormsOnce()
     (void)created;
 }
 
-// The running test's own folder: tests run in parallel processes, one test each.
-QString TestOutputPath()
-{
-    QString dir = QStringLiteral(ORBIMAP_TEST_OUTPUT);
-    if (const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info())
-        dir += QStringLiteral("/%1.%2").arg(QLatin1String(test->test_suite_name()), QLatin1String(test->name()));
-    return dir;
-}
-
 } // namespace
 
 void ProgramTest::SetUp()
@@ -74,11 +65,6 @@ void ProgramTest::SetUp()
         return answer;
     });
     Platform::SetTerminator([this](int) { ++TerminateRequests; });
-
-    // A file left by an earlier run must not stand in for one this test should write.
-    QDir output(TestOutputPath());
-    ASSERT_TRUE(output.removeRecursively() && output.mkpath(QStringLiteral(".")))
-        << "cannot empty the test output folder " << output.path().toStdString();
 
     // An empty document, a blank map and the start-up state of the commands and the font.
     PlasmidForm->ClearAll();
@@ -145,35 +131,3 @@ QImage ProgramTest::ScreenMapArea()
         .toImage();
 }
 
-QString TestOutputDir()
-{
-    const QString dir = TestOutputPath();
-    QDir().mkpath(dir);
-    return dir;
-}
-
-testing::AssertionResult SameImage(const QImage& actual, const QImage& expected, const QString& name)
-{
-    const QImage a = actual.convertToFormat(QImage::Format_RGB32);
-    const QImage e = expected.convertToFormat(QImage::Format_RGB32);
-    if (a == e)
-        return testing::AssertionSuccess();
-    const QString base = TestOutputDir() + u'/' + name;
-    a.save(base + QStringLiteral("-actual.png"));
-    e.save(base + QStringLiteral("-expected.png"));
-    if (a.size() != e.size())
-        return testing::AssertionFailure() << "sizes differ; see " << base.toStdString() << "-actual.png";
-    QImage diff(a.size(), QImage::Format_RGB32);
-    int differing = 0;
-    QPoint first;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            const bool same = a.pixel(x, y) == e.pixel(x, y);
-            diff.setPixel(x, y, same ? 0xFFFFFFFF : 0xFFFF0000);
-            if (!same && differing++ == 0)
-                first = QPoint(x, y);
-        }
-    diff.save(base + QStringLiteral("-diff.png"));
-    return testing::AssertionFailure() << differing << " pixels differ, first at (" << first.x() << ", "
-                                       << first.y() << "); see " << base.toStdString() << "-actual.png";
-}

@@ -4,6 +4,7 @@
 // document, a blank map and seams that answer every message box and modal form without blocking.
 
 #include "Platform/Canvas.h"
+#include "TestOutput.h"
 #include "TestPrinters.h"
 
 #include <QImage>
@@ -50,10 +51,3 @@ private:
     std::vector<std::function<void(QDialog&)>> FModalScripts;
     std::vector<std::optional<QString>> FFileAnswers;
 };
-
-// Compares two pictures pixel for pixel. When they differ it writes the actual and expected picture
-// and a picture of the differing pixels into the running test's output folder, so the failure can be
-// looked at, and says how many pixels differ, the first of them and where the pictures are.
-testing::AssertionResult SameImage(const QImage& actual, const QImage& expected, const QString& name = QStringLiteral("image"));
-// A folder of the running test's own in the build tree, emptied as each ProgramTest starts.
-QString TestOutputDir();

@@ -1,12 +1,12 @@
-// Every test executable runs the real application object on Qt's offscreen platform.
+// The program's tests run the real application object on Qt's offscreen platform.
+
+#include "TestOutput.h"
 
 #include <QApplication>
-#include <gtest/gtest.h>
 
 int main(int argc, char* argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    return RunAllTests(argc, argv);
 }

@@ -1,0 +1,40 @@
+// Arbitrary bytes the whole way from a map file to a painted map: decoded, checked as Open checks
+// them, made a document and painted with every label, as orbimap-render does. Any file that Open
+// would take must paint without a fault the sanitizers see, and into a picture of the map's size.
+
+#include "Document/DocumentRecord.h"
+#include "Document/MapFile.h"
+#include "Map/MapPainter.h"
+
+#include <QByteArray>
+#include <QGuiApplication>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
+    // Fonts need a GUI application object; the offscreen platform needs no display.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QGuiApplication app(*argc, *argv);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const QByteArray bytes =
+        QByteArray::fromRawData(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    const Document::TDecodeResult decoded = Document::DecodePla(bytes);
+    if (!decoded.Document || !Document::ProblemWith(*decoded.Document).isEmpty())
+        return 0;
+    Document::TDocumentData document = Document::FromRecord(*decoded.Document);
+    Map::PlaceSitesAtDefaults(document);
+    const QImage picture = Map::PaintMap(document, Map::DefaultMapFont(), QSize(566, 543));
+    if (picture.size() != QSize(562, 450)) {
+        std::fprintf(stderr, "Broken rule: the painted map is 562 x 450\n");
+        std::abort();
+    }
+    return 0;
+}
