@@ -1,5 +1,6 @@
 // Whole processes, timed from outside: the program's start-up until its main window is shown, the
-// same with the heavy map open, and the command-line renderer. Peak resident memory comes from the
+// same with the heavy map open, and the command-line renderer beside a bare Qt program that writes a
+// blank picture. Peak resident memory comes from the
 // kernel's account of the finished child.
 
 #include "MapFixtures.h"
@@ -81,5 +82,13 @@ void BM_RenderTypicalProcess(benchmark::State& state)
     TimeProcess(state, {ORBIMAP_RENDER, MapFixtures::TypicalMapFile().toStdString(), out});
 }
 BENCHMARK(BM_RenderTypicalProcess)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// The renderer's baseline: the same start of a Qt program and a PNG of the same size, but blank.
+void BM_BlankPngProcess(benchmark::State& state)
+{
+    const std::string out = QDir::temp().filePath(QStringLiteral("orbimap-bench-blank.png")).toStdString();
+    TimeProcess(state, {ORBIMAP_BLANK_PNG, out});
+}
+BENCHMARK(BM_BlankPngProcess)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
 } // namespace
