@@ -1,5 +1,7 @@
 # The front door: `make run` starts the program, `make test` runs every test.
 # Both install the Debian packages the build needs when they are missing.
+# `make install` installs into PREFIX (staged under DESTDIR when given), `make package` builds the
+# Debian package in the build folder.
 
 BUILD      ?= build
 SAN_BUILD  ?= build-sanitize
@@ -7,13 +9,16 @@ BENCH_BUILD ?= build-bench
 JOBS       ?= $(shell nproc)
 PACKAGES   := cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev fonts-liberation2 \
               libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth poppler-utils clang libclang-rt-14-dev \
-              pkg-config
+              pkg-config qt6-svg-dev dpkg-dev file desktop-file-utils shared-mime-info gtk-update-icon-cache \
+              xdg-utils libglib2.0-bin
 SUDO       := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 # Through env, because sudo drops the caller's environment: a package that asks a question must
 # not stop the build at a prompt.
 APT_GET    := $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get
 
-.PHONY: run test test-sanitize bench fuzz setup build clean
+PREFIX     ?= /usr/local
+
+.PHONY: run test test-sanitize bench fuzz setup build install package clean
 
 FUZZ_SECONDS ?= 30
 
@@ -35,6 +40,12 @@ run: build
 
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+install: build
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
+
+package: build
+	cmake --build $(BUILD) --target package
 
 test-sanitize: setup
 	cmake -S . -B $(SAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DORBIMAP_SANITIZE=ON

@@ -1,9 +1,8 @@
 // The program's start-up, ended as soon as the main window has been shown. With a map file as its
-// argument it opens that map first, as Open does, so the memory of a large open map can be measured.
+// argument it opens that map as the program opens the file named on its command line, so the time
+// and memory of a large open map can be measured.
 
 #include "Drawform/Startup.h"
-#include "Genedia/Genedia.h"
-#include "Plafile/Plafile.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -11,11 +10,7 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    StartUp();
-    if (argc > 1) {
-        Plafile::ReadPlaFile(QString::fromLocal8Bit(argv[1]));
-        GeneDialog->DrawGene();
-    }
+    StartUp(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString());
     // The first pass of the event loop paints the window; then the probe ends. (quit() would close
     // the main window first, which asks before a defined plasmid is lost.)
     QTimer::singleShot(0, &app, [] { QCoreApplication::exit(0); });

@@ -119,10 +119,20 @@ void TPlasmidForm::Open1Click()
             AddChosenFile(OpenDialog1.FileName, doc);
         }
     } else if (OpenDialog1.Execute()) {
-        if (!ReadChosenFile(OpenDialog1.FileName, doc))
-            return;
-        AddChosenFile(OpenDialog1.FileName, doc);
+        OpenChosenFile(OpenDialog1.FileName);
+        return;
     }
+    GeneDialog->DrawGene();
+}
+
+void TPlasmidForm::OpenChosenFile(const QString& fileName)
+{
+    // The name the Open dialog starts with next time, as after a choice in it.
+    OpenDialog1.FileName = fileName;
+    Document::TPlaDocument doc;
+    if (!ReadChosenFile(fileName, doc))
+        return;
+    AddChosenFile(fileName, doc);
     GeneDialog->DrawGene();
 }
 

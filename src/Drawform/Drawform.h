@@ -105,6 +105,9 @@ public:
 
     // Empties the document: sites, MCS, genes, parameters and notes.
     void ClearAll();
+    // Open of a file already chosen, with no plasmid defined: the file named on the command line
+    // or in Open's dialog. A file that cannot be read is reported and leaves everything as it was.
+    void OpenChosenFile(const QString& fileName);
 
 protected:
     // FormCloseQuery: closing the window asks first while a plasmid is defined.

@@ -10,7 +10,7 @@
 #include <QApplication>
 #include <memory>
 
-void StartUp()
+void StartUp(const QString& mapFile)
 {
     // The splash screen is the first window: the pictures and fonts must be there before it.
     Platform::PrepareApplication();
@@ -25,4 +25,7 @@ void StartUp()
     }
     DisableCommands();
     PlasmidForm->show();
+    // After the show, so that an error box about the file stands over the main window.
+    if (!mapFile.isEmpty())
+        PlasmidForm->OpenChosenFile(mapFile);
 }

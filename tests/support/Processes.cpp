@@ -1,15 +1,19 @@
 #include "Processes.h"
 
 #include <QProcess>
-#include <QProcessEnvironment>
 #include <gtest/gtest.h>
 
 TProcessRun RunProcess(const QString& program, const QStringList& arguments, const QStringList& unsetVariables)
 {
-    QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const QString& variable : unsetVariables)
         environment.remove(variable);
+    return RunProcessIn(environment, program, arguments);
+}
+
+TProcessRun RunProcessIn(const QProcessEnvironment& environment, const QString& program, const QStringList& arguments)
+{
+    QProcess process;
     process.setProcessEnvironment(environment);
     process.start(program, arguments);
     EXPECT_TRUE(process.waitForFinished(60000)) << program.toStdString() << " did not finish";

@@ -1,6 +1,7 @@
 #pragma once
 // Runs other programs from a test as a script would: the command-line renderer, the PDF tools.
 
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 
@@ -12,5 +13,7 @@ struct TProcessRun {
 
 // Runs the program to its end with the tests' environment, less the variables named.
 TProcessRun RunProcess(const QString& program, const QStringList& arguments, const QStringList& unsetVariables = {});
+// The same with an environment of the test's own.
+TProcessRun RunProcessIn(const QProcessEnvironment& environment, const QString& program, const QStringList& arguments);
 // orbimap-render, the real command, with no platform and no display named at all: it must need none.
 TProcessRun RunRenderCommand(const QStringList& arguments);

@@ -5,6 +5,7 @@
 
 #include "about_button.h"
 #include "about_icon.h"
+#include "document_icon.h"
 #include "helix_pictures.h"
 #include "picture_files.h"
 #include "pixel_art.h"
@@ -32,8 +33,6 @@ void writeAllPictures(const PictureFolder &folder)
     writeToolbarPicture(folder, "switch", switchPicture());
 
     folder.write("about_button.png", aboutButtonPicture(), {26, 26});
-    folder.write("icon32.png", windowIcon(32), {32, 32});
-    folder.write("icon16.png", windowIcon(16), {16, 16});
 
     const QList<QRgb> helixColours = helixPalette();
     for (int frame = 0; frame < helixFrameCount; ++frame)
@@ -41,6 +40,22 @@ void writeAllPictures(const PictureFolder &folder)
                                 helixFrame(frame), {128, 131}, helixColours);
     folder.writeWithPalette("splash.png", splashHelix(), {248, 264}, helixColours);
     folder.writeWithPalette("about_icon.png", aboutIcon(), {48, 46}, aboutIconPalette());
+}
+
+// The program's icon and the map file's icon, laid out as in the hicolor icon theme, so that they
+// are installed as they stand. The window icon is the 16 and 32 pixel program icon.
+void writeDesktopIcons(const QString &folder)
+{
+    const QString theme = folder + "/hicolor/";
+    for (int side : {16, 32, 48, 64, 128, 256}) {
+        const QString sizeFolder = theme + QString("%1x%1/").arg(side);
+        PictureFolder(sizeFolder + "apps").write("orbimap.png", windowIcon(side), {side, side});
+        PictureFolder(sizeFolder + "mimetypes")
+            .write("application-x-orbimap-map.png", documentIcon(side), {side, side});
+    }
+    PictureFolder(theme + "scalable/apps").writeScalable("orbimap.svg", paintWindowIcon, 256);
+    PictureFolder(theme + "scalable/mimetypes")
+        .writeScalable("application-x-orbimap-map.svg", paintDocumentIcon, 256);
 }
 
 } // namespace
@@ -52,7 +67,9 @@ int main(int argc, char *argv[])
         return 2;
     }
     try {
-        writeAllPictures(PictureFolder(QString::fromLocal8Bit(argv[1])));
+        const QString folder = QString::fromLocal8Bit(argv[1]);
+        writeAllPictures(PictureFolder(folder));
+        writeDesktopIcons(folder);
     } catch (const std::exception &error) {
         std::fprintf(stderr, "draw_pictures: %s\n", error.what());
         return 1;

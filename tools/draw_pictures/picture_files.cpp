@@ -2,6 +2,8 @@
 
 #include <QDir>
 #include <QSet>
+#include <QSvgGenerator>
+#include <QSvgRenderer>
 
 #include <stdexcept>
 #include <utility>
@@ -53,6 +55,33 @@ void PictureFolder::writeWithPalette(const QString &fileName, const QImage &pict
         fail(fileName, "was not stored with a palette");
     if (distinctColours(reloaded) > maximumPaletteSize)
         fail(fileName, QString("holds %1 colours").arg(distinctColours(reloaded)));
+}
+
+void PictureFolder::writeScalable(const QString &fileName, IconPainter paint, int side) const
+{
+    const QString path = QDir(m_folder).filePath(fileName);
+    {
+        QSvgGenerator generator;
+        generator.setFileName(path);
+        generator.setSize({side, side});
+        generator.setViewBox(QRect(0, 0, side, side));
+        generator.setResolution(96);
+        generator.setTitle("Orbimap");
+        QPainter painter;
+        if (!painter.begin(&generator))
+            fail(fileName, "cannot be written");
+        // No application object runs here, so the default font has no size, which the SVG writer
+        // warns about; the icons hold no text, and any sized font quiets it.
+        painter.setFont(QFont("Liberation Sans", 12));
+        paint(painter, side);
+        if (!painter.end())
+            fail(fileName, "cannot be written");
+    }
+    const QSvgRenderer reloaded(path);
+    if (!reloaded.isValid())
+        fail(fileName, "does not read back as a picture");
+    if (reloaded.viewBox() != QRect(0, 0, side, side))
+        fail(fileName, "reads back at the wrong size");
 }
 
 QImage PictureFolder::saveAndReload(const QString &fileName, const QImage &picture,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "icon_pictures.h"
+
 #include <QImage>
 #include <QList>
 #include <QString>
@@ -15,6 +17,9 @@ public:
     // Stored as an 8-bit palette image limited to `palette`, which holds at most 16 colours.
     void writeWithPalette(const QString &fileName, const QImage &picture, QSize size,
                           const QList<QRgb> &palette) const;
+
+    // An SVG picture of the icon, `side` pixels wide and high at its natural size.
+    void writeScalable(const QString &fileName, IconPainter paint, int side) const;
 
 private:
     QImage saveAndReload(const QString &fileName, const QImage &picture, QSize size) const;

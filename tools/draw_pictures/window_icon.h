@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QImage>
+#include <QPainter>
 
-// The program's window icon, drawn for a side of 32 or 16 pixels: a small plasmid map, a ring
-// carrying a red arrow for a gene and a blue block for a marker.
+// The program's icon, the window's and the desktop's: a small plasmid map on a light disc, drawn
+// into the square from (0, 0) to (side, side) of any paint device.
+void paintWindowIcon(QPainter &painter, double side);
 QImage windowIcon(int side);
