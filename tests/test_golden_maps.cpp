@@ -12,6 +12,7 @@
 // label dragged away from its default place with the mouse, saved.
 
 #include "DocumentBuilder.h"
+#include "TestFiles.h"
 #include "Processes.h"
 #include "ProgramFixture.h"
 
@@ -60,26 +61,12 @@ struct TGoldenCase {
     friend void PrintTo(const TGoldenCase& mapCase, std::ostream* os) { *os << mapCase.Name(); }
 };
 
-QByteArray FileBytes(const QString& fileName)
-{
-    QFile file(fileName);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void WriteFile(const QString& fileName, const QByteArray& bytes)
-{
-    QFile file(fileName);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << fileName.toStdString();
-    ASSERT_EQ(file.write(bytes), bytes.size()) << fileName.toStdString();
-    ASSERT_TRUE(file.flush()) << fileName.toStdString();
-}
-
 testing::AssertionResult SameBytes(const QByteArray& actual, const QByteArray& expected, const QString& name)
 {
     if (actual == expected)
         return testing::AssertionSuccess();
     const QString actualFile = TestOutputDir() + u'/' + name + QStringLiteral("-actual.pla");
-    WriteFile(actualFile, actual);
+    WriteFileBytes(actualFile, actual);
     qsizetype first = 0;
     while (first < actual.size() && first < expected.size() && actual[first] == expected[first])
         ++first;
@@ -264,7 +251,7 @@ TEST_P(GoldenMapTest, ShowsAndSavesTheRecordedMap)
     if (WritingGoldens()) {
         // The strongest compression: a map is mostly white, so the pictures stay small.
         ASSERT_TRUE(picture.save(goldenPicture, "PNG", 0));
-        WriteFile(goldenFile, bytes);
+        WriteFileBytes(goldenFile, bytes);
     }
 
     ASSERT_TRUE(GoldenExists(goldenPicture));

@@ -3,6 +3,7 @@
 // (made once for these tests into the build's test-output/package).
 
 #include "Processes.h"
+#include "TestFiles.h"
 #include "ProgramFixture.h"
 
 #include <QDir>
@@ -64,14 +65,6 @@ QString ReadText(const QString& fileName)
     QFile file(fileName);
     EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << fileName.toStdString();
     return QString::fromUtf8(file.readAll());
-}
-
-void WriteBytes(const QString& fileName, const QByteArray& bytes)
-{
-    QFile file(fileName);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << fileName.toStdString();
-    ASSERT_EQ(file.write(bytes), bytes.size());
-    ASSERT_TRUE(file.flush());
 }
 
 // Each test starts from an empty output folder: a file left by an earlier run would pass for one
@@ -156,9 +149,9 @@ TEST_F(InstallTest, TheDesktopTellsMapsFromPlaylistsAndGenBankFiles)
     for (qsizetype i = 0; i < song.size(); ++i)
         playlist[514 + 2 * i + 1] = static_cast<char>(song[i].unicode());
     const QString playlistFile = Output(QStringLiteral("songs.pla"));
-    WriteBytes(playlistFile, playlist);
+    WriteFileBytes(playlistFile, playlist);
     const QString genBank = Output(QStringLiteral("pUC19.gb"));
-    WriteBytes(genBank, "LOCUS       pUC19                   2686 bp    DNA     circular SYN 01-JAN-2000\n"
+    WriteFileBytes(genBank, "LOCUS       pUC19                   2686 bp    DNA     circular SYN 01-JAN-2000\n"
                         "DEFINITION  Cloning vector pUC19.\n"
                         "FEATURES             Location/Qualifiers\n"
                         "     CDS             complement(1626..2486)\n"

@@ -1,6 +1,7 @@
 // Writing the document to a map file and reading it back, and files that must not enter it.
 
 #include "DocumentBuilder.h"
+#include "TestFiles.h"
 #include "FullDisk.h"
 #include "Askdia/Askdia.h"
 #include "Drawform/Drawform.h"
@@ -25,20 +26,6 @@
 namespace {
 
 namespace Doc = DocumentBuilder;
-
-QByteArray ReadBytes(const QString& file)
-{
-    QFile f(file);
-    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << file.toStdString();
-    return f.readAll();
-}
-
-void WriteBytes(const QString& file, const QByteArray& bytes)
-{
-    QFile f(file);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    ASSERT_EQ(f.write(bytes), bytes.size());
-}
 
 int Int16At(const QByteArray& bytes, int offset)
 {
@@ -128,7 +115,7 @@ TEST_F(MapFileTest, TheFileHoldsTheDocumentInItsLayout)
     SiteDialog->LstSite->ObjectAs<TRstSite>(0)->move(210, 180);
     const QString file = File(QStringLiteral("layout.pla"));
     Plafile::WritePlaFile(file);
-    const QByteArray bytes = ReadBytes(file);
+    const QByteArray bytes = FileBytes(file);
 
     ASSERT_EQ(bytes.size(), 779 + 2 * 263 + 265 + 3 * 258 + 272 + 2 * 258);
     EXPECT_EQ(Int16At(bytes, 0), 2);
@@ -206,7 +193,7 @@ TEST_F(MapFileTest, OpeningAndSavingWithoutEditsGivesTheSameFile)
     SiteDialog->ReCalcLines();
     const QString file = File(QStringLiteral("unchanged.pla"));
     Plafile::WritePlaFile(file);
-    const QByteArray written = ReadBytes(file);
+    const QByteArray written = FileBytes(file);
 
     // As right after start-up: nothing defined and the notes as the program starts with them.
     PlasmidForm->ClearAll();
@@ -214,7 +201,7 @@ TEST_F(MapFileTest, OpeningAndSavingWithoutEditsGivesTheSameFile)
     Open(file);
     PlasmidForm->Save1Click();
     EXPECT_TRUE(Messages.empty());
-    EXPECT_EQ(ReadBytes(file), written);
+    EXPECT_EQ(FileBytes(file), written);
 }
 
 TEST_F(MapFileTest, EveryMapOfARowOfOpensIsSavedBackAsItWas)
@@ -246,7 +233,7 @@ TEST_F(MapFileTest, EveryMapOfARowOfOpensIsSavedBackAsItWas)
         }
         const QString file = File(map.Name + QStringLiteral(".pla"));
         Plafile::WritePlaFile(file);
-        written[map.Name] = ReadBytes(file);
+        written[map.Name] = FileBytes(file);
         ASSERT_EQ(written[map.Name].size(), map.Size) << map.Name.toStdString();
     }
 
@@ -263,7 +250,7 @@ TEST_F(MapFileTest, EveryMapOfARowOfOpensIsSavedBackAsItWas)
         Open(file);
         PlasmidForm->Save1Click();
         EXPECT_TRUE(Messages.empty());
-        const QByteArray saved = ReadBytes(file);
+        const QByteArray saved = FileBytes(file);
         EXPECT_EQ(saved.size(), written[QLatin1String(name)].size());
         EXPECT_TRUE(saved == written[QLatin1String(name)]) << "the file changed";
     }
@@ -326,14 +313,14 @@ TEST_F(MapFileTest, ASaveOnAFullDiskIsReportedAndLeavesTheOldFile)
     BuildDocument(false);
     const QString file = disk.Path(QStringLiteral("precious.pla"));
     Plafile::WritePlaFile(file);
-    const QByteArray old = ReadBytes(file);
+    const QByteArray old = FileBytes(file);
     ASSERT_TRUE(disk.Fill());
     PlasmidForm->SaveDialog1.FileName = file;
     Doc::AddSite(QStringLiteral("BamHI"), 417);
 
     PlasmidForm->Save1Click();
 
-    EXPECT_EQ(ReadBytes(file), old);
+    EXPECT_EQ(FileBytes(file), old);
     EXPECT_EQ(disk.Files(), QStringList{QStringLiteral("precious.pla")}) << "no new file is left beside it";
     EXPECT_EQ(MessageTexts(),
               std::vector<QString>{QStringLiteral("Unable to save \"%1\": No space left on device").arg(file)});
@@ -342,11 +329,11 @@ TEST_F(MapFileTest, ASaveOnAFullDiskIsReportedAndLeavesTheOldFile)
 TEST_F(MapFileTest, SaveWithoutAPlasmidWritesNothing)
 {
     const QString file = File(QStringLiteral("kept.pla"));
-    WriteBytes(file, QByteArray("old contents"));
+    WriteFileBytes(file, QByteArray("old contents"));
     PlasmidForm->SaveDialog1.FileName = file;
     PlasmidForm->Save1Click();
     PlasmidForm->SaveAs1Click();
-    EXPECT_EQ(ReadBytes(file), QByteArray("old contents"));
+    EXPECT_EQ(FileBytes(file), QByteArray("old contents"));
     EXPECT_EQ(Messages.size(), 2u);
 }
 
@@ -356,7 +343,7 @@ TEST_F(MapFileTest, DamagedFilesAreRefusedWhole)
     BuildDocument(false);
     const QString good = File(QStringLiteral("good.pla"));
     Plafile::WritePlaFile(good);
-    const QByteArray valid = ReadBytes(good);
+    const QByteArray valid = FileBytes(good);
 
     auto withInt16 = [&valid](int offset, int value) {
         QByteArray b = valid;
@@ -394,7 +381,7 @@ TEST_F(MapFileTest, DamagedFilesAreRefusedWhole)
         PlasmidForm->ClearAll();
         ParaDialog->PlasmidLength->setEnabled(true);
         const QString file = File(QStringLiteral("damaged.pla"));
-        WriteBytes(file, c.bytes);
+        WriteFileBytes(file, c.bytes);
         const TSnapshot before = Snapshot();
         Open(file);
         EXPECT_EQ(MessageTexts(), std::vector<QString>{c.message}) << c.name;
@@ -454,7 +441,7 @@ TEST_F(MapFileTest, AFileCutShortSaysSo)
     BuildDocument(false);
     const QString file = File(QStringLiteral("short.pla"));
     Plafile::WritePlaFile(file);
-    WriteBytes(file, ReadBytes(file).left(900));
+    WriteFileBytes(file, FileBytes(file).left(900));
     PlasmidForm->ClearAll();
     Open(file);
     ASSERT_EQ(Messages.size(), 1u);

@@ -3,6 +3,7 @@
 // and foreign files with a clear error or a document, never a crash.
 
 #include "Document/Cp1252.h"
+#include "TestFiles.h"
 #include "Document/PlaCodec.h"
 #include "TestPrinters.h"
 
@@ -257,13 +258,6 @@ void ExpectCleanResult(const QByteArray& bytes)
 }
 
 QDir FuzzFolder(const QString& name) { return QDir(QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral("../fuzz/") + name)); }
-
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
-    return file.readAll();
-}
 
 // ---- Layout ----
 
@@ -689,7 +683,7 @@ TEST(PlaFuzzInputs, SeedFilesReadAndWriteBackByteForByte)
     ASSERT_FALSE(seeds.isEmpty()) << corpus.path().toStdString();
     for (const QString& seed : seeds) {
         SCOPED_TRACE(seed.toStdString());
-        const QByteArray bytes = ReadAll(corpus.filePath(seed));
+        const QByteArray bytes = FileBytes(corpus.filePath(seed));
         const TDecodeResult result = DecodePla(bytes);
         ASSERT_TRUE(result.Document) << result.Error.toStdString();
         EXPECT_EQ(EncodePla(*result.Document), bytes);
@@ -707,7 +701,7 @@ TEST(PlaFuzzInputs, RegressionInputsReadCleanly)
     ASSERT_FALSE(inputs.isEmpty()) << regressions.path().toStdString();
     for (const QString& input : inputs) {
         SCOPED_TRACE(input.toStdString());
-        ExpectCleanResult(ReadAll(regressions.filePath(input)));
+        ExpectCleanResult(FileBytes(regressions.filePath(input)));
     }
 }
 

@@ -2,6 +2,7 @@
 // beside it; only regular files are read, and never more than the caller's limit.
 
 #include "FullDisk.h"
+#include "TestFiles.h"
 #include "Platform/SafeFile.h"
 #include "TestOutput.h"
 
@@ -16,21 +17,6 @@
 #include <unistd.h>
 
 namespace {
-
-QByteArray ReadBytes(const QString& file)
-{
-    QFile f(file);
-    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << file.toStdString();
-    return f.readAll();
-}
-
-void WriteBytes(const QString& file, const QByteArray& bytes)
-{
-    QFile f(file);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    ASSERT_EQ(f.write(bytes), bytes.size());
-    ASSERT_TRUE(f.flush());
-}
 
 QStringList FilesIn(const QString& dir)
 {
@@ -89,14 +75,14 @@ TEST_P(SaveStepTest, AFailedStepLeavesTheOldFileAndNothingBesideIt)
 {
     const QString dir = TestOutputDir();
     const QString file = dir + QStringLiteral("/map.pla");
-    WriteBytes(file, QByteArray("the old map"));
+    WriteFileBytes(file, QByteArray("the old map"));
     FailingSteps steps(GetParam().Step);
     Platform::SetSaveSteps(&steps);
 
     const QString problem = Platform::SaveFileAtomically(file, QByteArray(5000, 'n'));
 
     EXPECT_FALSE(problem.isEmpty()) << "a failed save must not be reported as done";
-    EXPECT_EQ(ReadBytes(file), QByteArray("the old map"));
+    EXPECT_EQ(FileBytes(file), QByteArray("the old map"));
     EXPECT_EQ(FilesIn(dir), QStringList{QStringLiteral("map.pla")});
 }
 
@@ -108,9 +94,9 @@ INSTANTIATE_TEST_SUITE_P(EachStep, SaveStepTest,
 TEST(SafeFileTest, ASaveReplacesTheWholeFile)
 {
     const QString file = TestOutputDir() + QStringLiteral("/map.pla");
-    WriteBytes(file, QByteArray(9000, 'o'));
+    WriteFileBytes(file, QByteArray(9000, 'o'));
     EXPECT_EQ(Platform::SaveFileAtomically(file, QByteArray("new")), QString());
-    EXPECT_EQ(ReadBytes(file), QByteArray("new"));
+    EXPECT_EQ(FileBytes(file), QByteArray("new"));
     EXPECT_EQ(FilesIn(TestOutputDir()), QStringList{QStringLiteral("map.pla")});
 }
 
@@ -131,14 +117,14 @@ TEST_P(FullDiskSaveTest, TheOldFileStaysByteForByte)
         GTEST_SKIP() << disk.Problem().toStdString();
     const QString file = disk.Path(QStringLiteral("map.pla"));
     const QByteArray old(1000, 'o');
-    WriteBytes(file, old);
+    WriteFileBytes(file, old);
     ASSERT_TRUE(disk.Fill(GetParam().FreeBytes));
 
     // Smaller than Qt's write buffer, where a failure used to go unnoticed.
     const QString problem = Platform::SaveFileAtomically(file, QByteArray(12000, 'n'));
 
     EXPECT_EQ(problem, GetParam().Problem);
-    EXPECT_EQ(ReadBytes(file), old);
+    EXPECT_EQ(FileBytes(file), old);
     EXPECT_EQ(disk.Files(), QStringList{QStringLiteral("map.pla")});
 }
 
@@ -209,7 +195,7 @@ TEST(ReadRegularFileTest, OnlyRegularFilesAreRead)
 TEST(ReadRegularFileTest, TheLimitIsExact)
 {
     const QString file = TestOutputDir() + QStringLiteral("/map.pla");
-    WriteBytes(file, QByteArray(100, 'm'));
+    WriteFileBytes(file, QByteArray(100, 'm'));
     const Platform::TReadResult atLimit = Platform::ReadRegularFile(file, 100);
     EXPECT_EQ(atLimit.Bytes, QByteArray(100, 'm'));
     EXPECT_FALSE(atLimit.TooLarge);
