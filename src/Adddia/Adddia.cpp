@@ -1,62 +1,18 @@
 #include "Adddia/Adddia.h"
 
+#include "Document/FragmentEdits.h"
 #include "Genedia/Genedia.h"
 #include "Mcsdia/Mcsdia.h"
 #include "Paradia/Paradia.h"
+#include "Plafile/Plafile.h"
 #include "Platform/Help.h"
 #include "Platform/MessageBox.h"
 #include "Platform/Numbers.h"
 #include "Sitedia/Sitedia.h"
-#include "Tmcs/Tmcs.h"
-#include "Trst/Trst.h"
 
 #include <QLabel>
-#include <algorithm>
 
 TAddDialog* AddDialog = nullptr;
-
-namespace {
-
-constexpr int MaxPosition = 32767;
-
-// The highest position any feature takes after inserting length base pairs at start.
-int HighestPositionAfterInsert(int start, int length)
-{
-    int highest = 0;
-    auto consider = [&highest](int position) { highest = std::max(highest, position); };
-    for (int i = 0; i < SiteDialog->LstSite->Count(); ++i) {
-        const int location = SiteDialog->LstSite->ObjectAs<TRstSite>(i)->GetLocation();
-        consider(location > start ? location + length : location);
-    }
-    if (MCSDialog->LstSite->Count() > 0) {
-        const auto* mcs = MCSDialog->LstSite->ObjectAs<TMcsSite>(0);
-        const int s = mcs->StartPos();
-        const int e = mcs->EndPos();
-        consider(s >= start ? s + length : s);
-        consider(s >= start || e >= start ? e + length : e);
-    }
-    for (int i = 0; i < GeneDialog->GeneCount(); ++i) {
-        const TGeneObj* gene = GeneDialog->Gene(i);
-        consider(gene->StartPos >= start ? gene->StartPos + length : gene->StartPos);
-        consider(gene->EndPos >= start ? gene->EndPos + length : gene->EndPos);
-    }
-    return highest;
-}
-
-} // namespace
-
-std::optional<QString> InsertRefusal(int plasmidLength, int start, int length)
-{
-    if (start < 0 || length < 0)
-        return QStringLiteral("No negative values allowed");
-    if (plasmidLength <= 0)
-        return QStringLiteral("Invalid plasmid length.");
-    if (start > plasmidLength)
-        return QStringLiteral("Start exceeds plasmidlength");
-    if (length > MaxPosition - plasmidLength || HighestPositionAfterInsert(start, length) > MaxPosition)
-        return QStringLiteral("Invalid plasmid length.");
-    return std::nullopt;
-}
 
 TAddDialog::TAddDialog()
     : TForm(QStringLiteral("Insert fragment"), 235, 137, Platform::MakeFont(QStringLiteral("MS Sans Serif"), 11, false))
@@ -84,7 +40,7 @@ void TAddDialog::Button2Click()
         Close();
         return;
     }
-    if (const auto refusal = InsertRefusal(ParaDialog->RetLength(), *startValue, *lengthValue)) {
+    if (const auto refusal = Document::InsertRefusal(Plafile::CurrentDocument(), *startValue, *lengthValue)) {
         Platform::MessageBox(*refusal, Platform::ErrorCaption);
         return;
     }

@@ -4,7 +4,6 @@
 
 #include "Platform/Controls.h"
 
-#include <optional>
 
 class QLabel;
 
@@ -25,9 +24,5 @@ public:
     void Button1Click();
     void Button4Click();
 };
-
-// Why an insertion of length base pairs at start into a plasmid of plasmidLength cannot be made, or
-// nothing when it can: the length and every position that moves must stay within 1..32767.
-std::optional<QString> InsertRefusal(int plasmidLength, int start, int length);
 
 extern TAddDialog* AddDialog;

@@ -1,5 +1,6 @@
 #include "Deldia/Deldia.h"
 
+#include "Document/FragmentEdits.h"
 #include "Genedia/Genedia.h"
 #include "Mcsdia/Mcsdia.h"
 #include "Paradia/Paradia.h"
@@ -11,21 +12,6 @@
 #include <QLabel>
 
 TDeleteDialog* DeleteDialog = nullptr;
-
-std::optional<QString> DeleteRefusal(int plasmidLength, int start, int end)
-{
-    if (start < 0 || end < 0)
-        return QStringLiteral("No negative values allowed");
-    if (plasmidLength <= 0)
-        return QStringLiteral("Invalid plasmid length.");
-    if (start > plasmidLength || end > plasmidLength)
-        return QStringLiteral("Start or End exceeds plasmidlength");
-    if (start > end)
-        return QStringLiteral("Start must not be greater than End");
-    if (plasmidLength - (end - start) < 1)
-        return QStringLiteral("Invalid plasmid length.");
-    return std::nullopt;
-}
 
 TDeleteDialog::TDeleteDialog()
     : TForm(QStringLiteral("Delete fragment"), 240, 135, Platform::MakeFont(QStringLiteral("MS Sans Serif"), 11, false))
@@ -53,7 +39,7 @@ void TDeleteDialog::Button2Click()
         Close();
         return;
     }
-    if (const auto refusal = DeleteRefusal(ParaDialog->RetLength(), *startValue, *endValue)) {
+    if (const auto refusal = Document::DeleteRefusal(ParaDialog->RetLength(), *startValue, *endValue)) {
         Platform::MessageBox(*refusal, Platform::ErrorCaption);
         return;
     }

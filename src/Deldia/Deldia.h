@@ -4,7 +4,6 @@
 
 #include "Platform/Controls.h"
 
-#include <optional>
 
 class QLabel;
 
@@ -25,9 +24,5 @@ public:
     void Button1Click();
     void Button4Click();
 };
-
-// Why the stretch start..end cannot be cut out of a plasmid of plasmidLength, or nothing when it can:
-// both ends lie on the plasmid, in order, and at least one base pair remains.
-std::optional<QString> DeleteRefusal(int plasmidLength, int start, int end);
 
 extern TDeleteDialog* DeleteDialog;

@@ -1,6 +1,7 @@
 #include "Mcsdia/Mcsdia.h"
 
 #include "Drawform/Drawform.h"
+#include "Document/FragmentEdits.h"
 #include "Map/Labels.h"
 #include "Mapdraw/Mapdraw.h"
 #include "Paradia/Paradia.h"
@@ -341,36 +342,21 @@ void TMCSDialog::ModifyLength(std::int16_t a, std::int16_t b, std::uint8_t kind)
     TMcsSite* mcs = Mcs();
     if (!mcs)
         return;
-    std::int16_t s = mcs->StartPos();
-    std::int16_t e = mcs->EndPos();
+    const Document::TSpan span{mcs->StartPos(), mcs->EndPos()};
+    std::optional<Document::TSpan> moved;
     if (kind == 1) {
-        if (s >= a) {
-            s = Platform::Wrap16(s + b);
-            e = Platform::Wrap16(e + b);
-        } else if (e >= a) {
-            e = Platform::Wrap16(e + b);
-        }
+        moved = Document::McsAfterInsert(span, a, b);
     } else if (kind == 0) {
-        // Start and end are compared one by one, also for an MCS through position 0.
-        const std::int16_t d = Platform::Wrap16(b - a);
-        if (s >= a && e <= b) {
+        moved = Document::McsAfterDelete(span, a, b);
+        if (!moved) {
             LstSiteClear();
             return;
-        }
-        if (s >= b) {
-            s = Platform::Wrap16(s - d);
-            e = Platform::Wrap16(e - d);
-        } else if (a <= e && e <= b) {
-            e = a;
-        } else if (a <= s && s <= b) {
-            s = a;
-            e = Platform::Wrap16(e - d);
-        } else if (s < a && e > b) {
-            e = Platform::Wrap16(e - d);
         }
     } else {
         return;
     }
+    const std::int16_t s = Platform::Wrap16(moved->Start);
+    const std::int16_t e = Platform::Wrap16(moved->End);
     mcs->SetStartPos(s);
     mcs->SetEndPos(e);
     if (mcs->ShowStartEnd())

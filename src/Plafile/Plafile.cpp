@@ -1,5 +1,6 @@
 #include "Plafile/Plafile.h"
 
+#include "Document/DocumentRecord.h"
 #include "Document/MapFile.h"
 #include "Drawform/Drawform.h"
 #include "Genedia/Genedia.h"
@@ -106,6 +107,8 @@ void AddDocument(const TPlaDocument& doc)
     MCSDialog->ReCalcPoints();
     EnableCommands();
 }
+
+Document::TDocumentData CurrentDocument() { return Document::FromRecord(CollectDocument()); }
 
 void ReadPlaFile(const QString& fileName) { AddDocument(Document::ReadDocument(fileName)); }
 

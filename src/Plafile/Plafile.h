@@ -1,6 +1,7 @@
 #pragma once
 // Moving a whole document between a map file and the dialogs and labels where it lives.
 
+#include "Document/Document.h"
 #include "Document/MapFile.h"
 
 #include <QString>
@@ -13,6 +14,8 @@ void WritePlaFile(const QString& fileName);
 // Adds a document that was read to the program, then puts the site labels at their default places
 // and enables the document commands.
 void AddDocument(const Document::TPlaDocument& doc);
+// The document as the dialogs and labels hold it now.
+Document::TDocumentData CurrentDocument();
 // Document::ReadDocument, then AddDocument: a damaged file adds nothing and raises the problem.
 void ReadPlaFile(const QString& fileName);
 

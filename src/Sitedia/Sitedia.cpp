@@ -1,5 +1,6 @@
 #include "Sitedia/Sitedia.h"
 
+#include "Document/FragmentEdits.h"
 #include "Drawform/Drawform.h"
 #include "Mapdraw/Mapdraw.h"
 #include "Paradia/Paradia.h"
@@ -282,14 +283,14 @@ void TSiteDialog::ModifyLength(std::int16_t a, std::int16_t b, std::uint8_t kind
         const std::int16_t location = site->GetLocation();
         std::int16_t moved = location;
         if (kind == 0) {
-            if (a <= location && location <= b) {
+            const std::optional<int> kept = Document::SiteAfterDelete(location, a, b);
+            if (!kept) {
                 RemoveEntry(i);
                 continue;
             }
-            if (location > b)
-                moved = Platform::Wrap16(location - (b - a));
-        } else if (kind == 1 && location > a) {
-            moved = Platform::Wrap16(location + b);
+            moved = Platform::Wrap16(*kept);
+        } else if (kind == 1) {
+            moved = Platform::Wrap16(Document::SiteAfterInsert(location, a, b));
         }
         if (moved != location) {
             site->SetLocation(moved);
