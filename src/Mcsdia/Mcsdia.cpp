@@ -1,6 +1,7 @@
 #include "Mcsdia/Mcsdia.h"
 
 #include "Drawform/Drawform.h"
+#include "Map/DefaultPlaces.h"
 #include "Mapdraw/Mapdraw.h"
 #include "Paradia/Paradia.h"
 #include "Platform/Help.h"
@@ -233,20 +234,8 @@ void TMCSDialog::McsPoints(TMcsSite* mcs)
         return;
     const int s = mcs->StartPos();
     const int e = mcs->EndPos();
-    int middle = 0;
-    if (s > e) {
-        // Through position 0: the middle lies d base pairs before position 0 or after it.
-        const int d = length - s;
-        middle = Platform::RoundHalfEven((e + d) / 2.0 - d);
-    } else {
-        middle = s + Platform::RoundHalfEven((e - s) / 2.0);
-    }
-
-    // A new box goes 200 pixels left or right of the picture's middle, at the height of the MCS's
-    // middle on the circle, on either kind of map.
-    const int h = Platform::RoundHalfEven(PlasmidForm->Image1->width() / 2.0);
-    TPoint place = Mapdraw::CircPoint(middle, 0);
-    place.x = place.x < h ? h - Map::BaseRadius - 50 : h + Map::BaseRadius + 50;
+    const int middle = Map::McsMiddle(length, s, e);
+    const TPoint place = Map::DefaultMcsBoxPlace(length, s, e);
     mcs->SetPoint(TFeaturePoint::fpLabelPos, place);
     mcs->SetPoint(TFeaturePoint::fpLabelCentre, place);
 

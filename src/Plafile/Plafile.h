@@ -18,11 +18,13 @@ public:
     QString Message() const { return QString::fromStdString(what()); }
 };
 
+// The document as the dialogs and labels hold it: what a save writes.
+TPlaDocument CollectDocument();
 // Writes the document. The new file takes the old one's place only once it is written completely
 // and on the disk: a failed save leaves the old file as it was.
 void WritePlaFile(const QString& fileName);
 // Reads and checks a whole map file without touching the document; raises the problem of a file
-// that is missing, not a regular file, too large or damaged.
+// that is missing, not a regular file, too large or damaged. Needs Qt Core only.
 TPlaDocument ReadDocument(const QString& fileName);
 // Adds a document that was read to the program, then puts the site labels at their default places
 // and enables the document commands.

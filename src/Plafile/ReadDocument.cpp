@@ -1,0 +1,45 @@
+#include "Plafile/Plafile.h"
+
+#include "Platform/SafeFile.h"
+
+namespace Plafile {
+
+namespace {
+
+// The largest file the format can describe: every count at 32767.
+constexpr qint64 MaxPlaFileSize = qint64{PlaHeaderSize} + 32767LL * PlaSiteRecordSize + PlaMcsRecordSize
+    + 32766LL * PlaTextEntrySize + 32767LL * PlaGeneRecordSize + 32767LL * PlaTextEntrySize;
+
+// What the program can hold: a plasmid length of 1..32767 and the genes' styles and thicknesses of
+// the lists. A file that asks for anything else is damaged.
+QString ProblemWith(const TPlaDocument& doc)
+{
+    if (doc.Length < 1)
+        return QStringLiteral("Damaged map file: a plasmid length of %1").arg(doc.Length);
+    for (const TPlaGene& gene : doc.Genes) {
+        if (gene.Style < 0 || gene.Style > 8)
+            return QStringLiteral("Damaged map file: gene style %1").arg(gene.Style);
+        if (gene.Thickness < 0 || gene.Thickness > 3)
+            return QStringLiteral("Damaged map file: gene thickness %1").arg(gene.Thickness);
+    }
+    return {};
+}
+
+} // namespace
+
+TPlaDocument ReadDocument(const QString& fileName)
+{
+    Platform::TReadResult read = Platform::ReadRegularFile(fileName, MaxPlaFileSize);
+    if (read.TooLarge)
+        throw EInOutError(QStringLiteral("Damaged map file: too large for a map"));
+    if (!read.Error.isEmpty())
+        throw EInOutError(read.Error);
+    TDecodeResult decoded = DecodePla(read.Bytes);
+    if (!decoded.Document)
+        throw EInOutError(decoded.Error);
+    if (const QString problem = ProblemWith(*decoded.Document); !problem.isEmpty())
+        throw EInOutError(problem);
+    return std::move(*decoded.Document);
+}
+
+} // namespace Plafile
