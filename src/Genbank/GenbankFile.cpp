@@ -3,7 +3,6 @@
 #include "Platform/SafeFile.h"
 
 #include <QFileInfo>
-#include <QLocale>
 
 namespace Genbank {
 
@@ -24,8 +23,8 @@ TFileImport ImportGenbankFile(const QString& fileName)
 {
     const Platform::TReadResult read = Platform::ReadRegularFile(fileName, MaxGenbankFileSize);
     if (read.TooLarge)
-        return {std::nullopt, QStringLiteral("the file is too large for a map, which holds at most %1 bp")
-                                  .arg(QLocale::c().toString(MaxRecordLength))};
+        return {std::nullopt,
+                QStringLiteral("the file is too large for a map, which holds at most %1").arg(BasePairs(MaxRecordLength))};
     if (!read.Error.isEmpty())
         return {std::nullopt, read.Error};
     TImportResult imported = ImportGenbank(read.Bytes);

@@ -260,7 +260,7 @@ private:
             return !words.Style && !words.Thickness && !words.Start && !words.End && !words.ShowStartEnd;
         });
         Document::TSite site;
-        site.Name = name.left(SiteNameLength);
+        site.Name = name.left(SiteNameLength).trimmed();
         site.Location = Position(style && style->Location ? *style->Location : SpanOf(stretches).first);
         site.ShowLocation = style && style->ShowLocation;
         Doc().Sites.push_back(site);
@@ -301,7 +301,7 @@ private:
         const bool oneGene = stretches.size() == 1;
         for (const TStretch& stretch : stretches) {
             Document::TGene gene;
-            gene.Name = name.left(GeneNameLength);
+            gene.Name = name.left(GeneNameLength).trimmed();
             gene.Start = Position(stretch.Minus ? stretch.Hi : stretch.Lo);
             gene.End = Position(stretch.Minus ? stretch.Lo : stretch.Hi);
             gene.Style = style && style->Style ? static_cast<std::int16_t>(*style->Style) : StyleForType(feature.Key);

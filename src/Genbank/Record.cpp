@@ -1,7 +1,5 @@
 #include "Genbank/Record.h"
 
-#include <QLocale>
-
 #include <utility>
 
 namespace Genbank {
@@ -137,8 +135,8 @@ private:
         if (length < 1)
             return Refuse(QStringLiteral("the LOCUS line gives a length of %1 bp").arg(length));
         if (length > MaxRecordLength)
-            return Refuse(QStringLiteral("the record is %1 bp long; a map holds at most %2 bp")
-                              .arg(QLocale::c().toString(length), QLocale::c().toString(MaxRecordLength)));
+            return Refuse(QStringLiteral("the record is %1 long; a map holds at most %2")
+                              .arg(BasePairs(length), BasePairs(MaxRecordLength)));
         FRecord.Length = static_cast<int>(length);
         if (unit > 2)
             FRecord.LocusName = words[1];
@@ -350,6 +348,14 @@ QStringList TFeature::Values(const QString& name) const
         if (qualifier.Name == name)
             values << qualifier.Value;
     return values;
+}
+
+QString BasePairs(qlonglong length)
+{
+    QString digits = QString::number(length);
+    for (qsizetype comma = digits.size() - 3; comma > (length < 0 ? 1 : 0); comma -= 3)
+        digits.insert(comma, u',');
+    return digits + QStringLiteral(" bp");
 }
 
 QString TReadError::Message() const { return QStringLiteral("line %1: %2").arg(Line).arg(Text); }

@@ -17,6 +17,9 @@ namespace Genbank {
 // The longest record a map holds.
 inline constexpr int MaxRecordLength = 32767;
 
+// A length as the messages write it: "32,767 bp".
+QString BasePairs(qlonglong length);
+
 struct TQualifier {
     // Without the slash.
     QString Name;
