@@ -1,11 +1,14 @@
-// orbimap-render MAP.pla OUT.png: the map of a file as the program shows it, written as a picture.
-// It needs no display. On any failure it says so in one line on standard error, exits with 1 and
-// leaves no picture behind.
+// orbimap-render MAP.pla OUT.png: the map of a file as the program shows it, written as a picture;
+// a MAP named .gb, .gbk or .genbank is read as a GenBank file. It needs no display. On any failure
+// it says so in one line on standard error, exits with 1 and leaves no picture behind.
 
 #include "Drawform/CreateForms.h"
 #include "Drawform/Drawform.h"
+#include "Genbank/GenbankFile.h"
 #include "Genedia/Genedia.h"
+#include "Map/DefaultPlaces.h"
 #include "Mapoutput/Mapoutput.h"
+#include "Plafile/DocumentRecord.h"
 #include "Plafile/Plafile.h"
 #include "Platform/SafeFile.h"
 
@@ -17,6 +20,7 @@ namespace {
 
 const char Usage[] =
     "Usage: orbimap-render MAP.pla OUT.png\n"
+    "       orbimap-render MAP.gb OUT.png   (a GenBank file: .gb, .gbk or .genbank)\n"
     "Reads a plasmid map file and writes its map, as the program shows it (562 x 450 pixels,\n"
     "labels included), as a PNG picture. Needs no display. Exits with 0 on success and 1 when\n"
     "the map file cannot be read or the picture cannot be written; then nothing is written\nand an old picture of that name stays as it was.\n";
@@ -57,10 +61,18 @@ int main(int argc, char* argv[])
 
     CreateForms();
     PlasmidForm->show();
-    try {
-        Plafile::ReadPlaFile(mapFile);
-    } catch (const Plafile::EInOutError& error) {
-        return Fail(QStringLiteral("%1: %2").arg(mapFile, error.Message()));
+    if (Genbank::IsGenbankFileName(mapFile)) {
+        Genbank::TFileImport read = Genbank::ImportGenbankFile(mapFile);
+        if (!read.Import)
+            return Fail(QStringLiteral("%1: %2").arg(mapFile, read.Error));
+        Map::PlaceNewLabels(read.Import->Document);
+        Plafile::AddDocument(Plafile::ToRecord(read.Import->Document));
+    } else {
+        try {
+            Plafile::ReadPlaFile(mapFile);
+        } catch (const Plafile::EInOutError& error) {
+            return Fail(QStringLiteral("%1: %2").arg(mapFile, error.Message()));
+        }
     }
     GeneDialog->DrawGene();
 
