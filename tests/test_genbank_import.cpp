@@ -5,6 +5,8 @@
 #include "Genbank/Import.h"
 
 #include <QByteArray>
+#include <QDir>
+#include <QFile>
 #include <QString>
 #include <gtest/gtest.h>
 
@@ -325,6 +327,28 @@ TEST(GenbankImport, DamagedFilesAreRefusedWithTheirLine)
         EXPECT_EQ(result.Error.Text, QString::fromUtf8(c.Message)) << c.Name;
     }
     EXPECT_EQ(ImportGenbank("LOCUS x\n").Error.Message(), QStringLiteral("line 1: the LOCUS line gives no length in bp"));
+}
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    return file.readAll();
+}
+
+// The fuzzer's starting records import; the inputs it once found to break the import (fuzz/run.sh
+// keeps them) are refused or imported cleanly.
+TEST(GenbankFuzzInputs, SeedsImportAndFindingsReadCleanly)
+{
+    const QDir seeds(QStringLiteral(ORBIMAP_SOURCE_DIR "/fuzz/genbank_corpus"));
+    ASSERT_GE(seeds.entryList(QDir::Files).size(), 4);
+    for (const QString& seed : seeds.entryList(QDir::Files))
+        EXPECT_TRUE(ImportGenbank(ReadAll(seeds.filePath(seed))).Import) << seed.toStdString();
+    const QDir findings(QStringLiteral(ORBIMAP_SOURCE_DIR "/fuzz/genbank_findings"));
+    for (const QString& finding : findings.entryList(QDir::Files)) {
+        const Genbank::TImportResult result = ImportGenbank(ReadAll(findings.filePath(finding)));
+        EXPECT_NE(result.Import.has_value(), !result.Error.Text.isEmpty()) << finding.toStdString();
+    }
 }
 
 } // namespace
