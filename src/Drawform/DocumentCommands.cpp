@@ -23,24 +23,16 @@ bool AskNew()
     return AskDialog->Tag == 1;
 }
 
-// Reads the whole chosen file and checks it; false when it cannot enter the document, which the
-// error box has reported. Nothing of the document is touched here.
-bool ReadChosenFile(const QString& fileName, Document::TPlaDocument& doc)
+// Reads the whole chosen map file and checks it; nothing when it cannot enter the document, which
+// the error box has reported. Nothing of the document is touched here.
+std::optional<TPlasmidForm::TChosenMap> ReadChosenFile(const QString& fileName)
 {
     try {
-        doc = Document::ReadDocument(fileName);
+        return TPlasmidForm::TChosenMap{Document::ReadDocument(fileName), fileName, std::nullopt, {}, {}};
     } catch (const Document::EInOutError& error) {
         Platform::ShowError(error.Message());
-        return false;
+        return std::nullopt;
     }
-    return true;
-}
-
-void AddChosenFile(const QString& fileName, const Document::TPlaDocument& doc)
-{
-    Plafile::AddDocument(doc);
-    PlasmidForm->SaveDialog1.FileName = fileName;
-    ParaDialog->PlasmidLength->setEnabled(false);
 }
 
 void WriteTo(const QString& fileName)
@@ -50,16 +42,6 @@ void WriteTo(const QString& fileName)
     } catch (const Document::EInOutError& error) {
         Platform::ShowError(error.Message());
     }
-}
-
-// Saving a map without a plasmid would overwrite a file with nothing.
-bool RefuseEmptySave()
-{
-    if (PlasmidDefined())
-        return false;
-    Platform::MessageBox(QStringLiteral("There is no plasmid to save: the map has no valid length."),
-                         Platform::ErrorCaption);
-    return true;
 }
 
 } // namespace
@@ -77,6 +59,7 @@ void TPlasmidForm::ClearAll()
     NoteDialog->EdtAuthor->SetText(QString());
     NoteDialog->EdtDate->SetText(QString());
     NoteDialog->EdtNotes->ClearLines();
+    GenbankSequence.reset();
 }
 
 void TPlasmidForm::New1Click()
@@ -96,15 +79,17 @@ void TPlasmidForm::New1Click()
     Platform::ExecModal(*ParaDialog);
 }
 
-void TPlasmidForm::Open1Click()
+void TPlasmidForm::Open1Click() { OpenMap(OpenDialog1, QStringLiteral("*.pla"), ReadChosenFile); }
+
+void TPlasmidForm::OpenMap(Platform::TFileDialog& dialog, const QString& pattern, const TMapReader& read)
 {
-    Document::TPlaDocument doc;
+    std::optional<TChosenMap> map;
     if (PlasmidDefined()) {
         if (AskNew()) {
-            OpenDialog1.FileName = QStringLiteral("*.pla");
-            const bool chosen = OpenDialog1.Execute();
+            dialog.FileName = pattern;
+            const bool chosen = dialog.Execute();
             // A file that cannot be read is refused before the old plasmid is touched.
-            if (chosen && !ReadChosenFile(OpenDialog1.FileName, doc))
+            if (chosen && !(map = read(dialog.FileName)))
                 return;
             ClearAll();
             GeneDialog->ClearScreen();
@@ -116,24 +101,44 @@ void TPlasmidForm::Open1Click()
                 DisableCommands();
                 return;
             }
-            AddChosenFile(OpenDialog1.FileName, doc);
+            AddChosenMap(*map);
         }
-    } else if (OpenDialog1.Execute()) {
-        OpenChosenFile(OpenDialog1.FileName);
-        return;
+    } else if (dialog.Execute()) {
+        if (!(map = read(dialog.FileName)))
+            return;
+        AddChosenMap(*map);
     }
     GeneDialog->DrawGene();
+    if (map && !map->Report.isEmpty())
+        Platform::MessageBox(map->Report.join(u'\n'), map->ReportCaption);
+}
+
+void TPlasmidForm::AddChosenMap(const TChosenMap& map)
+{
+    Plafile::AddDocument(map.Record);
+    SaveDialog1.FileName = map.FileName;
+    ParaDialog->PlasmidLength->setEnabled(false);
+    GenbankSequence = map.Sequence;
 }
 
 void TPlasmidForm::OpenChosenFile(const QString& fileName)
 {
     // The name the Open dialog starts with next time, as after a choice in it.
     OpenDialog1.FileName = fileName;
-    Document::TPlaDocument doc;
-    if (!ReadChosenFile(fileName, doc))
+    const std::optional<TChosenMap> map = ReadChosenFile(fileName);
+    if (!map)
         return;
-    AddChosenFile(fileName, doc);
+    AddChosenMap(*map);
     GeneDialog->DrawGene();
+}
+
+bool TPlasmidForm::RefuseEmptySave()
+{
+    if (PlasmidDefined())
+        return false;
+    Platform::MessageBox(QStringLiteral("There is no plasmid to save: the map has no valid length."),
+                         Platform::ErrorCaption);
+    return true;
 }
 
 void TPlasmidForm::Save1Click()

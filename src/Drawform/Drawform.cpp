@@ -96,6 +96,8 @@ TPlasmidForm::TPlasmidForm()
     , ParaLabel(new QLabel(ParaPanel))
     , OpenDialog1(Platform::TFileDialogKind::Open, QStringLiteral("pla"), QStringLiteral("*.pla"))
     , SaveDialog1(Platform::TFileDialogKind::Save, QStringLiteral("pla"), QString())
+    , ImportDialog1(Platform::TFileDialogKind::Open, QStringLiteral("gb"), QStringLiteral("*.gb"))
+    , ExportDialog1(Platform::TFileDialogKind::Save, QStringLiteral("gb"), QString())
 {
     setWindowTitle(QStringLiteral("Orbimap 1.02"));
     setWindowIcon(QIcon(QStringLiteral(":/pictures/icon32")));
@@ -198,6 +200,9 @@ void TPlasmidForm::BuildMenu()
     Save1 = add(file, "&Save", &TPlasmidForm::Save1Click);
     SaveAs1 = add(file, "Save &As...", &TPlasmidForm::SaveAs1Click);
     file->addSeparator();
+    ImportGenbank1 = add(file, "&Import GenBank...", &TPlasmidForm::ImportGenbank1Click);
+    ExportGenbank1 = add(file, "&Export GenBank...", &TPlasmidForm::ExportGenbank1Click);
+    file->addSeparator();
     Fonts1 = add(file, "Fonts", &TPlasmidForm::Fonts1Click);
     file->addSeparator();
     Print1 = add(file, "&Print...", &TPlasmidForm::Print1Click);
@@ -265,8 +270,8 @@ void TPlasmidForm::closeEvent(QCloseEvent* event)
 void TPlasmidForm::Site1Click() { Platform::ExecModal(*SiteDialog); }
 void TPlasmidForm::MCS1Click() { Platform::ExecModal(*MCSDialog); }
 void TPlasmidForm::Genes1Click() { Platform::ExecModal(*GeneDialog); }
-void TPlasmidForm::Deletefragment1Click() { Platform::ExecModal(*DeleteDialog); }
-void TPlasmidForm::Insertfragment1Click() { Platform::ExecModal(*AddDialog); }
+void TPlasmidForm::Deletefragment1Click() { EditFragment(*DeleteDialog); }
+void TPlasmidForm::Insertfragment1Click() { EditFragment(*AddDialog); }
 void TPlasmidForm::Plasmidparameters1Click() { Platform::ExecModal(*ParaDialog); }
 void TPlasmidForm::Plasmidnotes1Click() { Platform::ExecModal(*NoteDialog); }
 void TPlasmidForm::Contents1Click() { Platform::HelpContext(0); }
@@ -275,4 +280,12 @@ void TPlasmidForm::SpeedButton5Click()
 {
     ParaDialog->cbLinear->setChecked(!ParaDialog->cbLinear->isChecked());
     ParaDialog->Button2Click();
+}
+
+void TPlasmidForm::EditFragment(QDialog& dialog)
+{
+    const int length = ParaDialog->RetLength();
+    Platform::ExecModal(dialog);
+    if (ParaDialog->RetLength() != length)
+        GenbankSequence.reset();
 }

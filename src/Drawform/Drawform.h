@@ -2,12 +2,17 @@
 // The main window: the map picture with the feature labels over it, the tool bar, the status line,
 // the centre label, the menu and the standard dialogs, and the dispatch of every command.
 
+#include "Document/PlaCodec.h"
 #include "Platform/FileDialogs.h"
 #include "Platform/Image.h"
 
+#include <QByteArray>
 #include <QFont>
 #include <QMainWindow>
+#include <QStringList>
+#include <functional>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QFrame;
@@ -59,6 +64,8 @@ public:
 
     Platform::TFileDialog OpenDialog1;
     Platform::TFileDialog SaveDialog1;
+    Platform::TFileDialog ImportDialog1;
+    Platform::TFileDialog ExportDialog1;
     TPrinterSetupDialog PrinterSetupDialog1;
     TFontDialog FontDialog1;
 
@@ -66,6 +73,8 @@ public:
     QAction* Open1;
     QAction* Save1;
     QAction* SaveAs1;
+    QAction* ImportGenbank1;
+    QAction* ExportGenbank1;
     QAction* Fonts1;
     QAction* Print1;
     QAction* PrintSetup1;
@@ -87,6 +96,8 @@ public:
     void Open1Click();
     void Save1Click();
     void SaveAs1Click();
+    void ImportGenbank1Click();
+    void ExportGenbank1Click();
     void Fonts1Click();
     void Print1Click();
     void PrintSetup1Click();
@@ -103,11 +114,28 @@ public:
     void About1Click();
     void SpeedButton5Click();
 
-    // Empties the document: sites, MCS, genes, parameters and notes.
+    // Empties the document: sites, MCS, genes, parameters, notes and an imported sequence.
     void ClearAll();
     // Open of a file already chosen, with no plasmid defined: the file named on the command line
     // or in Open's dialog. A file that cannot be read is reported and leaves everything as it was.
     void OpenChosenFile(const QString& fileName);
+
+    // The sequence of an imported GenBank record, which Export GenBank writes back as long as the
+    // plasmid keeps its bases; none for any other map.
+    std::optional<QByteArray> GenbankSequence;
+
+    // A map chosen in a file dialog, read whole and checked, before it enters the document.
+    struct TChosenMap {
+        Document::TPlaDocument Record;
+        // The current file name once it is added: the opened map file, none for an import.
+        QString FileName;
+        std::optional<QByteArray> Sequence;
+        // Shown once the map is drawn, unless empty.
+        QStringList Report;
+        QString ReportCaption;
+    };
+    // Nothing when the file cannot enter the document; the reader has shown why.
+    using TMapReader = std::function<std::optional<TChosenMap>(const QString& fileName)>;
 
 protected:
     // FormCloseQuery: closing the window asks first while a plasmid is defined.
@@ -116,6 +144,14 @@ protected:
 private:
     void BuildToolBar();
     void BuildMenu();
+    // Open and Import GenBank: the question of New when a plasmid is defined, the file dialog, the
+    // chosen file read before the old plasmid goes, then the map added and drawn.
+    void OpenMap(Platform::TFileDialog& dialog, const QString& pattern, const TMapReader& read);
+    void AddChosenMap(const TChosenMap& map);
+    // A map without a plasmid is not written: it would overwrite a file with nothing.
+    bool RefuseEmptySave();
+    // A fragment dialog; a plasmid whose bases changed no longer has its imported sequence.
+    void EditFragment(QDialog& dialog);
 };
 
 extern TPlasmidForm* PlasmidForm;

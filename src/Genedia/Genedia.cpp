@@ -3,6 +3,7 @@
 #include "Drawform/Drawform.h"
 #include "Genedia/GeneDialogControls.h"
 #include "Genedia/GenePictures.h"
+#include "Map/DefaultPlaces.h"
 #include "Map/GeneShapes.h"
 #include "Map/Labels.h"
 #include "Map/GeneStyles.h"
@@ -27,8 +28,6 @@ constexpr int MaxNameLength = 30;
 constexpr int GeneListItemHeight = 14;
 constexpr int StyleItemHeight = 16;
 constexpr int ThicknessItemHeight = 20;
-// Default label places lie this far inside the circle or above the line.
-constexpr int LabelOffset = -50;
 
 
 // A position field's value when it is a whole number within 0..length.
@@ -238,18 +237,12 @@ void TGeneDialog::PanelPars(TGeneObj* gene)
 
 void TGeneDialog::AddGenePanel(TGeneObj* gene)
 {
-    const int s = gene->StartPos;
-    const int e = gene->EndPos;
-    const int circMiddle = s > e ? e + (s - e) / 2 : s + (e - s) / 2;
-    // Not the same middle for a reverse gene of odd length: this one is rounded towards the start.
-    const int linMiddle = s + (e - s) / 2;
-    const Platform::TPoint circ = Mapdraw::CircPoint(circMiddle, LabelOffset);
-    const Platform::TPoint lin = Mapdraw::LinPoint(linMiddle, LabelOffset);
-    // The picture point is used as the label's corner in the client area, as it always was.
-    gene->CircLeft = Platform::Wrap16(circ.x);
-    gene->CircTop = Platform::Wrap16(circ.y);
-    gene->LinLeft = Platform::Wrap16(lin.x);
-    gene->LinTop = Platform::Wrap16(lin.y);
+    const Map::TGeneLabelPlaces places =
+        Map::DefaultGeneLabelPlaces(Mapdraw::CurrentScale().Length, gene->StartPos, gene->EndPos);
+    gene->CircLeft = Platform::Wrap16(places.Circ.x);
+    gene->CircTop = Platform::Wrap16(places.Circ.y);
+    gene->LinLeft = Platform::Wrap16(places.Lin.x);
+    gene->LinTop = Platform::Wrap16(places.Lin.y);
 }
 
 void TGeneDialog::bDelGeneClick()

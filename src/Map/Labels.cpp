@@ -1,6 +1,5 @@
 #include "Map/Labels.h"
 
-#include "Map/LeaderFigures.h"
 #include "Platform/Fonts.h"
 #include "Platform/Numbers.h"
 
@@ -85,14 +84,6 @@ QSize McsBoxSize(const QFont& font, const TMcs& mcs)
 }
 
 QPoint McsNamesPlace(const QFont& font) { return {10, 2 * Platform::PointSizeOf(font)}; }
-
-TPoint McsDefaultPlace(const TMapScale& scale, std::int16_t start, std::int16_t end)
-{
-    const int h = Platform::RoundHalfEven(PictureWidth / 2.0);
-    TPoint place = scale.Circ(McsMiddle(scale.Length, start, end), 0);
-    place.x = place.x < h ? h - BaseRadius - 50 : h + BaseRadius + 50;
-    return place;
-}
 
 QString CentreText(const Document::TPlasmid& plasmid)
 {

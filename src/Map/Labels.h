@@ -49,9 +49,6 @@ QString McsTitle(const Document::TMcs& mcs);
 QSize McsBoxSize(const QFont& font, const Document::TMcs& mcs);
 // Where the names begin inside the box.
 QPoint McsNamesPlace(const QFont& font);
-// Two hundred pixels left or right of the picture's middle, at the height of the MCS's middle on the
-// circle, on either kind of map.
-TPoint McsDefaultPlace(const TMapScale& scale, std::int16_t start, std::int16_t end);
 
 // The centre label's text: the name, a line break, the length as typed and " bp".
 QString CentreText(const Document::TPlasmid& plasmid);

@@ -1,5 +1,6 @@
 #include "Map/LeaderFigures.h"
 
+#include "Map/DefaultPlaces.h"
 #include "Platform/Numbers.h"
 
 namespace Map {
@@ -45,16 +46,6 @@ void DrawFeatureLine(TCanvas& canvas, TLineMode mode, const TFigurePoints& point
 TFigurePoints SiteFigure(const TMapScale& scale, std::int16_t location, TPoint labelCentre)
 {
     return {labelCentre, scale.At(location, 10), scale.At(location, 0)};
-}
-
-int McsMiddle(int length, int start, int end)
-{
-    if (start > end) {
-        // Through position 0: the middle lies d base pairs before position 0 or after it.
-        const int d = length - start;
-        return Platform::RoundHalfEven((end + d) / 2.0 - d);
-    }
-    return start + Platform::RoundHalfEven((end - start) / 2.0);
 }
 
 TFigurePoints McsFigure(const TMapScale& scale, std::int16_t start, std::int16_t end, TPoint labelCentre)

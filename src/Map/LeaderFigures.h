@@ -28,7 +28,5 @@ void DrawFeatureLine(Platform::TCanvas& canvas, TLineMode mode, const TFigurePoi
 TFigurePoints SiteFigure(const TMapScale& scale, std::int16_t location, TPoint labelCentre);
 // The MCS figure from its box's centre: the bracket or arc over start..end and the middle tick.
 TFigurePoints McsFigure(const TMapScale& scale, std::int16_t start, std::int16_t end, TPoint labelCentre);
-// Where the MCS's middle lies: halfway from start to end, also through position 0.
-int McsMiddle(int length, int start, int end);
 
 } // namespace Map

@@ -2,7 +2,8 @@
 
 #include "Drawform/Drawform.h"
 #include "Document/FragmentEdits.h"
-#include "Map/Labels.h"
+#include "Map/DefaultPlaces.h"
+#include "Map/LeaderFigures.h"
 #include "Mapdraw/Mapdraw.h"
 #include "Paradia/Paradia.h"
 #include "Platform/Help.h"
@@ -233,7 +234,7 @@ void TMCSDialog::McsPoints(TMcsSite* mcs)
     // Without a plasmid there are no map points to take.
     if (scale.Length == 0)
         return;
-    const TPoint place = Map::McsDefaultPlace(scale, mcs->StartPos(), mcs->EndPos());
+    const TPoint place = Map::DefaultMcsBoxPlace(scale.Length, mcs->StartPos(), mcs->EndPos());
     mcs->SetPoint(TFeaturePoint::fpLabelPos, place);
     mcs->SetPoint(TFeaturePoint::fpLabelCentre, place);
     const Map::TFigurePoints figure = Map::McsFigure(scale, mcs->StartPos(), mcs->EndPos(), place);

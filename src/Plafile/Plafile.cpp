@@ -19,8 +19,6 @@ using Document::TPlaGene;
 using Document::TPlaMcs;
 using Document::TPlaSite;
 
-namespace {
-
 TPlaDocument CollectDocument()
 {
     TPlaDocument doc;
@@ -49,6 +47,8 @@ TPlaDocument CollectDocument()
     doc.Notes = NoteDialog->EdtNotes->Lines();
     return doc;
 }
+
+namespace {
 
 void AddMcs(const TPlaMcs& record)
 {

@@ -8,6 +8,8 @@
 
 namespace Plafile {
 
+// The document as the dialogs and labels hold it: what a save writes.
+Document::TPlaDocument CollectDocument();
 // Writes the document. The new file takes the old one's place only once it is written completely
 // and on the disk: a failed save leaves the old file as it was. Raises Document::EInOutError.
 void WritePlaFile(const QString& fileName);

@@ -1,9 +1,12 @@
-// orbimap-render MAP.pla OUT.png: the map of a file as the program shows it, written as a picture.
-// It needs no display and no window: the map is painted from the document alone. On any failure it
-// says so in one line on standard error, exits with 1 and leaves no picture behind.
+// orbimap-render MAP.pla OUT.png: the map of a file as the program shows it, written as a picture;
+// a MAP named .gb, .gbk or .genbank is read as a GenBank file. It needs no display and no window: the
+// map is painted from the document alone. On any failure it says so in one line on standard error,
+// exits with 1 and leaves no picture behind.
 
 #include "Document/DocumentRecord.h"
 #include "Document/MapFile.h"
+#include "Genbank/GenbankFile.h"
+#include "Map/DefaultPlaces.h"
 #include "Map/MapPainter.h"
 #include "Platform/OneLine.h"
 #include "Platform/SafeFile.h"
@@ -16,6 +19,7 @@ namespace {
 
 const char Usage[] =
     "Usage: orbimap-render MAP.pla OUT.png\n"
+    "       orbimap-render MAP.gb OUT.png   (a GenBank file: .gb, .gbk or .genbank)\n"
     "Reads a plasmid map file and writes its map, as the program shows it (562 x 450 pixels,\n"
     "labels included), as a PNG picture. Needs no display. Exits with 0 on success and 1 when\n"
     "the map file cannot be read or the picture cannot be written; then nothing is written\nand an old picture of that name stays as it was.\n";
@@ -60,10 +64,18 @@ int main(int argc, char* argv[])
     const QString pictureFile = QString::fromLocal8Bit(argv[2]);
 
     Document::TDocumentData document;
-    try {
-        document = Document::FromRecord(Document::ReadDocument(mapFile));
-    } catch (const Document::EInOutError& error) {
-        return Fail(QStringLiteral("%1: %2").arg(mapFile, error.Message()));
+    if (Genbank::IsGenbankFileName(mapFile)) {
+        Genbank::TFileImport read = Genbank::ImportGenbankFile(mapFile);
+        if (!read.Import)
+            return Fail(QStringLiteral("%1: %2").arg(mapFile, read.Error));
+        document = std::move(read.Import->Document);
+        Map::PlaceNewLabels(document);
+    } else {
+        try {
+            document = Document::FromRecord(Document::ReadDocument(mapFile));
+        } catch (const Document::EInOutError& error) {
+            return Fail(QStringLiteral("%1: %2").arg(mapFile, error.Message()));
+        }
     }
     // As the program opens a map: the site labels at their default places, the map font it starts
     // with, and the main window as it is with no window frame around it.

@@ -26,3 +26,14 @@ TProcessRun RunRenderCommand(const QStringList& arguments)
     return RunProcess(QStringLiteral(ORBIMAP_RENDER_PATH), arguments,
                       {QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("DISPLAY")});
 }
+
+TProcessRun RunConvertCommand(const QStringList& arguments)
+{
+    return RunProcess(QStringLiteral(ORBIMAP_CONVERT_PATH), arguments,
+                      {QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("DISPLAY")});
+}
+
+TProcessRun RunPython(const QString& script, const QStringList& arguments)
+{
+    return RunProcess(QStringLiteral("/usr/bin/python3"), QStringList{QStringLiteral("-c"), script} + arguments);
+}

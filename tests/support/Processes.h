@@ -1,5 +1,6 @@
 #pragma once
-// Runs other programs from a test as a script would: the command-line renderer, the PDF tools.
+// Runs other programs from a test as a script would: the command-line renderer and converter, the
+// PDF tools, Biopython.
 
 #include <QProcessEnvironment>
 #include <QString>
@@ -17,3 +18,7 @@ TProcessRun RunProcess(const QString& program, const QStringList& arguments, con
 TProcessRun RunProcessIn(const QProcessEnvironment& environment, const QString& program, const QStringList& arguments);
 // orbimap-render, the real command, with no platform and no display named at all: it must need none.
 TProcessRun RunRenderCommand(const QStringList& arguments);
+// orbimap-convert, the real command, likewise.
+TProcessRun RunConvertCommand(const QStringList& arguments);
+// A Python program given as text, run by Debian's Python, which has Debian's Biopython.
+TProcessRun RunPython(const QString& script, const QStringList& arguments);

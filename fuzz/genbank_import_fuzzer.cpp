@@ -1,0 +1,60 @@
+// Arbitrary text for the GenBank import. Besides what the sanitizers catch, these rules must hold:
+// a record that does not import says why and on which line of the text; a record that imports is
+// a map the program can hold (positions on the plasmid, styles and thicknesses of the lists, a
+// sequence as long as the plasmid), and the export writes it.
+
+#include "Genbank/Export.h"
+#include "Genbank/Import.h"
+
+#include <QByteArray>
+#include <QDate>
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+void Require(bool condition, const char* rule)
+{
+    if (!condition) {
+        std::fprintf(stderr, "Broken rule: %s\n", rule);
+        std::abort();
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    // No copy: the import sees exactly the input's bytes, so a read past them is caught.
+    const QByteArray text = QByteArray::fromRawData(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    const Genbank::TImportResult result = Genbank::ImportGenbank(text);
+    if (!result.Import) {
+        const auto lines = static_cast<int>(std::count(text.begin(), text.end(), '\n')) + 1;
+        Require(!result.Error.Text.isEmpty(), "a refused record says why");
+        Require(result.Error.Line >= 1 && result.Error.Line <= lines, "a refusal names a line of the text");
+        return 0;
+    }
+    const Document::TDocumentData& map = result.Import->Document;
+    const int length = map.Plasmid.Length();
+    Require(length >= 1, "an imported map has a length");
+    auto onMap = [length](int position) { return position >= 0 && position <= length; };
+    for (const Document::TGene& gene : map.Genes) {
+        Require(onMap(gene.Start) && onMap(gene.End) && gene.Start != gene.End, "genes lie on the plasmid");
+        Require(gene.Style >= 0 && gene.Style <= 8 && gene.Thickness >= 0 && gene.Thickness <= 3,
+                "genes have the styles and thicknesses of the lists");
+    }
+    for (const Document::TSite& site : map.Sites)
+        Require(onMap(site.Location) && site.Name.size() <= 20, "sites lie on the plasmid and keep 20 characters");
+    if (map.Mcs)
+        Require(onMap(map.Mcs->Start) && onMap(map.Mcs->End), "the MCS lies on the plasmid");
+    if (result.Import->Sequence)
+        Require(result.Import->Sequence->size() == length, "a sequence is as long as the plasmid");
+    const Genbank::TExportResult exported = Genbank::ExportGenbank(map, result.Import->Sequence, {QDate(2026, 1, 1), false});
+    Require(exported.Error.isEmpty(), "an imported map exports");
+    Require(Genbank::ImportGenbank(exported.Text).Import.has_value(), "an export imports");
+    return 0;
+}

@@ -1,0 +1,118 @@
+// orbimap-convert [--fill-sequence] IN OUT: a map between a map file (.pla) and a GenBank file
+// (.gb, .gbk, .genbank), each told by its extension. A GenBank import's report goes to standard
+// output. On any failure it says so in one line on standard error, exits with 1 and leaves OUT as
+// it was.
+
+#include "Genbank/GenbankFile.h"
+#include "Map/DefaultPlaces.h"
+#include "Document/DocumentRecord.h"
+#include "Plafile/Plafile.h"
+#include "Platform/SafeFile.h"
+
+#include <QDate>
+#include <QFileInfo>
+
+#include <cstdio>
+#include <optional>
+
+namespace {
+
+const char Usage[] =
+    "Usage: orbimap-convert [--fill-sequence] IN OUT\n"
+    "Converts a plasmid map between a map file (.pla) and a GenBank file (.gb, .gbk, .genbank),\n"
+    "each told by its extension. What a GenBank import took and what it skipped is printed.\n"
+    "  --fill-sequence  a GenBank file written without a known sequence gets n in its place,\n"
+    "                   for programs that take the length of a record without sequence for 0\n"
+    "  --arrange-labels is not available yet: labels are placed as a new map places them\n"
+    "Exits with 0 on success and 1 when IN cannot be read or OUT cannot be written; then OUT\n"
+    "stays as it was.\n";
+
+struct TMap {
+    Document::TDocumentData Document;
+    std::optional<QByteArray> Sequence;
+};
+
+int Fail(const QString& message)
+{
+    std::fprintf(stderr, "orbimap-convert: %s\n", qPrintable(message));
+    return 1;
+}
+
+bool IsMapFileName(const QString& fileName) { return QFileInfo(fileName).suffix().toLower() == u"pla"; }
+
+QString UnknownKind(const QString& fileName)
+{
+    return QStringLiteral("%1: not a map file (.pla) nor a GenBank file (.gb, .gbk, .genbank)").arg(fileName);
+}
+
+// The map in the file, or the one line that says why there is none.
+std::optional<TMap> ReadMap(const QString& fileName, QString& problem)
+{
+    if (IsMapFileName(fileName)) {
+        try {
+            return TMap{Document::FromRecord(Document::ReadDocument(fileName)), std::nullopt};
+        } catch (const Document::EInOutError& error) {
+            problem = QStringLiteral("%1: %2").arg(fileName, error.Message());
+            return std::nullopt;
+        }
+    }
+    Genbank::TFileImport read = Genbank::ImportGenbankFile(fileName);
+    if (!read.Import) {
+        problem = QStringLiteral("%1: %2").arg(fileName, read.Error);
+        return std::nullopt;
+    }
+    for (const QString& line : read.Import->Report.Lines())
+        std::printf("%s\n", qPrintable(line));
+    Map::PlaceNewLabels(read.Import->Document);
+    return TMap{std::move(read.Import->Document), std::move(read.Import->Sequence)};
+}
+
+QString WriteMap(const QString& fileName, const TMap& map, bool fillSequence)
+{
+    if (IsMapFileName(fileName))
+        return Platform::SaveFileAtomically(fileName, Document::EncodePla(Document::ToRecord(map.Document)));
+    return Genbank::ExportGenbankFile(fileName, map.Document, map.Sequence, {QDate::currentDate(), fillSequence});
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    bool fillSequence = false;
+    QStringList files;
+    for (int i = 1; i < argc; ++i) {
+        const QString argument = QString::fromLocal8Bit(argv[i]);
+        if (argument == u"--help" || argument == u"-h") {
+            std::fputs(Usage, stdout);
+            return 0;
+        }
+        if (argument == u"--arrange-labels") {
+            std::fputs("orbimap-convert: --arrange-labels: labels cannot be arranged yet; convert without it\n",
+                       stderr);
+            return 2;
+        }
+        if (argument == u"--fill-sequence")
+            fillSequence = true;
+        else
+            files << argument;
+    }
+    if (files.size() != 2) {
+        std::fputs(Usage, stderr);
+        return 2;
+    }
+    const QString& in = files[0];
+    const QString& out = files[1];
+    for (const QString& fileName : files)
+        if (!IsMapFileName(fileName) && !Genbank::IsGenbankFileName(fileName))
+            return Fail(UnknownKind(fileName));
+
+    QString problem;
+    const std::optional<TMap> map = ReadMap(in, problem);
+    if (!map)
+        return Fail(problem);
+    if (const QString written = WriteMap(out, *map, fillSequence); !written.isEmpty())
+        return Fail(QStringLiteral("%1: %2").arg(out, written));
+    if (fillSequence && !map->Sequence && !IsMapFileName(out))
+        std::printf("The sequence is not known: %s holds n in its place.\n", qPrintable(out));
+    return 0;
+}

@@ -1,0 +1,234 @@
+#include "Genbank/Export.h"
+
+#include "Genbank/Conventions.h"
+#include "Genbank/StyleWords.h"
+
+#include <array>
+
+namespace Genbank {
+
+namespace {
+
+constexpr int LocusNameLength = 16;
+// Qualifiers begin in column 22 and lines end by column 79.
+constexpr int QualifierWidth = 58;
+constexpr int BasesPerLine = 60;
+const QString TextIndent(12, u' ');
+const QString QualifierIndent(21, u' ');
+
+QString LocusDate(const QDate& date)
+{
+    static const std::array<const char*, 12> months = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
+                                                       "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
+    return QStringLiteral("%1-%2-%3")
+        .arg(date.day(), 2, 10, QLatin1Char('0'))
+        .arg(QLatin1String(months[static_cast<std::size_t>(date.month() - 1)]))
+        .arg(date.year(), 4, 10, QLatin1Char('0'));
+}
+
+// One feature's lines: the key and location, then each qualifier.
+class TFeatureWriter {
+public:
+    TFeatureWriter(QString& out, const QString& key, const QString& location)
+        : FOut(out)
+    {
+        FOut += QStringLiteral("     %1%2\n").arg(key, -16).arg(location);
+    }
+
+    // A quoted value, wrapped at single blanks only: a reader joins the lines with one blank, so
+    // the value reads back as it was.
+    void Qualifier(const QString& name, QString value)
+    {
+        value.replace(u'"', QStringLiteral("\"\""));
+        QString text = QStringLiteral("/%1=\"%2\"").arg(name, value);
+        while (text.size() > QualifierWidth) {
+            qsizetype cut = -1;
+            for (qsizetype i = QualifierWidth; i > 0 && cut < 0; --i)
+                if (text[i] == u' ' && text[i - 1] != u' ' && i + 1 < text.size() && text[i + 1] != u' ')
+                    cut = i;
+            if (cut < 0)
+                break;
+            FOut += QualifierIndent + text.left(cut) + u'\n';
+            text = text.mid(cut + 1);
+        }
+        FOut += QualifierIndent + text + u'\n';
+    }
+
+    void Style(const TStyleWords& words)
+    {
+        if (const QString text = StyleText(words); !text.isEmpty())
+            Qualifier(StyleQualifier, text);
+    }
+
+private:
+    QString& FOut;
+};
+
+class TExporter {
+public:
+    TExporter(const Document::TDocumentData& document, const std::optional<QByteArray>& sequence,
+              const TExportOptions& options)
+        : D(document)
+        , FSequence(sequence)
+        , FOptions(options)
+        , FLength(document.Plasmid.Length())
+    {
+    }
+
+    TExportResult Run()
+    {
+        if (FLength <= 0)
+            return {{}, QStringLiteral("the map has no valid length")};
+        if (FSequence && FSequence->size() != FLength)
+            return {{}, QStringLiteral("the sequence has %1 bases, the plasmid %2 bp").arg(FSequence->size()).arg(FLength)};
+        if (const QString problem = PositionProblem(); !problem.isEmpty())
+            return {{}, problem};
+        const bool filled = !FSequence && FOptions.FillUnknownSequence;
+        WriteHeader(filled);
+        Out += QStringLiteral("FEATURES             Location/Qualifiers\n");
+        for (const Document::TGene& gene : D.Genes)
+            WriteGene(gene);
+        for (const Document::TSite& site : D.Sites)
+            WriteSite(site);
+        if (D.Mcs)
+            WriteMcs(*D.Mcs);
+        WriteSequence(FSequence ? *FSequence : filled ? QByteArray(FLength, 'n') : QByteArray());
+        return {Out.toUtf8(), {}};
+    }
+
+private:
+    const Document::TDocumentData& D;
+    const std::optional<QByteArray>& FSequence;
+    const TExportOptions& FOptions;
+    const int FLength;
+    QString Out;
+
+    QString PositionProblem() const
+    {
+        auto outside = [this](int position) { return position < 0 || position > FLength; };
+        auto problem = [this](const QString& what, const QString& name, int position) {
+            return QStringLiteral("%1 \"%2\" lies at %3, outside the plasmid's %4 bp").arg(what, name).arg(position).arg(FLength);
+        };
+        for (const Document::TGene& gene : D.Genes)
+            for (const int position : {gene.Start, gene.End})
+                if (outside(position))
+                    return problem(QStringLiteral("the gene"), gene.Name, position);
+        for (const Document::TSite& site : D.Sites)
+            if (outside(site.Location))
+                return problem(QStringLiteral("the site"), site.Name, site.Location);
+        if (D.Mcs)
+            for (const int position : {D.Mcs->Start, D.Mcs->End})
+                if (outside(position))
+                    return problem(QStringLiteral("the MCS"), D.Mcs->Caption, position);
+        return {};
+    }
+
+    void WriteHeader(bool filled)
+    {
+        Out += QStringLiteral("LOCUS       %1 %2 bp    DNA     %3 SYN %4\n")
+                   .arg(LocusName(D.Plasmid.Name), -LocusNameLength)
+                   .arg(FLength, 11)
+                   .arg(D.Plasmid.Linear ? QStringLiteral("linear  ") : QStringLiteral("circular"))
+                   .arg(LocusDate(FOptions.Date));
+        Out += QStringLiteral("DEFINITION  %1.\n").arg(D.Plasmid.Name);
+        QStringList comment;
+        if (!D.Notes.Author.isEmpty() || !D.Notes.Date.isEmpty() || !D.Notes.Lines.isEmpty() || filled)
+            comment << AuthorPrefix + u' ' + D.Notes.Author << DatePrefix + u' ' + D.Notes.Date << D.Notes.Lines;
+        if (filled)
+            comment << FilledSequenceComment;
+        for (qsizetype i = 0; i < comment.size(); ++i)
+            Out += (i == 0 ? QStringLiteral("COMMENT     ") : TextIndent) + comment[i] + u'\n';
+    }
+
+    // GenBank counts bases from 1: a position 0 is written as base 1 and said in /orbimap_style.
+    static int Base(int position) { return position == 0 ? 1 : position; }
+    static std::optional<int> Zero(int position) { return position == 0 ? std::optional<int>(0) : std::nullopt; }
+
+    static QString Range(int first, int last)
+    {
+        return first == last ? QString::number(first) : QStringLiteral("%1..%2").arg(first).arg(last);
+    }
+
+    void WriteGene(const Document::TGene& gene)
+    {
+        const bool backwards = gene.Start > gene.End;
+        const QString range = backwards ? Range(Base(gene.End), gene.Start) : Range(Base(gene.Start), gene.End);
+        TFeatureWriter feature(Out, QStringLiteral("gene"),
+                               backwards ? QStringLiteral("complement(%1)").arg(range) : range);
+        feature.Qualifier(QStringLiteral("label"), gene.Name);
+        TStyleWords words;
+        words.Style = gene.Style;
+        words.Thickness = gene.Thickness;
+        words.Start = Zero(gene.Start);
+        words.End = Zero(gene.End);
+        feature.Style(words);
+    }
+
+    void WriteSite(const Document::TSite& site)
+    {
+        TFeatureWriter feature(Out, QStringLiteral("misc_feature"), QString::number(Base(site.Location)));
+        feature.Qualifier(QStringLiteral("label"), site.Name);
+        feature.Qualifier(QStringLiteral("note"), SiteNote);
+        TStyleWords words;
+        words.Location = Zero(site.Location);
+        words.ShowLocation = site.ShowLocation;
+        feature.Style(words);
+    }
+
+    void WriteMcs(const Document::TMcs& mcs)
+    {
+        TStyleWords words;
+        words.ShowStartEnd = mcs.ShowStartEnd;
+        QString location;
+        if (mcs.Start <= mcs.End) {
+            location = Range(Base(mcs.Start), Base(mcs.End));
+            words.Start = Zero(mcs.Start);
+            words.End = Zero(mcs.End);
+        } else if (D.Plasmid.Linear) {
+            // A linear record has no way through position 0: the stretch between, and the real ends.
+            location = Range(Base(mcs.End), mcs.Start);
+            words.Start = mcs.Start;
+            words.End = mcs.End;
+        } else if (mcs.End == 0) {
+            location = Range(mcs.Start, FLength);
+            words.End = 0;
+        } else {
+            location = QStringLiteral("join(%1,%2)").arg(Range(mcs.Start, FLength), Range(1, mcs.End));
+        }
+        TFeatureWriter feature(Out, QStringLiteral("misc_feature"), location);
+        feature.Qualifier(QStringLiteral("label"), McsLabel);
+        for (const QString& name : mcs.Names)
+            feature.Qualifier(QStringLiteral("note"), McsSitePrefix + u' ' + name);
+        feature.Style(words);
+    }
+
+    void WriteSequence(const QByteArray& sequence)
+    {
+        Out += QStringLiteral("ORIGIN\n");
+        for (qsizetype line = 0; line < sequence.size(); line += BasesPerLine) {
+            Out += QStringLiteral("%1").arg(line + 1, 9);
+            for (qsizetype group = line; group < std::min(line + BasesPerLine, sequence.size()); group += 10)
+                Out += u' ' + QString::fromLatin1(sequence.mid(group, 10)).toLower();
+            Out += u'\n';
+        }
+        Out += QStringLiteral("//\n");
+    }
+};
+
+} // namespace
+
+QString LocusName(const QString& name)
+{
+    QString locus;
+    for (const QChar letter : name.left(LocusNameLength))
+        locus += letter.unicode() < 128 && (letter.isLetterOrNumber() || letter == u'_') ? letter : QChar(u'_');
+    return locus.isEmpty() ? QStringLiteral("unnamed") : locus;
+}
+
+TExportResult ExportGenbank(const Document::TDocumentData& document, const std::optional<QByteArray>& sequence,
+                            const TExportOptions& options)
+{
+    return TExporter(document, sequence, options).Run();
+}
+
+} // namespace Genbank

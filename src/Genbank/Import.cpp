@@ -1,0 +1,384 @@
+#include "Genbank/Import.h"
+
+#include "Genbank/Conventions.h"
+#include "Genbank/EnzymeTable.h"
+#include "Genbank/FeatureStyles.h"
+#include "Genbank/Location.h"
+#include "Genbank/StyleWords.h"
+#include "Genbank/UniqueCutters.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace Genbank {
+
+namespace {
+
+// The lengths of the name fields of the plasmid, a site and a gene.
+constexpr int PlasmidNameLength = 255;
+constexpr int SiteNameLength = 20;
+constexpr int GeneNameLength = 30;
+
+const QStringList NameQualifiers = {QStringLiteral("label"), QStringLiteral("gene"), QStringLiteral("product"),
+                                    QStringLiteral("note")};
+
+// A stretch of bases Lo..Hi, Lo <= Hi, on one strand.
+struct TStretch {
+    int Lo = 0;
+    int Hi = 0;
+    bool Minus = false;
+    bool Between = false;
+};
+
+QString WithoutPrefix(const QString& line, const QString& prefix)
+{
+    const QString rest = line.mid(prefix.size());
+    return rest.startsWith(u' ') ? rest.mid(1) : rest;
+}
+
+std::int16_t Position(int value) { return static_cast<std::int16_t>(value); }
+
+class TImporter {
+public:
+    explicit TImporter(const TRecord& record)
+        : R(record)
+    {
+    }
+
+    TImportResult Run()
+    {
+        TakeHeader();
+        TakeComment();
+        TakeSequence();
+        for (const TFeature& feature : R.Features)
+            if (!TakeFeature(feature))
+                return {std::nullopt, FError};
+        AddUniqueCutters();
+        return {std::move(Out), {}};
+    }
+
+private:
+    const TRecord& R;
+    TImport Out;
+    TReadError FError;
+    std::vector<Genbank::TUniqueCut> FCuts;
+    int FMcsLine = 0;
+    bool FMcsNamedByRecord = false;
+
+    Document::TDocumentData& Doc() { return Out.Document; }
+    TImportReport& Report() { return Out.Report; }
+
+    bool Refuse(int line, const QString& text)
+    {
+        FError = {line, text};
+        return false;
+    }
+
+    void Skip(const TFeature& feature, const QString& reason)
+    {
+        Report().Skipped.push_back({feature.Line, feature.Key, feature.Location, reason});
+    }
+
+    void TakeHeader()
+    {
+        QString name = R.Definition.endsWith(u'.') ? R.Definition.chopped(1) : R.Definition;
+        if (name.isEmpty())
+            name = R.LocusName;
+        Doc().Plasmid = {name.left(PlasmidNameLength), QString::number(R.Length), !R.Circular};
+        Report().RecordName = name;
+        Report().Length = R.Length;
+        Report().Circular = R.Circular;
+        if (R.FurtherRecords > 0)
+            Report().Remarks << QStringLiteral("The file holds %1 more record(s) after this one; only the first "
+                                               "was imported.")
+                                    .arg(R.FurtherRecords);
+    }
+
+    void TakeComment()
+    {
+        QStringList lines = R.Comment;
+        lines.removeAll(FilledSequenceComment);
+        if (lines.size() >= 2 && lines[0].startsWith(AuthorPrefix) && lines[1].startsWith(DatePrefix)) {
+            Doc().Notes.Author = WithoutPrefix(lines[0], AuthorPrefix);
+            Doc().Notes.Date = WithoutPrefix(lines[1], DatePrefix);
+            lines.remove(0, 2);
+        }
+        Doc().Notes.Lines = lines;
+    }
+
+    void TakeSequence()
+    {
+        if (!R.Sequence)
+            return;
+        if (std::all_of(R.Sequence->begin(), R.Sequence->end(), [](char base) { return base == 'n'; })) {
+            Report().Remarks << QStringLiteral("The sequence holds only n, no known base: it was taken as no sequence.");
+            return;
+        }
+        Out.Sequence = R.Sequence;
+        Report().SequenceKept = true;
+        FCuts = FindUniqueCutters(*R.Sequence, R.Circular);
+    }
+
+    // The location's stretches on the record: a stretch across the origin becomes two, and the
+    // parts of a join become one stretch, or two when the join crosses the origin of a circular
+    // record.
+    bool StretchesOf(const TFeature& feature, std::vector<TStretch>& stretches)
+    {
+        const TLocation location = ParseLocation(feature.Location);
+        if (!location.Broken.isEmpty())
+            return Refuse(feature.Line, location.Broken);
+        if (!location.Unsupported.isEmpty()) {
+            Skip(feature, location.Unsupported);
+            return true;
+        }
+        std::vector<TStretch> parts;
+        for (const TLocationPart& part : location.Parts) {
+            for (const int base : {part.First, part.Last})
+                if (base < 1 || base > R.Length)
+                    return Refuse(feature.Line, QStringLiteral("the location \"%1\" names base %2; the record has "
+                                                               "bases 1 to %3")
+                                                    .arg(feature.Location)
+                                                    .arg(base)
+                                                    .arg(R.Length));
+            if (part.First <= part.Last) {
+                parts.push_back({part.First, part.Last, part.Minus, part.Between});
+                continue;
+            }
+            if (!R.Circular)
+                return Refuse(feature.Line, QStringLiteral("the location \"%1\" runs backwards on a linear record")
+                                                .arg(feature.Location));
+            const TStretch toEnd{part.First, R.Length, part.Minus, false};
+            const TStretch fromStart{1, part.Last, part.Minus, false};
+            parts.push_back(part.Minus ? fromStart : toEnd);
+            parts.push_back(part.Minus ? toEnd : fromStart);
+        }
+        std::vector<TStretch> runs{parts.front()};
+        for (std::size_t i = 1; i < parts.size(); ++i) {
+            const TStretch& previous = parts[i - 1];
+            const TStretch& part = parts[i];
+            const bool wraps =
+                part.Minus == previous.Minus && (part.Minus ? part.Hi > previous.Hi : part.Lo < previous.Lo);
+            if (wraps)
+                runs.push_back(part);
+            TStretch& run = runs.back();
+            run.Lo = std::min(run.Lo, part.Lo);
+            run.Hi = std::max(run.Hi, part.Hi);
+            run.Between = run.Between && part.Between;
+        }
+        if (R.Circular && runs.size() == 2) {
+            stretches = runs;
+            return true;
+        }
+        TStretch outer = runs.front();
+        for (const TStretch& run : runs) {
+            outer.Lo = std::min(outer.Lo, run.Lo);
+            outer.Hi = std::max(outer.Hi, run.Hi);
+        }
+        stretches = {outer};
+        return true;
+    }
+
+    // Where a site or the MCS starts and ends, through the origin when its stretches cross it.
+    static std::pair<int, int> SpanOf(const std::vector<TStretch>& stretches)
+    {
+        if (stretches.size() == 1)
+            return {stretches[0].Lo, stretches[0].Hi};
+        const bool firstHigh = stretches[0].Lo > stretches[1].Lo;
+        const TStretch& high = firstHigh ? stretches[0] : stretches[1];
+        const TStretch& low = firstHigh ? stretches[1] : stretches[0];
+        return {high.Lo, low.Hi};
+    }
+
+    static QString NameOf(const TFeature& feature)
+    {
+        for (const QString& qualifier : NameQualifiers)
+            if (const std::optional<QString> value = feature.Value(qualifier); value && !value->trimmed().isEmpty())
+                return value->trimmed();
+        return feature.Key;
+    }
+
+    static bool IsSite(const TFeature& feature)
+    {
+        if (feature.Key == u"restriction_site")
+            return true;
+        if (feature.Key != u"misc_feature")
+            return false;
+        const QStringList notes = feature.Values(QStringLiteral("note"));
+        return std::any_of(notes.begin(), notes.end(),
+                           [](const QString& note) { return note.compare(SiteNote, Qt::CaseInsensitive) == 0; });
+    }
+
+    static bool IsMcs(const QString& name)
+    {
+        return name.compare(McsLabel, Qt::CaseInsensitive) == 0 ||
+               name.compare(u"multiple cloning site", Qt::CaseInsensitive) == 0;
+    }
+
+    // The feature's /orbimap_style, when it has one that holds only words of that kind of feature,
+    // with positions on the record.
+    std::optional<TStyleWords> StyleOf(const TFeature& feature, bool (*fits)(const TStyleWords&))
+    {
+        const std::optional<QString> text = feature.Value(StyleQualifier);
+        if (!text)
+            return std::nullopt;
+        std::optional<TStyleWords> words = ReadStyleText(*text);
+        auto onRecord = [this](const std::optional<int>& position) {
+            return !position || (*position >= 0 && *position <= R.Length);
+        };
+        if (words && fits(*words) && onRecord(words->Start) && onRecord(words->End) && onRecord(words->Location))
+            return words;
+        Report().Remarks << QStringLiteral("Line %1: /%2=\"%3\" was not understood and left out.")
+                                .arg(feature.Line)
+                                .arg(StyleQualifier, *text);
+        return std::nullopt;
+    }
+
+    bool TakeFeature(const TFeature& feature)
+    {
+        if (feature.Key == u"source") {
+            Skip(feature, QStringLiteral("it describes the whole record, no feature of the map"));
+            return true;
+        }
+        std::vector<TStretch> stretches;
+        if (!StretchesOf(feature, stretches))
+            return false;
+        if (stretches.empty())
+            return true;
+        const QString name = NameOf(feature);
+        if (IsSite(feature))
+            TakeSite(feature, name, stretches);
+        else if (IsMcs(name))
+            TakeMcs(feature, stretches);
+        else
+            TakeGenes(feature, name, stretches);
+        return true;
+    }
+
+    void TakeSite(const TFeature& feature, const QString& name, const std::vector<TStretch>& stretches)
+    {
+        const std::optional<TStyleWords> style = StyleOf(feature, [](const TStyleWords& words) {
+            return !words.Style && !words.Thickness && !words.Start && !words.End && !words.ShowStartEnd;
+        });
+        Document::TSite site;
+        site.Name = name.left(SiteNameLength).trimmed();
+        site.Location = Position(style && style->Location ? *style->Location : SpanOf(stretches).first);
+        site.ShowLocation = style && style->ShowLocation;
+        Doc().Sites.push_back(site);
+        ++Report().FeatureSites;
+    }
+
+    void TakeMcs(const TFeature& feature, const std::vector<TStretch>& stretches)
+    {
+        if (Doc().Mcs) {
+            Skip(feature, QStringLiteral("a map has one MCS, the one on line %1").arg(FMcsLine));
+            return;
+        }
+        const std::optional<TStyleWords> style = StyleOf(feature, [](const TStyleWords& words) {
+            return !words.Style && !words.Thickness && !words.Location && !words.ShowLocation;
+        });
+        const auto [start, end] = SpanOf(stretches);
+        Document::TMcs mcs;
+        mcs.Start = Position(style && style->Start ? *style->Start : start);
+        mcs.End = Position(style && style->End ? *style->End : end);
+        mcs.ShowStartEnd = style && style->ShowStartEnd;
+        for (const QString& note : feature.Values(QStringLiteral("note")))
+            if (note.startsWith(McsSitePrefix))
+                mcs.Names << WithoutPrefix(note, McsSitePrefix);
+        FMcsNamedByRecord = !mcs.Names.isEmpty();
+        Doc().Mcs = mcs;
+        FMcsLine = feature.Line;
+        Report().Mcs = true;
+    }
+
+    void TakeGenes(const TFeature& feature, const QString& name, const std::vector<TStretch>& stretches)
+    {
+        // The styles and thicknesses of the genes dialog's lists.
+        const std::optional<TStyleWords> style = StyleOf(feature, [](const TStyleWords& words) {
+            return !words.Location && !words.ShowLocation && !words.ShowStartEnd &&
+                   words.Style.value_or(0) >= 0 && words.Style.value_or(0) <= 8 &&
+                   words.Thickness.value_or(0) >= 0 && words.Thickness.value_or(0) <= 3;
+        });
+        const bool oneGene = stretches.size() == 1;
+        for (const TStretch& stretch : stretches) {
+            Document::TGene gene;
+            gene.Name = name.left(GeneNameLength).trimmed();
+            gene.Start = Position(stretch.Minus ? stretch.Hi : stretch.Lo);
+            gene.End = Position(stretch.Minus ? stretch.Lo : stretch.Hi);
+            gene.Style = style && style->Style ? static_cast<std::int16_t>(*style->Style) : StyleForType(feature.Key);
+            gene.Thickness = style && style->Thickness ? static_cast<std::int16_t>(*style->Thickness) : ImportedThickness;
+            // Only a gene of one stretch was written with its own positions.
+            if (style && oneGene) {
+                gene.Start = Position(style->Start.value_or(gene.Start));
+                gene.End = Position(style->End.value_or(gene.End));
+            }
+            if (stretch.Between || gene.Start == gene.End) {
+                Skip(feature, QStringLiteral("%1 is one base long or lies between two, and a gene needs two bases")
+                                  .arg(oneGene ? QStringLiteral("it") : QStringLiteral("a part of it")));
+                continue;
+            }
+            Doc().Genes.push_back(gene);
+            ++Report().Genes;
+        }
+    }
+
+    static bool Inside(int position, const Document::TMcs& mcs)
+    {
+        return mcs.Start <= mcs.End ? position >= mcs.Start && position <= mcs.End
+                                    : position >= mcs.Start || position <= mcs.End;
+    }
+
+    void AddUniqueCutters()
+    {
+        const std::span<const TEnzyme> enzymes = Enzymes();
+        Report().UniqueCutters = static_cast<int>(FCuts.size());
+        for (const TUniqueCut& cut : FCuts) {
+            const QString name = QString::fromLatin1(enzymes[static_cast<std::size_t>(cut.Enzyme)].Name);
+            const bool known = std::any_of(Doc().Sites.begin(), Doc().Sites.end(), [&](const Document::TSite& site) {
+                return site.Name == name && site.Location == cut.CutAfter;
+            });
+            if (!known) {
+                Doc().Sites.push_back({name, Position(cut.CutAfter), false, {}});
+                ++Report().CutterSites;
+            }
+            if (Doc().Mcs && !FMcsNamedByRecord && Inside(cut.CutAfter, *Doc().Mcs))
+                Doc().Mcs->Names << name;
+        }
+    }
+};
+
+} // namespace
+
+QStringList TImportReport::Lines() const
+{
+    QStringList lines;
+    lines << QStringLiteral("%1: %2 bp, %3.").arg(RecordName).arg(Length).arg(Circular ? u"circular" : u"linear");
+    lines << QStringLiteral("Imported: %1 gene(s), %2 restriction site(s) from the features%3.")
+                 .arg(Genes)
+                 .arg(FeatureSites)
+                 .arg(Mcs ? QStringLiteral(", the MCS") : QString());
+    if (SequenceKept)
+        lines << QStringLiteral("The sequence was kept: %1 of %2 enzymes cut it once; %3 of them were added as "
+                                "sites, the others were sites of the record already.")
+                     .arg(UniqueCutters)
+                     .arg(Enzymes().size())
+                     .arg(CutterSites);
+    else
+        lines << QStringLiteral("No sequence: no unique cutters were searched for.");
+    for (const TSkippedFeature& skipped : Skipped)
+        lines << QStringLiteral("Skipped %1 %2 (line %3): %4.")
+                     .arg(skipped.Key, skipped.Location)
+                     .arg(skipped.Line)
+                     .arg(skipped.Reason);
+    lines << Remarks;
+    return lines;
+}
+
+TImportResult ImportGenbank(QByteArrayView text)
+{
+    const TRecordResult read = ReadRecord(text);
+    if (!read.Record)
+        return {std::nullopt, read.Error};
+    return TImporter(*read.Record).Run();
+}
+
+} // namespace Genbank

@@ -1,0 +1,76 @@
+#pragma once
+// A GenBank record made into a map, with a report of what became of each feature.
+//
+// - The plasmid: its name is the DEFINITION without its final period, or the LOCUS name when there
+//   is no DEFINITION; its length and topology are the LOCUS line's (no topology means linear).
+// - The notes: the COMMENT's lines; when its first two lines are "Author: ..." and "Date: ...",
+//   they give the author and the date.
+// - Features: a restriction_site, or a misc_feature noted "restriction site", becomes a site at its
+//   start; a feature named MCS or "multiple cloning site" becomes the MCS; every other feature but
+//   the record's source becomes a gene, styled by FeatureStyles.h. A feature's name is the first of
+//   its /label, /gene, /product and /note, else its type. a..b gives start a and end b;
+//   complement() a gene that runs backwards (its start the higher number). A join across the origin
+//   of a circular record makes two genes of one name, as the map draws no gene through position 0;
+//   other joins take their outer bounds.
+// - With a sequence: a site for each enzyme that cuts it once (UniqueCutters.h), at its cut; the
+//   MCS, unless the record names its sites, lists the unique cutters inside it in order.
+//
+// A damaged record is refused whole, with the line of the problem: cut short, a location that
+// cannot be read or that lies off the record, a LOCUS line without length, a record longer than a
+// map holds. Label places are left at 0: the map gives new labels their places.
+
+#include "Document/Document.h"
+#include "Genbank/Record.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+namespace Genbank {
+
+struct TSkippedFeature {
+    int Line = 0;
+    QString Key;
+    QString Location;
+    QString Reason;
+};
+
+struct TImportReport {
+    QString RecordName;
+    int Length = 0;
+    bool Circular = false;
+    int Genes = 0;
+    // Sites from restriction-site features; the enzymes that cut the sequence once, and how many of
+    // them were added as sites (the others were sites of the record already).
+    int FeatureSites = 0;
+    int UniqueCutters = 0;
+    int CutterSites = 0;
+    bool Mcs = false;
+    bool SequenceKept = false;
+    std::vector<TSkippedFeature> Skipped;
+    // Everything else worth knowing, one sentence each.
+    QStringList Remarks;
+
+    // The report as the program shows and prints it, one line each.
+    QStringList Lines() const;
+};
+
+struct TImport {
+    Document::TDocumentData Document;
+    // Lower-case letters, as long as the plasmid; none when the record had none or only n.
+    std::optional<QByteArray> Sequence;
+    TImportReport Report;
+};
+
+struct TImportResult {
+    std::optional<TImport> Import;
+    TReadError Error;
+};
+
+TImportResult ImportGenbank(QByteArrayView text);
+
+} // namespace Genbank

@@ -1,0 +1,169 @@
+#include "Genbank/Location.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace Genbank {
+
+namespace {
+
+// Recursive descent over the location with its blanks removed. Each reader leaves the position
+// after what it read, or sets the problem.
+class TLocationReader {
+public:
+    explicit TLocationReader(const QString& text)
+        : FText(text)
+    {
+    }
+
+    TLocation Read()
+    {
+        TLocation location;
+        location.Parts = ReadLocation();
+        if (FBroken.isEmpty() && FUnsupported.isEmpty() && FAt != FText.size())
+            FBroken = Unreadable();
+        if (!FBroken.isEmpty())
+            location.Broken = FBroken;
+        else
+            location.Unsupported = FUnsupported;
+        if (!location.Broken.isEmpty() || !location.Unsupported.isEmpty())
+            location.Parts.clear();
+        return location;
+    }
+
+private:
+    const QString& FText;
+    qsizetype FAt = 0;
+    QString FBroken;
+    QString FUnsupported;
+    int FDepth = 0;
+    static constexpr int MaxDepth = 32;
+
+    bool Failed() const { return !FBroken.isEmpty() || !FUnsupported.isEmpty(); }
+
+    QString Unreadable() const { return QStringLiteral("the location \"%1\" cannot be read").arg(FText); }
+
+    bool Take(QStringView word)
+    {
+        if (!QStringView(FText).mid(FAt).startsWith(word))
+            return false;
+        FAt += word.size();
+        return true;
+    }
+
+    void Expect(QChar letter)
+    {
+        if (!Failed() && !Take(QStringView(&letter, 1)))
+            FBroken = Unreadable();
+    }
+
+    std::vector<TLocationPart> ReadLocation()
+    {
+        // Real locations nest two or three deep; a deeper one must not exhaust the stack.
+        if (++FDepth > MaxDepth) {
+            FBroken = QStringLiteral("the location nests more than %1 deep").arg(MaxDepth);
+            return {};
+        }
+        std::vector<TLocationPart> parts = ReadNested();
+        --FDepth;
+        return parts;
+    }
+
+    std::vector<TLocationPart> ReadNested()
+    {
+        if (Take(u"complement(")) {
+            std::vector<TLocationPart> parts = ReadLocation();
+            Expect(u')');
+            std::reverse(parts.begin(), parts.end());
+            for (TLocationPart& part : parts)
+                part.Minus = !part.Minus;
+            return parts;
+        }
+        if (Take(u"join(") || Take(u"order(")) {
+            std::vector<TLocationPart> parts = ReadLocation();
+            while (!Failed() && Take(u",")) {
+                const std::vector<TLocationPart> more = ReadLocation();
+                parts.insert(parts.end(), more.begin(), more.end());
+            }
+            Expect(u')');
+            return parts;
+        }
+        for (const QStringView kind : {QStringView(u"gap("), QStringView(u"one-of("), QStringView(u"bond(")}) {
+            if (QStringView(FText).mid(FAt).startsWith(kind)) {
+                FUnsupported = QStringLiteral("its location \"%1\" names no stretch of this record").arg(FText);
+                return {};
+            }
+        }
+        return ReadRange();
+    }
+
+    std::vector<TLocationPart> ReadRange()
+    {
+        if (FAt < FText.size() && FText[FAt].isLetter()) {
+            // Only another record's accession starts with a letter here: "J01636.1:1..50".
+            const qsizetype colon = FText.indexOf(u':', FAt);
+            if (colon > FAt) {
+                FUnsupported =
+                    QStringLiteral("its location \"%1\" lies on another record").arg(FText);
+                return {};
+            }
+            FBroken = Unreadable();
+            return {};
+        }
+        TLocationPart part;
+        part.First = ReadPosition();
+        if (Take(u"..")) {
+            part.Last = ReadPosition();
+        } else if (Take(u"^")) {
+            ReadNumber();
+            part.Last = part.First;
+            part.Between = true;
+        } else if (Take(u".")) {
+            ReadNumber();
+            if (!Failed())
+                FUnsupported = QStringLiteral("its location \"%1\" is one base somewhere in a range").arg(FText);
+        } else {
+            part.Last = part.First;
+        }
+        if (Failed())
+            return {};
+        return {part};
+    }
+
+    // A partial end, "<1" or ">50", is still that base.
+    int ReadPosition()
+    {
+        if (!Take(u"<"))
+            Take(u">");
+        return ReadNumber();
+    }
+
+    int ReadNumber()
+    {
+        const qsizetype start = FAt;
+        long long value = 0;
+        while (FAt < FText.size() && FText[FAt].isDigit() && FText[FAt].unicode() < 128) {
+            // A number too large for any record stays too large, whatever its digits.
+            value = std::min(value * 10 + (FText[FAt].unicode() - u'0'),
+                             static_cast<long long>(std::numeric_limits<int>::max()));
+            ++FAt;
+        }
+        if (FAt == start && !Failed())
+            FBroken = Unreadable();
+        return static_cast<int>(value);
+    }
+};
+
+} // namespace
+
+TLocation ParseLocation(QStringView text)
+{
+    QString compact;
+    compact.reserve(text.size());
+    for (const QChar letter : text)
+        if (!letter.isSpace())
+            compact.append(letter);
+    return TLocationReader(compact).Read();
+}
+
+} // namespace Genbank

@@ -1,0 +1,38 @@
+#pragma once
+// A feature's location as the feature table writes it: "396..452", "complement(1626..2486)",
+// "join(2000..2686,1..100)", "<1..>50", "396^397", "12". Only the text is read here; whether the
+// numbers lie on the record is the import's question.
+
+#include <QString>
+#include <QStringView>
+
+#include <vector>
+
+namespace Genbank {
+
+// One stretch of bases, First..Last as written; First > Last is a stretch written across the
+// origin of a circular record ("2600..50").
+struct TLocationPart {
+    int First = 0;
+    int Last = 0;
+    bool Minus = false;
+    // n^m: the place between two bases, First = n.
+    bool Between = false;
+    bool operator==(const TLocationPart&) const = default;
+};
+
+struct TLocation {
+    // In the feature's own order, 5' to 3' on its strand: complement() reverses the order of what
+    // it holds and puts it on the other strand.
+    std::vector<TLocationPart> Parts;
+    // Set when the text is a valid location that no map can show: a stretch of another record
+    // ("J01636.1:1..50"), a gap of unknown bases, one base somewhere in a range.
+    QString Unsupported;
+    // Set when the text is no location at all.
+    QString Broken;
+};
+
+// Blanks are ignored: a location may run over several lines of the table.
+TLocation ParseLocation(QStringView text);
+
+} // namespace Genbank

@@ -1,0 +1,30 @@
+#pragma once
+// The enzymes of the table (EnzymeTable.h) that cut a sequence exactly once.
+//
+// Sites are looked for on both strands, and on a circular sequence also across its origin. A site
+// letter stands for the bases its IUPAC code allows; so does a sequence letter, N for any base. A
+// site certainly lies where every sequence base is one the site allows, and may lie where each
+// sequence letter allows at least one of them. An enzyme cuts once when it has exactly one place
+// that may be a site, and that one certainly is: a stretch of unknown bases that could hide a
+// second site makes no enzyme unique. On a linear sequence a cut before the first or after the
+// last base is no cut, as the enzyme then cuts nothing.
+
+#include <QByteArrayView>
+
+#include <vector>
+
+namespace Genbank {
+
+struct TUniqueCut {
+    // The enzyme's place in Enzymes().
+    int Enzyme = 0;
+    // The top strand is cut after this base, 1..length (after the last base: across the origin).
+    int CutAfter = 0;
+    bool operator==(const TUniqueCut&) const = default;
+};
+
+// Ordered by cut, then by the enzyme's place in the table. Letters other than IUPAC codes count as
+// unknown bases.
+std::vector<TUniqueCut> FindUniqueCutters(QByteArrayView sequence, bool circular);
+
+} // namespace Genbank

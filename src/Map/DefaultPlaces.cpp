@@ -1,0 +1,53 @@
+#include "Map/DefaultPlaces.h"
+
+#include "Platform/Numbers.h"
+
+namespace Map {
+
+namespace {
+
+constexpr int GeneLabelOffset = -50;
+// The middle of the 562-pixel-wide picture, and how far from it an MCS box goes.
+constexpr int PictureMiddle = 281;
+constexpr int McsBoxDistance = BaseRadius + 50;
+
+} // namespace
+
+TGeneLabelPlaces DefaultGeneLabelPlaces(int length, int start, int end)
+{
+    const int circMiddle = start > end ? end + (start - end) / 2 : start + (end - start) / 2;
+    // Not the same middle for a reverse gene of odd length: this one is rounded towards the start.
+    const int linMiddle = start + (end - start) / 2;
+    return {CircPointFor(length, circMiddle, GeneLabelOffset), LinPointFor(length, linMiddle, GeneLabelOffset)};
+}
+
+int McsMiddle(int length, int start, int end)
+{
+    if (start > end) {
+        // Through position 0: the middle lies d base pairs before position 0 or after it.
+        const int d = length - start;
+        return Platform::RoundHalfEven((end + d) / 2.0 - d);
+    }
+    return start + Platform::RoundHalfEven((end - start) / 2.0);
+}
+
+TPoint DefaultMcsBoxPlace(int length, int start, int end)
+{
+    TPoint place = CircPointFor(length, McsMiddle(length, start, end), 0);
+    place.x = place.x < PictureMiddle ? PictureMiddle - McsBoxDistance : PictureMiddle + McsBoxDistance;
+    return place;
+}
+
+void PlaceNewLabels(Document::TDocumentData& document)
+{
+    const int length = document.Plasmid.Length();
+    for (Document::TGene& gene : document.Genes) {
+        const TGeneLabelPlaces places = DefaultGeneLabelPlaces(length, gene.Start, gene.End);
+        gene.CircLabel = places.Circ;
+        gene.LinLabel = places.Lin;
+    }
+    if (document.Mcs)
+        document.Mcs->BoxPos = DefaultMcsBoxPlace(length, document.Mcs->Start, document.Mcs->End);
+}
+
+} // namespace Map

@@ -1,0 +1,29 @@
+#pragma once
+// Where new labels go, before the user moves them: pure functions of the plasmid length and a
+// feature's positions. Site labels need none here: a map that is opened puts them at their default
+// places itself.
+
+#include "Document/Document.h"
+#include "Map/Geometry.h"
+
+namespace Map {
+
+struct TGeneLabelPlaces {
+    TPoint Circ;
+    TPoint Lin;
+};
+
+// 50 pixels inside the circle and 50 above the line, at the gene's middle. The picture point is
+// used as the label's corner in the client area, as it always was.
+TGeneLabelPlaces DefaultGeneLabelPlaces(int length, int start, int end);
+
+// The middle of an MCS along the plasmid, through position 0 when its end lies before its start.
+int McsMiddle(int length, int start, int end);
+// 200 pixels left or right of the picture's middle, at the height of the MCS's middle on the
+// circle, on either kind of map.
+TPoint DefaultMcsBoxPlace(int length, int start, int end);
+
+// Every gene label and the MCS box of a document made elsewhere (an import) at its default place.
+void PlaceNewLabels(Document::TDocumentData& document);
+
+} // namespace Map

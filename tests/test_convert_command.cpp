@@ -1,0 +1,186 @@
+// orbimap-convert between map files and GenBank files, and orbimap-render of a GenBank file: the
+// real commands, run as a script runs them.
+
+#include "Document/PlaCodec.h"
+#include "Processes.h"
+#include "ProgramFixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <gtest/gtest.h>
+
+namespace {
+
+using Document::TPlaDocument;
+
+QString File(const QString& name) { return QDir(TestOutputDir()).filePath(name); }
+
+void WriteBytes(const QString& fileName, const QByteArray& bytes)
+{
+    QFile file(fileName);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+QByteArray Bytes(const QString& fileName)
+{
+    QFile file(fileName);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+TPlaDocument Puc()
+{
+    TPlaDocument document{.Name = "pUC19", .Length = 2686, .Date = "12.03.1998", .Author = "Lab 4"};
+    document.Sites = {{"EcoRI", true, 396, 420, 60}, {"HindIII", false, 447, 470, 90}};
+    document.Mcs = Document::TPlaMcs{.Caption = "MCS", .ShowStartEnd = true, .StartPos = 396, .EndPos = 452,
+                                    .LabelX = 30, .LabelY = 200, .Names = {"EcoRI", "SmaI", "HindIII"}};
+    document.Genes = {{"bla", 2486, 1626, 1, 2, 300, 350, 120, 330}, {"lacZ", 146, 469, 4, 3, 80, 40, 30, 280}};
+    document.Notes = {"Cloning vector", "", "Ampicillin resistance"};
+    return document;
+}
+
+TEST(ConvertCommand, MapFileToGenbankAndBackKeepsTheMap)
+{
+    const QString pla = File(QStringLiteral("puc.pla"));
+    WriteBytes(pla, Document::EncodePla(Puc()));
+    const QString gb = File(QStringLiteral("puc.gb"));
+    const TProcessRun there = RunConvertCommand({pla, gb});
+    EXPECT_EQ(there.ExitCode, 0) << there.Err.toStdString();
+    EXPECT_TRUE(there.Err.isEmpty());
+    EXPECT_TRUE(Bytes(gb).startsWith("LOCUS       pUC19                   2686 bp    DNA     circular SYN "));
+
+    const QString back = File(QStringLiteral("back.pla"));
+    const TProcessRun run = RunConvertCommand({gb, back});
+    EXPECT_EQ(run.ExitCode, 0) << run.Err.toStdString();
+    EXPECT_TRUE(run.Out.startsWith(QStringLiteral("pUC19: 2686 bp, circular.\nImported: 2 gene(s), 2 restriction site(s) "
+                                                  "from the features, the MCS.\n")))
+        << run.Out.toStdString();
+    const Document::TDecodeResult read = Document::DecodePla(Bytes(back));
+    ASSERT_TRUE(read.Document) << read.Error.toStdString();
+    TPlaDocument expected = Puc();
+    // Labels go to the places of new labels: sites at 0 (opening the map places them), genes and
+    // the MCS box where the dialogs put new ones.
+    for (Document::TPlaSite& site : expected.Sites)
+        site.LabelX = site.LabelY = 0;
+    TPlaDocument got = *read.Document;
+    ASSERT_EQ(got.Genes.size(), 2u);
+    for (std::size_t i = 0; i < got.Genes.size(); ++i) {
+        expected.Genes[i].CircLeft = got.Genes[i].CircLeft;
+        expected.Genes[i].CircTop = got.Genes[i].CircTop;
+        expected.Genes[i].LinLeft = got.Genes[i].LinLeft;
+        expected.Genes[i].LinTop = got.Genes[i].LinTop;
+    }
+    // The MCS of 396..452 has its middle at 424, right of the circle's top: its box goes 200
+    // pixels right of the picture's middle, 481, at the height of that point of the circle.
+    ASSERT_TRUE(got.Mcs);
+    EXPECT_EQ(got.Mcs->LabelX, 481);
+    expected.Mcs->LabelX = got.Mcs->LabelX;
+    expected.Mcs->LabelY = got.Mcs->LabelY;
+    EXPECT_EQ(got, expected);
+    // lacZ, 146..469, has its middle at 307; a label 50 pixels inside the circle there lies up and
+    // right of the centre (278, 222), never at the corner where no place was given.
+    EXPECT_GT(got.Genes[1].CircLeft, 278);
+    EXPECT_LT(got.Genes[1].CircTop, 222);
+}
+
+TEST(ConvertCommand, FilesItCannotReadOrWriteGiveOneLineAndLeaveTheOutput)
+{
+    const QString damaged = File(QStringLiteral("damaged.gb"));
+    WriteBytes(damaged, "LOCUS       pTest 100 bp DNA circular\nFEATURES             Location/Qualifiers\n"
+                        "     CDS             90..120\n//\n");
+    const QString pla = File(QStringLiteral("puc.pla"));
+    WriteBytes(pla, Document::EncodePla(Puc()));
+    const QString out = File(QStringLiteral("old.gb"));
+    WriteBytes(out, "the old file");
+    struct TCase {
+        QStringList Arguments;
+        QString Error;
+    };
+    const TCase cases[] = {
+        {{damaged, out}, damaged + ": line 3: the location \"90..120\" names base 120; the record has bases 1 to 100"},
+        {{File(QStringLiteral("missing.gb")), out}, File(QStringLiteral("missing.gb")) + ": File not found"},
+        {{File(QStringLiteral("missing.pla")), out}, File(QStringLiteral("missing.pla")) + ": File not found"},
+        {{pla, File(QStringLiteral("map.txt"))},
+         File(QStringLiteral("map.txt")) + ": not a map file (.pla) nor a GenBank file (.gb, .gbk, .genbank)"},
+        {{pla, File(QStringLiteral("no/such/folder.gb"))}, File(QStringLiteral("no/such/folder.gb")) + ": "},
+    };
+    for (const TCase& c : cases) {
+        const TProcessRun run = RunConvertCommand(c.Arguments);
+        EXPECT_EQ(run.ExitCode, 1) << c.Arguments.join(u' ').toStdString();
+        EXPECT_TRUE(run.Err.startsWith(QStringLiteral("orbimap-convert: ") + c.Error)) << run.Err.toStdString();
+        EXPECT_EQ(run.Err.count(u'\n'), 1) << run.Err.toStdString();
+        EXPECT_EQ(Bytes(out), "the old file");
+    }
+    EXPECT_FALSE(QFile::exists(File(QStringLiteral("no/such/folder.gb"))));
+}
+
+TEST(ConvertCommand, OptionsUseAndLinkage)
+{
+    const QString pla = File(QStringLiteral("puc.pla"));
+    WriteBytes(pla, Document::EncodePla(Puc()));
+
+    const TProcessRun arrange = RunConvertCommand({QStringLiteral("--arrange-labels"), pla, File(QStringLiteral("a.gb"))});
+    EXPECT_EQ(arrange.ExitCode, 2);
+    EXPECT_EQ(arrange.Err, QStringLiteral("orbimap-convert: --arrange-labels: labels cannot be arranged yet; convert "
+                                          "without it\n"));
+    EXPECT_FALSE(QFile::exists(File(QStringLiteral("a.gb"))));
+
+    const TProcessRun help = RunConvertCommand({QStringLiteral("--help")});
+    EXPECT_EQ(help.ExitCode, 0);
+    EXPECT_TRUE(help.Out.startsWith(QStringLiteral("Usage: orbimap-convert [--fill-sequence] IN OUT\n")));
+    EXPECT_EQ(RunConvertCommand({pla}).ExitCode, 2);
+
+    const QString filled = File(QStringLiteral("filled.gbk"));
+    const TProcessRun fill = RunConvertCommand({QStringLiteral("--fill-sequence"), pla, filled});
+    EXPECT_EQ(fill.ExitCode, 0) << fill.Err.toStdString();
+    EXPECT_EQ(fill.Out, QStringLiteral("The sequence is not known: %1 holds n in its place.\n").arg(filled));
+    const QByteArray record = Bytes(filled);
+    EXPECT_EQ(record.mid(record.indexOf("ORIGIN")).count('n'), 2686);
+
+    // A console program: it links Qt Core and nothing of the widgets.
+    const TProcessRun libraries = RunProcess(QStringLiteral("ldd"), {QStringLiteral(ORBIMAP_CONVERT_PATH)});
+    EXPECT_TRUE(libraries.Out.contains(QStringLiteral("libQt6Core")));
+    EXPECT_FALSE(libraries.Out.contains(QStringLiteral("libQt6Widgets")));
+    EXPECT_FALSE(libraries.Out.contains(QStringLiteral("libQt6Gui")));
+}
+
+TEST(ConvertCommand, AGenbankSequenceSurvivesAConversionToGenbank)
+{
+    const QByteArray bases = QByteArray("ggatcc").repeated(20);
+    QByteArray text = "LOCUS       seq 120 bp DNA linear\nORIGIN\n";
+    for (int line = 0; line < 120; line += 60)
+        text += QByteArray::number(line + 1).rightJustified(9) + ' ' + bases.mid(line, 60) + '\n';
+    text += "//\n";
+    const QString in = File(QStringLiteral("in.gb"));
+    WriteBytes(in, text);
+    const QString out = File(QStringLiteral("out.genbank"));
+    ASSERT_EQ(RunConvertCommand({in, out}).ExitCode, 0);
+    EXPECT_TRUE(Bytes(out).contains("       61 " + bases.mid(60, 10) + ' '));
+}
+
+TEST(RenderGenbank, AGenbankFileDrawsAsItsConvertedMapFile)
+{
+    const QString pla = File(QStringLiteral("puc.pla"));
+    WriteBytes(pla, Document::EncodePla(Puc()));
+    const QString gb = File(QStringLiteral("puc.gb"));
+    ASSERT_EQ(RunConvertCommand({pla, gb}).ExitCode, 0);
+    const QString converted = File(QStringLiteral("converted.pla"));
+    ASSERT_EQ(RunConvertCommand({gb, converted}).ExitCode, 0);
+
+    const QString fromGenbank = File(QStringLiteral("genbank.png"));
+    const QString fromMapFile = File(QStringLiteral("mapfile.png"));
+    const TProcessRun run = RunRenderCommand({gb, fromGenbank});
+    EXPECT_EQ(run.ExitCode, 0) << run.Err.toStdString();
+    ASSERT_EQ(RunRenderCommand({converted, fromMapFile}).ExitCode, 0);
+    EXPECT_TRUE(SameImage(QImage(fromGenbank), QImage(fromMapFile), QStringLiteral("genbank")));
+
+    const QString damaged = File(QStringLiteral("damaged.gb"));
+    WriteBytes(damaged, Bytes(gb).left(300));
+    const TProcessRun refused = RunRenderCommand({damaged, File(QStringLiteral("damaged.png"))});
+    EXPECT_EQ(refused.ExitCode, 1);
+    EXPECT_TRUE(refused.Err.startsWith(QStringLiteral("orbimap-render: %1: line ").arg(damaged))) << refused.Err.toStdString();
+    EXPECT_FALSE(QFile::exists(File(QStringLiteral("damaged.png"))));
+}
+
+} // namespace

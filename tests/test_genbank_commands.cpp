@@ -1,0 +1,251 @@
+// File > Import GenBank and File > Export GenBank as the user meets them: the question of New, the
+// file dialogs, the report, the labels of the imported map, and the record written.
+
+#include "Adddia/Adddia.h"
+#include "Askdia/Askdia.h"
+#include "DocumentBuilder.h"
+#include "Drawform/Drawform.h"
+#include "Genbank/GenbankFile.h"
+#include "Genedia/Genedia.h"
+#include "Mcsdia/Mcsdia.h"
+#include "Paradia/Paradia.h"
+#include "Document/DocumentRecord.h"
+#include "Plafile/Plafile.h"
+#include "Platform/SafeFile.h"
+#include "ProgramFixture.h"
+#include "Sitedia/Sitedia.h"
+#include "Tmcs/Tmcs.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSaveFile>
+
+namespace {
+
+namespace Doc = DocumentBuilder;
+
+// EcoRI G^AATTC at bases 11..16 of 60; nothing else in the sequence is cut once by a sold enzyme
+// but the enzymes that share EcoRI's site or a part of it.
+const QByteArray Record =
+    "LOCUS       pImp                      60 bp    DNA     circular SYN 01-JAN-2020\n"
+    "DEFINITION  pImport.\n"
+    "COMMENT     Author: Lab 4\n"
+    "            Date: 12.03.1998\n"
+    "            a note\n"
+    "FEATURES             Location/Qualifiers\n"
+    "     source          1..60\n"
+    "     CDS             complement(20..50)\n"
+    "                     /label=\"bla\"\n"
+    "     misc_feature    5..30\n"
+    "                     /label=\"MCS\"\n"
+    "ORIGIN\n"
+    "        1 aaaaaaaaaa gaattcaaaa aaaaaaaaaa aaaaaaaaaa aaaaaaaaaa aaaaaaaaaa\n"
+    "//\n";
+
+class GenbankCommandsTest : public ProgramTest {
+protected:
+    QString File(const QString& name) const { return QDir(TestOutputDir()).filePath(name); }
+
+    QString Written(const QString& name, const QByteArray& bytes) const
+    {
+        QFile file(File(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return File(name);
+    }
+
+    static QByteArray Bytes(const QString& fileName)
+    {
+        QFile file(fileName);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    void AnswerQuestion(bool ok)
+    {
+        AnswerModal([ok](QDialog&) { ok ? AskDialog->OKBtnClick() : AskDialog->CancelBtnClick(); });
+    }
+
+    // Answers the question of the export about a missing sequence.
+    void AnswerFill(bool fill, QString* asked = nullptr)
+    {
+        AnswerModal([fill, asked](QDialog& dialog) {
+            auto& question = dynamic_cast<QMessageBox&>(dialog);
+            if (asked)
+                *asked = question.text();
+            question.button(fill ? QMessageBox::Yes : QMessageBox::No)->click();
+        });
+    }
+
+    void BuildDocument()
+    {
+        DefinePlasmid(QStringLiteral("pBR322"), 4361, false);
+        Doc::AddSite(QStringLiteral("EcoRI"), 1);
+        Doc::AddMcs(100, 200, {QStringLiteral("BamHI")});
+        Doc::AddGene(QStringLiteral("tet"), 86, 1276, 2, 1);
+        Doc::SetNotes(QStringLiteral("me"), QStringLiteral("today"), {QStringLiteral("a note")});
+    }
+};
+
+TEST_F(GenbankCommandsTest, ImportOpensTheRecordAsANewMapAndReportsWhatItTook)
+{
+    PlasmidForm->SaveDialog1.FileName = File(QStringLiteral("old.pla"));
+    AnswerFileDialog(Written(QStringLiteral("p.gb"), Record));
+    PlasmidForm->ImportGenbank1Click();
+
+    EXPECT_EQ(ParaDialog->PlasmidName->Text(), QStringLiteral("pImport"));
+    EXPECT_EQ(ParaDialog->RetLength(), 60);
+    EXPECT_FALSE(ParaDialog->PlasmidLength->isEnabled());
+    EXPECT_TRUE(PlasmidForm->Genes1->isEnabled());
+    ASSERT_EQ(GeneDialog->GeneCount(), 1);
+    EXPECT_EQ(GeneDialog->Gene(0)->Caption(), QStringLiteral("bla"));
+    EXPECT_EQ(GeneDialog->Gene(0)->StartPos, 50);
+    EXPECT_EQ(GeneDialog->Gene(0)->EndPos, 20);
+    QStringList sites;
+    for (int i = 0; i < SiteDialog->LstSite->Count(); ++i)
+        sites << SiteDialog->LstSite->Text(i);
+    EXPECT_TRUE(sites.contains(QStringLiteral("EcoRI"))) << sites.join(u' ').toStdString();
+    ASSERT_GT(MCSDialog->LstSite->Count(), 1);
+    EXPECT_TRUE(PlasmidForm->SaveDialog1.FileName.isEmpty()) << "an imported map has no file of its own yet";
+    ASSERT_TRUE(PlasmidForm->GenbankSequence);
+    EXPECT_EQ(PlasmidForm->GenbankSequence->size(), 60);
+
+    ASSERT_EQ(Messages.size(), 1u);
+    EXPECT_EQ(Messages[0].Caption, QStringLiteral(" GenBank import "));
+    EXPECT_TRUE(Messages[0].Text.startsWith(QStringLiteral("pImport: 60 bp, circular.\nImported: 1 gene(s), 0 "
+                                                           "restriction site(s) from the features, the MCS.\n")));
+    EXPECT_TRUE(Messages[0].Text.endsWith(QStringLiteral("Skipped source 1..60 (line 7): it describes the whole "
+                                                         "record, no feature of the map.")));
+}
+
+TEST_F(GenbankCommandsTest, ImportedLabelsGoWhereTheDialogsPutNewOnes)
+{
+    AnswerFileDialog(Written(QStringLiteral("p.gb"), Record));
+    PlasmidForm->ImportGenbank1Click();
+    const TGeneObj* imported = GeneDialog->Gene(0);
+    const std::array<int, 4> importedPlaces = {imported->CircLeft, imported->CircTop, imported->LinLeft, imported->LinTop};
+    const QPoint importedBox = MCSDialog->LstSite->ObjectAs<TMcsSite>(0)->pos();
+
+    PlasmidForm->ClearAll();
+    DefinePlasmid(QStringLiteral("pImport"), 60, false);
+    Doc::AddGene(QStringLiteral("bla"), 50, 20, 1, 1);
+    Doc::AddMcs(5, 30, {QStringLiteral("EcoRI")});
+    const TGeneObj* added = GeneDialog->Gene(0);
+    EXPECT_EQ(importedPlaces, (std::array<int, 4>{added->CircLeft, added->CircTop, added->LinLeft, added->LinTop}));
+    EXPECT_EQ(importedBox, MCSDialog->LstSite->ObjectAs<TMcsSite>(0)->pos());
+}
+
+TEST_F(GenbankCommandsTest, ImportAsksAsOpenDoesAndADamagedFileTakesNothingAway)
+{
+    BuildDocument();
+    const Document::TPlaDocument before = Plafile::CollectDocument();
+
+    AnswerQuestion(false);
+    PlasmidForm->ImportGenbank1Click();
+    EXPECT_EQ(Plafile::CollectDocument(), before);
+
+    const QString damaged = Written(QStringLiteral("damaged.gb"), Record.left(Record.indexOf("ORIGIN")));
+    AnswerQuestion(true);
+    AnswerFileDialog(damaged);
+    PlasmidForm->ImportGenbank1Click();
+    EXPECT_EQ(Plafile::CollectDocument(), before);
+    EXPECT_EQ(MessageTexts(), std::vector<QString>{QStringLiteral("Unable to import \"%1\": line 11: the file ends before "
+                                                                  "the record's end line \"//\": it is cut short")
+                                                       .arg(damaged)});
+
+    AnswerQuestion(true);
+    AnswerFileDialog(File(QStringLiteral("p.gb")));
+    Written(QStringLiteral("p.gb"), Record);
+    PlasmidForm->ImportGenbank1Click();
+    EXPECT_EQ(ParaDialog->RetLength(), 60);
+    ASSERT_EQ(GeneDialog->GeneCount(), 1) << "the old plasmid's genes are gone";
+    EXPECT_EQ(GeneDialog->Gene(0)->Caption(), QStringLiteral("bla"));
+}
+
+TEST_F(GenbankCommandsTest, ExportWritesTheMapAndAsksAboutAMissingSequence)
+{
+    BuildDocument();
+    const QString file = File(QStringLiteral("map.gb"));
+    QString asked;
+    AnswerFileDialog(file);
+    AnswerFill(false, &asked);
+    PlasmidForm->ExportGenbank1Click();
+    EXPECT_EQ(asked, QStringLiteral("The map has no sequence. Write n in its place, for programs that take a record "
+                                    "without sequence for 0 bp long?"));
+    EXPECT_TRUE(Messages.empty());
+    EXPECT_TRUE(Bytes(file).endsWith("ORIGIN\n//\n"));
+    const Genbank::TFileImport back = Genbank::ImportGenbankFile(file);
+    ASSERT_TRUE(back.Import) << back.Error.toStdString();
+    const Document::TPlaDocument map = Plafile::CollectDocument();
+    EXPECT_EQ(back.Import->Document.Genes.size(), 1u);
+    EXPECT_EQ(back.Import->Document.Genes[0].Style, 2);
+    EXPECT_EQ(back.Import->Document.Notes.Lines, map.Notes);
+    EXPECT_EQ(back.Import->Document.Mcs->Names, QStringList{QStringLiteral("BamHI")});
+
+    AnswerFileDialog(file);
+    AnswerFill(true);
+    PlasmidForm->ExportGenbank1Click();
+    const QByteArray filled = Bytes(file);
+    EXPECT_EQ(filled.mid(filled.indexOf("ORIGIN")).count('n'), 4361);
+}
+
+TEST_F(GenbankCommandsTest, AnImportedSequenceIsWrittenBackUntilTheBasesChange)
+{
+    AnswerFileDialog(Written(QStringLiteral("p.gb"), Record));
+    PlasmidForm->ImportGenbank1Click();
+    const QString file = File(QStringLiteral("again.gb"));
+    AnswerFileDialog(file);
+    PlasmidForm->ExportGenbank1Click();
+    EXPECT_TRUE(Bytes(file).contains("        1 aaaaaaaaaa gaattcaaaa aaaaaaaaaa"));
+
+    // Ten bases put in: the sequence no longer matches, and the export asks again.
+    AnswerModal([](QDialog&) {
+        AddDialog->Edit1->SetText(QStringLiteral("30"));
+        AddDialog->Edit2->SetText(QStringLiteral("10"));
+        AddDialog->Button2->click();
+    });
+    PlasmidForm->Insertfragment1Click();
+    ASSERT_EQ(ParaDialog->RetLength(), 70);
+    EXPECT_FALSE(PlasmidForm->GenbankSequence);
+    AnswerFileDialog(file);
+    AnswerFill(false);
+    PlasmidForm->ExportGenbank1Click();
+    EXPECT_TRUE(Bytes(file).endsWith("ORIGIN\n//\n"));
+}
+
+// A save step that fails as a full disk does, at the flush.
+class FailingFlush : public Platform::TSaveSteps {
+public:
+    bool Flush(QSaveFile&) override { return false; }
+};
+
+TEST_F(GenbankCommandsTest, AFailedExportLeavesTheOldFileAndAMapWithoutPlasmidIsNotWritten)
+{
+    const QString file = Written(QStringLiteral("old.gb"), "the old file");
+    PlasmidForm->ExportGenbank1Click();
+    EXPECT_EQ(MessageTexts(), std::vector<QString>{QStringLiteral("There is no plasmid to save: the map has no valid length.")});
+
+    BuildDocument();
+    FailingFlush failing;
+    Platform::TSaveSteps* real = Platform::SetSaveSteps(&failing);
+    AnswerFileDialog(file);
+    AnswerFill(false);
+    PlasmidForm->ExportGenbank1Click();
+    Platform::SetSaveSteps(real);
+    EXPECT_EQ(Bytes(file), "the old file");
+    ASSERT_EQ(Messages.size(), 2u);
+    EXPECT_TRUE(Messages[1].Text.startsWith(QStringLiteral("Unable to export \"%1\": ").arg(file)));
+}
+
+TEST_F(GenbankCommandsTest, TheFileMenuHoldsBothCommands)
+{
+    EXPECT_EQ(PlasmidForm->ImportGenbank1->text(), QStringLiteral("&Import GenBank..."));
+    EXPECT_EQ(PlasmidForm->ExportGenbank1->text(), QStringLiteral("&Export GenBank..."));
+    AnswerFileDialog(Written(QStringLiteral("p.gb"), Record));
+    PlasmidForm->ImportGenbank1->trigger();
+    EXPECT_EQ(ParaDialog->RetLength(), 60);
+}
+
+} // namespace

@@ -1,0 +1,356 @@
+// Reading GenBank records into maps: what each feature becomes, the report, and the damaged files
+// that are refused whole with the line of their problem. Expected maps are written out by hand from
+// the rules of the import.
+
+#include "Genbank/Import.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QString>
+#include <gtest/gtest.h>
+
+namespace {
+
+using Document::TGene;
+using Document::TSite;
+using Genbank::ImportGenbank;
+
+// A record of the given length and topology with the feature lines (each in the table's columns)
+// and an optional ORIGIN section.
+QByteArray Record(const QByteArray& features, int length = 3000, const char* topology = "circular",
+                  const QByteArray& origin = "ORIGIN\n")
+{
+    return "LOCUS       pTest                   " + QByteArray::number(length).rightJustified(4) + " bp    DNA     " +
+           topology + " SYN 01-JAN-2020\nDEFINITION  pTest vector.\nFEATURES             Location/Qualifiers\n" +
+           features + origin + "//\n";
+}
+
+QByteArray Feature(const char* key, const char* location, const QByteArray& qualifiers = {})
+{
+    return "     " + QByteArray(key).leftJustified(16) + location + "\n" + qualifiers;
+}
+
+QByteArray Qualifier(const char* name, const char* value)
+{
+    return QByteArray(21, ' ') + "/" + name + "=\"" + value + "\"\n";
+}
+
+Genbank::TImport Imported(const QByteArray& text)
+{
+    Genbank::TImportResult result = ImportGenbank(text);
+    EXPECT_TRUE(result.Import.has_value()) << result.Error.Message().toStdString();
+    return result.Import ? std::move(*result.Import) : Genbank::TImport{};
+}
+
+// A sequence of the length with no site of any enzyme that cuts once in it: only a's.
+QByteArray Origin(const QByteArray& bases)
+{
+    QByteArray origin = "ORIGIN\n";
+    for (qsizetype line = 0; line < bases.size(); line += 60) {
+        origin += QByteArray::number(line + 1).rightJustified(9);
+        for (qsizetype group = line; group < qMin(line + 60, bases.size()); group += 10)
+            origin += ' ' + bases.mid(group, 10);
+        origin += '\n';
+    }
+    return origin;
+}
+
+struct TGeneCase {
+    const char* Location;
+    const char* Topology;
+    std::vector<std::pair<int, int>> StartsAndEnds;
+};
+
+TEST(GenbankImport, LocationsGiveGenesAsPeopleReadThem)
+{
+    const TGeneCase cases[] = {
+        {"100..200", "circular", {{100, 200}}},
+        {"complement(100..200)", "circular", {{200, 100}}},
+        {"<1..>50", "linear", {{1, 50}}},
+        // Across the origin of a circular record: two genes, as the map draws none through 0.
+        {"join(2900..3000,1..50)", "circular", {{2900, 3000}, {1, 50}}},
+        {"complement(join(2900..3000,1..50))", "circular", {{50, 1}, {3000, 2900}}},
+        {"join(complement(1..50),complement(2900..3000))", "circular", {{50, 1}, {3000, 2900}}},
+        {"2900..50", "circular", {{2900, 3000}, {1, 50}}},
+        // Other joins take their outer bounds, also a frameshift that steps back a base.
+        {"join(100..200,300..400)", "circular", {{100, 400}}},
+        {"order(100..200,300..400)", "circular", {{100, 400}}},
+        {"complement(join(100..200,300..400))", "circular", {{400, 100}}},
+        {"join(1..100,99..200)", "circular", {{1, 200}}},
+        {"join(2900..3000,1..50)", "linear", {{1, 3000}}},
+        {"join(2900..3000,\n                     1..50)", "circular", {{2900, 3000}, {1, 50}}},
+    };
+    for (const TGeneCase& c : cases) {
+        const Genbank::TImport import = Imported(Record(Feature("CDS", c.Location, Qualifier("label", "bla")), 3000, c.Topology));
+        std::vector<std::pair<int, int>> genes;
+        for (const TGene& gene : import.Document.Genes) {
+            genes.emplace_back(gene.Start, gene.End);
+            EXPECT_EQ(gene.Name, QStringLiteral("bla")) << c.Location;
+        }
+        EXPECT_EQ(genes, c.StartsAndEnds) << c.Location << " on a " << c.Topology << " record";
+    }
+}
+
+TEST(GenbankImport, NamesStylesAndThicknessOfGenes)
+{
+    const QByteArray features =
+        Feature("CDS", "10..20", Qualifier("gene", "bla") + Qualifier("label", "bla label") + Qualifier("note", "n")) +
+        Feature("gene", "30..40", Qualifier("product", "beta-lactamase") + Qualifier("gene", "ampR")) +
+        Feature("promoter", "50..60", Qualifier("note", "lac promoter")) +
+        Feature("terminator", "70..80") + Feature("rep_origin", "90..100", Qualifier("label", "ori")) +
+        Feature("misc_feature", "110..120", Qualifier("label", "a name of more than thirty characters")) +
+        Feature("primer_bind", "130..140", Qualifier("label", "   ") + Qualifier("note", "M13 fwd"));
+    const Genbank::TImport import = Imported(Record(features));
+    const std::vector<TGene> expected = {
+        {"bla label", 10, 20, 1, 1, {}, {}},
+        {"ampR", 30, 40, 0, 1, {}, {}},
+        {"lac promoter", 50, 60, 3, 1, {}, {}},
+        {"terminator", 70, 80, 5, 1, {}, {}},
+        {"ori", 90, 100, 7, 1, {}, {}},
+        {"a name of more than thirty cha", 110, 120, 6, 1, {}, {}},
+        {"M13 fwd", 130, 140, 6, 1, {}, {}},
+    };
+    EXPECT_EQ(import.Document.Genes, expected);
+    EXPECT_EQ(import.Report.Genes, 7);
+}
+
+TEST(GenbankImport, SitesAndTheMcs)
+{
+    const QByteArray features =
+        Feature("restriction_site", "396..401", Qualifier("label", "EcoRI")) +
+        Feature("misc_feature", "complement(447)", Qualifier("label", "HindIII") + Qualifier("note", "Restriction site")) +
+        Feature("restriction_site", "500^501", Qualifier("note", "a site name much longer than twenty")) +
+        Feature("misc_feature", "396..452", Qualifier("note", "multiple cloning site")) +
+        Feature("misc_feature", "2000..2100", Qualifier("label", "MCS"));
+    const Genbank::TImport import = Imported(Record(features));
+    const std::vector<TSite> sites = {{"EcoRI", 396, false, {}}, {"HindIII", 447, false, {}},
+                                      {"a site name much lon", 500, false, {}}};
+    EXPECT_EQ(import.Document.Sites, sites);
+    ASSERT_TRUE(import.Document.Mcs);
+    EXPECT_EQ(import.Document.Mcs->Start, 396);
+    EXPECT_EQ(import.Document.Mcs->End, 452);
+    EXPECT_TRUE(import.Document.Mcs->Names.isEmpty());
+    EXPECT_TRUE(import.Document.Genes.empty());
+    ASSERT_EQ(import.Report.Skipped.size(), 1u);
+    EXPECT_EQ(import.Report.Skipped[0].Line, 13);
+    EXPECT_EQ(import.Report.Skipped[0].Reason, QStringLiteral("a map has one MCS, the one on line 11"));
+
+    const Genbank::TImport across = Imported(Record(Feature("misc_feature", "join(2950..3000,1..40)", Qualifier("label", "mcs"))));
+    ASSERT_TRUE(across.Document.Mcs);
+    EXPECT_EQ(across.Document.Mcs->Start, 2950);
+    EXPECT_EQ(across.Document.Mcs->End, 40);
+}
+
+TEST(GenbankImport, SkippedFeaturesAreReportedWithTheirReason)
+{
+    const QByteArray features = Feature("source", "1..3000", Qualifier("organism", "synthetic DNA construct")) +
+                                Feature("misc_feature", "J01636.1:1..50", Qualifier("label", "elsewhere")) +
+                                Feature("misc_feature", "17", Qualifier("label", "one base")) +
+                                Feature("assembly_gap", "gap(100)") + Feature("CDS", "join(2999..3000,1..1)");
+    const Genbank::TImport import = Imported(Record(features));
+    std::vector<std::pair<int, QString>> skipped;
+    for (const Genbank::TSkippedFeature& feature : import.Report.Skipped)
+        skipped.emplace_back(feature.Line, feature.Key);
+    const std::vector<std::pair<int, QString>> expected = {
+        {4, "source"}, {6, "misc_feature"}, {8, "misc_feature"}, {10, "assembly_gap"}, {11, "CDS"}};
+    EXPECT_EQ(skipped, expected);
+    // The part of the join before the origin still makes a gene.
+    ASSERT_EQ(import.Document.Genes.size(), 1u);
+    EXPECT_EQ(import.Document.Genes[0].Start, 2999);
+    EXPECT_EQ(import.Report.Lines(),
+              (QStringList{"pTest vector: 3000 bp, circular.",
+                           "Imported: 1 gene(s), 0 restriction site(s) from the features.",
+                           "No sequence: no unique cutters were searched for.",
+                           "Skipped source 1..3000 (line 4): it describes the whole record, no feature of the map.",
+                           "Skipped misc_feature J01636.1:1..50 (line 6): its location \"J01636.1:1..50\" lies on another record.",
+                           "Skipped misc_feature 17 (line 8): it is one base long or lies between two, and a gene needs two bases.",
+                           "Skipped assembly_gap gap(100) (line 10): its location \"gap(100)\" names no stretch of this record.",
+                           "Skipped CDS join(2999..3000,1..1) (line 11): a part of it is one base long or lies between two, and "
+                           "a gene needs two bases."}));
+}
+
+TEST(GenbankImport, HeaderAndCommentGiveThePlasmidAndItsNotes)
+{
+    const QByteArray text = "LOCUS       pUC19_x   2686 bp ds-DNA   circular SYN 01-JAN-2020\n"
+                            "DEFINITION  Cloning vector pUC19,\n"
+                            "            complete sequence.\n"
+                            "ACCESSION   L09137\n"
+                            "COMMENT     Author: Lab 4\n"
+                            "            Date: 12.03.1998\n"
+                            "              indented line\n"
+                            "\n"
+                            "            last line\n"
+                            "FEATURES             Location/Qualifiers\n"
+                            "//\n";
+    const Genbank::TImport import = Imported(text);
+    EXPECT_EQ(import.Document.Plasmid, (Document::TPlasmid{"Cloning vector pUC19, complete sequence", "2686", false}));
+    EXPECT_EQ(import.Document.Notes,
+              (Document::TNotes{"Lab 4", "12.03.1998", {"  indented line", "", "last line"}}));
+
+    const Genbank::TImport plain = Imported("LOCUS       pBR322 4361 bp DNA\nCOMMENT     Author unknown\n//\n");
+    EXPECT_EQ(plain.Document.Plasmid, (Document::TPlasmid{"pBR322", "4361", true}));
+    EXPECT_EQ(plain.Document.Notes, (Document::TNotes{"", "", {"Author unknown"}}));
+}
+
+TEST(GenbankImport, TheTablesColumnsLongKeysAndQualifiersOverSeveralLines)
+{
+    const QByteArray features = "     misc_recombinaticomplement(10..20)\n"
+                                "                     /label=\"sixteen\"\n"
+                                "     CDS             30..90\n"
+                                "                     /label=\"a label that goes on\n"
+                                "                     over two lines with \"\"quotes\"\"\"\n"
+                                "                     /translation=\"MSIQHFRVALIPFFAAFCLPVFA\n"
+                                "                     HPETLVKVKDAEDQLGARVGYIELDLNSGKILE\"\n"
+                                "                     /codon_start=1\n"
+                                "                     /pseudo\n";
+    const Genbank::TImport import = Imported(Record(features).replace('\n', "\r\n"));
+    ASSERT_EQ(import.Document.Genes.size(), 2u);
+    EXPECT_EQ(import.Document.Genes[0], (TGene{"sixteen", 20, 10, 6, 1, {}, {}}));
+    EXPECT_EQ(import.Document.Genes[1].Name, QStringLiteral("a label that goes on over two"));
+}
+
+TEST(GenbankImport, OrbimapStyleGivesBackWhatALocationCannotSay)
+{
+    const QByteArray features =
+        Feature("gene", "1..100", Qualifier("label", "g") + Qualifier("orbimap_style", "style=8 thickness=3 start=0")) +
+        Feature("gene", "200..300", Qualifier("label", "bad") + Qualifier("orbimap_style", "style=9 thickness=3")) +
+        Feature("misc_feature", "1", Qualifier("label", "s") + Qualifier("note", "restriction site") +
+                                         Qualifier("orbimap_style", "location=0 show-location")) +
+        Feature("misc_feature", "100..2000", Qualifier("label", "MCS") + Qualifier("note", "MCS site: Bam HI") +
+                                                 Qualifier("note", "MCS site:") + Qualifier("note", "free text") +
+                                                 Qualifier("orbimap_style", "start=2000 end=100 show-start-end"));
+    const Genbank::TImport import = Imported(Record(features, 3000, "linear"));
+    ASSERT_EQ(import.Document.Genes.size(), 2u);
+    EXPECT_EQ(import.Document.Genes[0], (TGene{"g", 0, 100, 8, 3, {}, {}}));
+    EXPECT_EQ(import.Document.Genes[1], (TGene{"bad", 200, 300, 0, 1, {}, {}}));
+    EXPECT_EQ(import.Report.Remarks,
+              QStringList{"Line 7: /orbimap_style=\"style=9 thickness=3\" was not understood and left out."});
+    EXPECT_EQ(import.Document.Sites, (std::vector<TSite>{{"s", 0, true, {}}}));
+    ASSERT_TRUE(import.Document.Mcs);
+    EXPECT_EQ(*import.Document.Mcs, (Document::TMcs{"MCS", {"Bam HI", ""}, 2000, 100, true, {}}));
+}
+
+TEST(GenbankImport, ASequenceAddsItsUniqueCuttersAndNamesTheMcs)
+{
+    // a's cut by nothing; EcoRI G^AATTC at 101..106, HindIII A^AGCTT at 201..206, SmaI CCC^GGG at
+    // 1001..1006.
+    QByteArray bases(3000, 'a');
+    bases.replace(100, 6, "gaattc").replace(200, 6, "aagctt").replace(1000, 6, "cccggg");
+    const QByteArray features = Feature("restriction_site", "101", Qualifier("label", "EcoRI")) +
+                                Feature("misc_feature", "90..300", Qualifier("label", "MCS"));
+    const Genbank::TImport import = Imported(Record(features, 3000, "circular", Origin(bases)));
+    ASSERT_TRUE(import.Sequence);
+    EXPECT_EQ(*import.Sequence, bases);
+    auto siteAt = [&](const char* name) {
+        for (const TSite& site : import.Document.Sites)
+            if (site.Name == QLatin1String(name))
+                return static_cast<int>(site.Location);
+        return -1;
+    };
+    EXPECT_EQ(siteAt("EcoRI"), 101);
+    EXPECT_EQ(siteAt("HindIII"), 201);
+    EXPECT_EQ(siteAt("SmaI"), 1003);
+    EXPECT_EQ(std::count_if(import.Document.Sites.begin(), import.Document.Sites.end(),
+                            [](const TSite& site) { return site.Name == u"EcoRI"; }),
+              1)
+        << "the record's own EcoRI site is not added twice";
+    ASSERT_TRUE(import.Document.Mcs);
+    const QStringList names = import.Document.Mcs->Names;
+    EXPECT_TRUE(names.contains(QStringLiteral("EcoRI")) && names.contains(QStringLiteral("HindIII")));
+    EXPECT_FALSE(names.contains(QStringLiteral("SmaI")));
+    EXPECT_LT(names.indexOf(QStringLiteral("EcoRI")), names.indexOf(QStringLiteral("HindIII")));
+    EXPECT_TRUE(import.Report.SequenceKept);
+    EXPECT_EQ(import.Report.CutterSites, import.Report.UniqueCutters - 1);
+}
+
+TEST(GenbankImport, OnlyTheFirstRecordAndNoSequenceOfOnlyN)
+{
+    const QByteArray first = Record({}, 120, "linear", Origin(QByteArray(120, 'n')));
+    const Genbank::TImport import = Imported(first + Record({}, 50) + Record({}, 60));
+    EXPECT_EQ(import.Document.Plasmid.LengthText, QStringLiteral("120"));
+    EXPECT_FALSE(import.Sequence);
+    EXPECT_EQ(import.Report.Remarks,
+              (QStringList{"The file holds 2 more record(s) after this one; only the first was imported.",
+                           "The sequence holds only n, no known base: it was taken as no sequence."}));
+}
+
+struct TDamage {
+    const char* Name;
+    QByteArray Text;
+    int Line;
+    const char* Message;
+};
+
+TEST(GenbankImport, DamagedFilesAreRefusedWithTheirLine)
+{
+    const QByteArray whole = Record(Feature("CDS", "10..20", Qualifier("label", "bla")), 3000, "circular",
+                                    Origin(QByteArray(3000, 'a')));
+    const TDamage cases[] = {
+        {"empty", "", 1, "the file is empty"},
+        {"no LOCUS", "just some text\n", 1, "no LOCUS line: this is no GenBank file"},
+        {"LOCUS without length", "LOCUS       pTest  DNA circular\n//\n", 1, "the LOCUS line gives no length in bp"},
+        {"length not a number", "LOCUS       pTest  12x bp DNA\n//\n", 1, "the LOCUS line gives no length in bp"},
+        {"too long for a map", "LOCUS       lambda 48502 bp DNA linear\n//\n", 1,
+         "the record is 48,502 bp long; a map holds at most 32,767 bp"},
+        {"a protein", "LOCUS       prot 120 aa linear\n//\n", 1,
+         "the record is a protein (its length is in aa); a map needs DNA"},
+        {"cut short in the table", whole.left(whole.indexOf("ORIGIN")), 5,
+         "the file ends before the record's end line \"//\": it is cut short"},
+        {"cut short in the sequence", whole.left(whole.indexOf("       61 ")), 7,
+         "the file ends before the record's end line \"//\": it is cut short"},
+        {"sequence too short", Record({}, 3000, "circular", Origin(QByteArray(2990, 'a'))), 55,
+         "the sequence has 2990 bases, the LOCUS line says 3000 bp"},
+        {"sequence too long", Record({}, 100, "circular", Origin(QByteArray(120, 'a'))), 6,
+         "the sequence is longer than the 100 bp of the LOCUS line"},
+        {"no base", Record({}, 10, "circular", "ORIGIN\n        1 acgtacgt*a\n"), 5, "the sequence holds \"*\", which is no base"},
+        {"past the length", Record(Feature("CDS", "2990..3010")), 4,
+         "the location \"2990..3010\" names base 3010; the record has bases 1 to 3000"},
+        {"base 0", Record(Feature("CDS", "complement(0..10)")), 4,
+         "the location \"complement(0..10)\" names base 0; the record has bases 1 to 3000"},
+        {"unreadable location", Record(Feature("CDS", "join(1..5,")), 4, "the location \"join(1..5,\" cannot be read"},
+        {"backwards on a linear record", Record(Feature("CDS", "50..20"), 3000, "linear"), 4,
+         "the location \"50..20\" runs backwards on a linear record"},
+        {"quotes never closed", Record(Feature("CDS", "1..5", "                     /note=\"open\n") + Feature("CDS", "6..9")),
+         6, "the quoted value of /note that begins on line 5 has no closing quote"},
+        {"a new record too early", Record({}).replace("//\n", "") + Record({}), 5,
+         "a new record begins before this one ends with \"//\""},
+        {"a table line out of its columns", Record("  CDS 1..5\n"), 4,
+         "the feature table's line begins in column 3, neither a key's (6) nor a qualifier's (22)"},
+        {"nested too deep", Record(Feature("CDS", QByteArray("complement(").repeated(40) + "1..5" + QByteArray(")").repeated(40))),
+         4, "the location nests more than 32 deep"},
+    };
+    for (const TDamage& c : cases) {
+        const Genbank::TImportResult result = ImportGenbank(c.Text);
+        EXPECT_FALSE(result.Import.has_value()) << c.Name;
+        EXPECT_EQ(result.Error.Line, c.Line) << c.Name;
+        EXPECT_EQ(result.Error.Text, QString::fromUtf8(c.Message)) << c.Name;
+    }
+    EXPECT_EQ(ImportGenbank("LOCUS x\n").Error.Message(), QStringLiteral("line 1: the LOCUS line gives no length in bp"));
+}
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    return file.readAll();
+}
+
+// The fuzzer's starting records import; the inputs that once broke the import or could (fuzz/run.sh
+// keeps what it finds beside them) are refused or imported cleanly. The folder is in the repository:
+// a missing or empty one would check nothing.
+TEST(GenbankFuzzInputs, SeedsImportAndRegressionsReadCleanly)
+{
+    const QDir seeds(QStringLiteral(ORBIMAP_SOURCE_DIR "/fuzz/genbank_corpus"));
+    ASSERT_GE(seeds.entryList(QDir::Files).size(), 4);
+    for (const QString& seed : seeds.entryList(QDir::Files))
+        EXPECT_TRUE(ImportGenbank(ReadAll(seeds.filePath(seed))).Import) << seed.toStdString();
+    const QDir findings(QStringLiteral(ORBIMAP_SOURCE_DIR "/fuzz/genbank_regressions"));
+    ASSERT_FALSE(findings.entryList(QDir::Files).isEmpty()) << findings.path().toStdString();
+    for (const QString& finding : findings.entryList(QDir::Files)) {
+        const Genbank::TImportResult result = ImportGenbank(ReadAll(findings.filePath(finding)));
+        EXPECT_NE(result.Import.has_value(), !result.Error.Text.isEmpty()) << finding.toStdString();
+    }
+}
+
+} // namespace
