@@ -120,6 +120,21 @@ TEST_F(GenbankCommandsTest, ImportOpensTheRecordAsANewMapAndReportsWhatItTook)
                                                          "record, no feature of the map.")));
 }
 
+// As a desktop opens a record with the program: the file named on the command line.
+TEST_F(GenbankCommandsTest, AGenbankFileNamedOnTheCommandLineIsImported)
+{
+    const QString record = Written(QStringLiteral("p.gbk"), Record);
+    PlasmidForm->OpenChosenFile(record);
+
+    EXPECT_EQ(ParaDialog->PlasmidName->Text(), QStringLiteral("pImport"));
+    ASSERT_EQ(GeneDialog->GeneCount(), 1);
+    EXPECT_EQ(GeneDialog->Gene(0)->Caption(), QStringLiteral("bla"));
+    EXPECT_TRUE(PlasmidForm->SaveDialog1.FileName.isEmpty()) << "Save must not write a map file over the record";
+    EXPECT_NE(PlasmidForm->OpenDialog1.FileName, record);
+    ASSERT_EQ(Messages.size(), 1u);
+    EXPECT_EQ(Messages[0].Caption, QStringLiteral(" GenBank import "));
+}
+
 TEST_F(GenbankCommandsTest, ImportedLabelsGoWhereTheDialogsPutNewOnes)
 {
     AnswerFileDialog(Written(QStringLiteral("p.gb"), Record));

@@ -113,16 +113,16 @@ TEST_F(InstallTest, TheDesktopEntryIsValidAndNamesWhatIsInstalled)
     EXPECT_EQ(keys[QStringLiteral("Categories")], QStringLiteral("Science;Biology;"));
     EXPECT_EQ(keys[QStringLiteral("Exec")], QStringLiteral("orbimap %f"));
     EXPECT_TRUE(QFile::exists(stage + QStringLiteral("/bin/orbimap")));
-    EXPECT_EQ(keys[QStringLiteral("MimeType")], MapType + u';');
+    EXPECT_EQ(keys[QStringLiteral("MimeType")], MapType + QStringLiteral(";chemical/x-genbank;"));
     const QString icon = keys[QStringLiteral("Icon")];
     const QString icons = stage + QStringLiteral("/share/icons/hicolor/");
     EXPECT_TRUE(QFile::exists(icons + QStringLiteral("48x48/apps/%1.png").arg(icon))) << icon.toStdString();
     EXPECT_TRUE(QFile::exists(icons + QStringLiteral("scalable/apps/%1.svg").arg(icon))) << icon.toStdString();
 }
 
-// The MIME database of a test data folder: the system's own types and the installed map type, and
-// xdg-mime asking it as a desktop does (through GIO). GenBank files get a type of ours only once
-// GenBank import exists; until then they must not pass for maps.
+// The MIME database of a test data folder: the system's own types and the installed ones, and
+// xdg-mime asking it as a desktop does (through GIO). A GenBank record is told by its first line,
+// also under a name that other kinds of file use.
 TEST_F(InstallTest, TheDesktopTellsMapsFromPlaylistsAndGenBankFiles)
 {
     const QString stage = Output(QStringLiteral("stage"));
@@ -172,9 +172,10 @@ TEST_F(InstallTest, TheDesktopTellsMapsFromPlaylistsAndGenBankFiles)
     };
     EXPECT_EQ(typeOf(map), MapType);
     EXPECT_EQ(typeOf(playlistFile), QStringLiteral("audio/x-iriver-pla"));
-    const QString genBankType = typeOf(genBank);
-    EXPECT_FALSE(genBankType.isEmpty());
-    EXPECT_NE(genBankType, MapType);
+    EXPECT_EQ(typeOf(genBank), QStringLiteral("chemical/x-genbank"));
+    const QString notGenBank = Output(QStringLiteral("notes.gb"));
+    WriteFileBytes(notGenBank, QByteArray(64, '\x01'));
+    EXPECT_NE(typeOf(notGenBank), QStringLiteral("chemical/x-genbank")) << "the name alone does not make a record";
 }
 
 QString PackageFile()

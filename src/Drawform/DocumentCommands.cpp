@@ -2,6 +2,7 @@
 
 #include "Askdia/Askdia.h"
 #include "Drawform/Drawform.h"
+#include "Genbank/GenbankFile.h"
 #include "Genedia/Genedia.h"
 #include "Mcsdia/Mcsdia.h"
 #include "Notedia/Notedia.h"
@@ -123,13 +124,17 @@ void TPlasmidForm::AddChosenMap(const TChosenMap& map)
 
 void TPlasmidForm::OpenChosenFile(const QString& fileName)
 {
+    const bool genbank = Genbank::IsGenbankFileName(fileName);
     // The name the Open dialog starts with next time, as after a choice in it.
-    OpenDialog1.FileName = fileName;
-    const std::optional<TChosenMap> map = ReadChosenFile(fileName);
+    if (!genbank)
+        OpenDialog1.FileName = fileName;
+    const std::optional<TChosenMap> map = genbank ? ReadChosenGenbank(fileName) : ReadChosenFile(fileName);
     if (!map)
         return;
     AddChosenMap(*map);
     GeneDialog->DrawGene();
+    if (!map->Report.isEmpty())
+        Platform::MessageBox(map->Report.join(u'\n'), map->ReportCaption);
 }
 
 bool TPlasmidForm::RefuseEmptySave()

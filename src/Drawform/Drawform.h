@@ -117,7 +117,8 @@ public:
     // Empties the document: sites, MCS, genes, parameters, notes and an imported sequence.
     void ClearAll();
     // Open of a file already chosen, with no plasmid defined: the file named on the command line
-    // or in Open's dialog. A file that cannot be read is reported and leaves everything as it was.
+    // or in Open's dialog; a GenBank file (.gb, .gbk, .genbank) is imported. A file that cannot be
+    // read is reported and leaves everything as it was.
     void OpenChosenFile(const QString& fileName);
 
     // The sequence of an imported GenBank record, which Export GenBank writes back as long as the
@@ -148,6 +149,9 @@ private:
     // chosen file read before the old plasmid goes, then the map added and drawn.
     void OpenMap(Platform::TFileDialog& dialog, const QString& pattern, const TMapReader& read);
     void AddChosenMap(const TChosenMap& map);
+    // A GenBank record read whole and checked, as Import GenBank takes it; nothing when it cannot
+    // be imported, which the error box has reported.
+    static std::optional<TChosenMap> ReadChosenGenbank(const QString& fileName);
     // A map without a plasmid is not written: it would overwrite a file with nothing.
     bool RefuseEmptySave();
     // A fragment dialog; a plasmid whose bases changed no longer has its imported sequence.

@@ -16,20 +16,6 @@ namespace {
 const QString ImportCaption = QStringLiteral(" GenBank import ");
 const QString ExportCaption = QStringLiteral(" GenBank export ");
 
-// Reads and checks the whole record; nothing when it cannot be imported, which the error box has
-// reported. The imported map is a new one: it has no file of its own until it is saved.
-std::optional<TPlasmidForm::TChosenMap> ReadChosenGenbank(const QString& fileName)
-{
-    Genbank::TFileImport read = Genbank::ImportGenbankFile(fileName);
-    if (!read.Import) {
-        Platform::ShowError(QStringLiteral("Unable to import \"%1\": %2").arg(fileName, read.Error));
-        return std::nullopt;
-    }
-    Map::PlaceNewLabels(read.Import->Document);
-    return TPlasmidForm::TChosenMap{Document::ToRecord(read.Import->Document), QString(),
-                                    std::move(read.Import->Sequence), read.Import->Report.Lines(), ImportCaption};
-}
-
 bool AskFillSequence()
 {
     QMessageBox question(QMessageBox::Question, ExportCaption,
@@ -41,6 +27,19 @@ bool AskFillSequence()
 }
 
 } // namespace
+
+// The imported map is a new one: it has no file of its own until it is saved.
+std::optional<TPlasmidForm::TChosenMap> TPlasmidForm::ReadChosenGenbank(const QString& fileName)
+{
+    Genbank::TFileImport read = Genbank::ImportGenbankFile(fileName);
+    if (!read.Import) {
+        Platform::ShowError(QStringLiteral("Unable to import \"%1\": %2").arg(fileName, read.Error));
+        return std::nullopt;
+    }
+    Map::PlaceNewLabels(read.Import->Document);
+    return TPlasmidForm::TChosenMap{Document::ToRecord(read.Import->Document), QString(),
+                                    std::move(read.Import->Sequence), read.Import->Report.Lines(), ImportCaption};
+}
 
 void TPlasmidForm::ImportGenbank1Click() { OpenMap(ImportDialog1, QStringLiteral("*.gb"), ReadChosenGenbank); }
 
