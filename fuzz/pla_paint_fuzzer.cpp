@@ -31,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     Document::TDocumentData document = Document::FromRecord(*decoded.Document);
     Map::PlaceSitesAtDefaults(document);
-    const QImage picture = Map::PaintMap(document, Map::DefaultMapFont(), QSize(566, 543));
+    const QImage picture = Map::PaintMap(document, Map::DefaultMapFont(), Map::UnframedWindowSize);
     if (picture.size() != QSize(562, 450)) {
         std::fprintf(stderr, "Broken rule: the painted map is 562 x 450\n");
         std::abort();

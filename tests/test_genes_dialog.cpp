@@ -283,7 +283,7 @@ TEST_F(GenesDialogTest, AddingAGeneMakesItsLabelAndDrawsIt)
     const TPoint onShape = CircPointFor(5000, 1500, 0);
     EXPECT_EQ(PixelOf(MapBitmap(), onShape), clGray);
     // The label hides what lies beneath it: dragged onto the shape, it shows white above the name.
-    gene->move(onShape.x - 1, onShape.y - 1 + Mapdraw::PictureTop);
+    gene->move(onShape.x - 1, onShape.y - 1 + Map::PictureTop);
     EXPECT_EQ(PixelOf(Mapoutput::CaptureMap(), onShape), clWhite);
     EXPECT_TRUE(Messages.empty());
 }

@@ -90,7 +90,7 @@ private:
     // The thin black arrow beside a box, over the middle half of the gene, pointing to its end.
     void DrawSmallCircArrow();
     void DrawSmallLinArrow();
-    // Paints the style's fill colour over everything connected to the seed that is not marker red.
+    // Fills every pixel joined to the seed, up to the red outline, with the gene's fill colour.
     void FillArea(TPoint seed);
 
     TCanvas& FCanvas;

@@ -70,15 +70,20 @@ QString McsTitle(const TMcs& mcs)
 
 QSize McsBoxSize(const QFont& font, const TMcs& mcs)
 {
-    constexpr int CaptionLimit = 20;
+    constexpr qsizetype CaptionLimit = 20;
+    return McsBoxSizeFor(font, TextBlockSize(font, mcs.Names.join(u'\n')), mcs.ShowStartEnd,
+                         static_cast<int>(std::min(McsTitle(mcs).size(), CaptionLimit)));
+}
+
+QSize McsBoxSizeFor(const QFont& font, QSize names, bool showStartEnd, int captionLength)
+{
     const int s = Platform::PointSizeOf(font);
-    const QSize names = TextBlockSize(font, mcs.Names.join(u'\n'));
     const int namesBased = 2 * s + names.width();
     int width = namesBased;
-    if (width < 50 && !mcs.ShowStartEnd)
+    if (width < 50 && !showStartEnd)
         width = 50;
-    const int captionEstimate = s * static_cast<int>(std::min<qsizetype>(McsTitle(mcs).size(), CaptionLimit));
-    if (mcs.ShowStartEnd && captionEstimate - 15 > namesBased)
+    const int captionEstimate = s * captionLength;
+    if (showStartEnd && captionEstimate - 15 > namesBased)
         width = captionEstimate - 10;
     return {width, 2 * s + names.height() + 5};
 }

@@ -47,6 +47,8 @@ QString McsTitle(const Document::TMcs& mcs);
 // hidden; with them shown, S x the caption's length (at most 20 characters counted) - 10 when that
 // is more than 5 pixels wider. High: 2 x S + the names' height + 5.
 QSize McsBoxSize(const QFont& font, const Document::TMcs& mcs);
+// The same rule from the size of the names' block and the length of the caption as the box counts it.
+QSize McsBoxSizeFor(const QFont& font, QSize names, bool showStartEnd, int captionLength);
 // Where the names begin inside the box.
 QPoint McsNamesPlace(const QFont& font);
 

@@ -23,6 +23,10 @@ TMapScale ScaleOf(const Document::TDocumentData& document);
 // first lies on top), then the figure of every site and of the MCS, from their labels' centres.
 void PaintPicture(Platform::TCanvas& canvas, const Document::TDocumentData& document, const QFont& font);
 
+// The main window's outer size without a frame: 562 x 520 below a menu bar of 23 pixels, within a
+// border of 2. A map painted with no window at all centres its centre label on it.
+inline constexpr QSize UnframedWindowSize(566, 543);
+
 // The 562 x 450 map with its labels: the centre label, centred on the main window's outer size, then
 // the site labels, the MCS box and the gene labels, each later one over the earlier ones. A
 // document without a valid length gives a blank picture.

@@ -17,7 +17,7 @@ using Platform::TCanvas;
 void TFeatureLabel::UpdateAnchors()
 {
     const QWidget* control = Control();
-    const TPoint pos{control->x(), control->y() - PictureTop};
+    const TPoint pos{control->x(), control->y() - Map::PictureTop};
     SetPoint(TFeaturePoint::fpLabelPos, pos);
     SetPoint(TFeaturePoint::fpLabelCentre,
              {Platform::Wrap16(pos.x + Platform::RoundHalfEven(control->width() / 2.0)),

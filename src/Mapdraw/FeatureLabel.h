@@ -26,9 +26,6 @@ namespace Mapdraw {
 
 using Platform::TPoint;
 
-// Picture point (x, y) is the label place Left = x, Top = y + 37: the picture lies under the tool bar.
-constexpr int PictureTop = 37;
-
 enum class TFeaturePoint : std::uint8_t {
     fpLabelPos = 0,    // top-left corner of the label
     fpLabelCentre = 1, // centre of the label; the leader line starts here

@@ -94,7 +94,7 @@ void TMCSDialog::MCSDialogShow()
     McsSnapshot.ShowStartEnd = mcs->ShowStartEnd();
     McsSnapshot.StartPos = mcs->StartPos();
     McsSnapshot.EndPos = mcs->EndPos();
-    McsSnapshot.Top = Platform::Wrap16(mcs->y() - Mapdraw::PictureTop);
+    McsSnapshot.Top = Platform::Wrap16(mcs->y() - Map::PictureTop);
     McsSnapshot.Left = Platform::Wrap16(mcs->x());
     for (int i = LstSite->Count() - 1; i >= 1; --i)
         McsSnapshot.Names.append(LstSite->Text(i));
@@ -256,7 +256,7 @@ void TMCSDialog::UpdateMcsSize()
     label->adjustSize();
 
     const TPoint place = mcs->GetPoint(TFeaturePoint::fpLabelPos);
-    mcs->setGeometry(place.x, place.y + Mapdraw::PictureTop, mcs->LabelWidth(), mcs->LabelHeight());
+    mcs->setGeometry(place.x, place.y + Map::PictureTop, mcs->LabelWidth(), mcs->LabelHeight());
     // The stored centre is still the old one, so this erases the figure as it was drawn.
     mcs->DrawLine(Canvas(), TLineMode::lmErase);
     mcs->UpdateAnchors();

@@ -34,7 +34,7 @@ TPlaDocument CollectDocument()
         const auto* mcs = MCSDialog->LstSite->ObjectAs<TMcsSite>(0);
         TPlaMcs record{QStringLiteral("MCS"), mcs->ShowStartEnd(), mcs->StartPos(), mcs->EndPos(),
                        static_cast<std::int16_t>(mcs->x()),
-                       static_cast<std::int16_t>(mcs->y() - Mapdraw::PictureTop), {}};
+                       static_cast<std::int16_t>(mcs->y() - Map::PictureTop), {}};
         for (int i = 1; i < MCSDialog->LstSite->Count(); ++i)
             record.Names << MCSDialog->LstSite->Text(i);
         doc.Mcs = record;

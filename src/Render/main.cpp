@@ -32,10 +32,6 @@ void QuietMessages(QtMsgType type, const QMessageLogContext&, const QString& mes
         std::fprintf(stderr, "orbimap-render: %s\n", qPrintable(message));
 }
 
-// The main window's outer size without a frame: 562 x 520 below a menu bar of 23 pixels, within a
-// border of 2. The centre label is centred on it.
-constexpr QSize UnframedWindowSize(566, 543);
-
 int Fail(const QString& message)
 {
     // One line, also when a file name holds a line break.
@@ -80,7 +76,7 @@ int main(int argc, char* argv[])
     // As the program opens a map: the site labels at their default places, the map font it starts
     // with, and the main window as it is with no window frame around it.
     Map::PlaceSitesAtDefaults(document);
-    const QImage picture = Map::PaintMap(document, Map::DefaultMapFont(), UnframedWindowSize);
+    const QImage picture = Map::PaintMap(document, Map::DefaultMapFont(), Map::UnframedWindowSize);
 
     QByteArray png;
     QBuffer buffer(&png);

@@ -235,7 +235,7 @@ Document::TPlaSite TSiteDialog::SiteRecord(int index) const
             .ShowLocation = site->GetShowLocation(),
             .Location = site->GetLocation(),
             .LabelX = Platform::Wrap16(site->x()),
-            .LabelY = Platform::Wrap16(site->y() - Mapdraw::PictureTop)};
+            .LabelY = Platform::Wrap16(site->y() - Map::PictureTop)};
 }
 
 void TSiteDialog::AppendSite(const Document::TPlaSite& record)
@@ -264,7 +264,7 @@ void TSiteDialog::ReCalcLines()
         const Platform::TPoint place = SiteDefaultPlace(site->GetLocation());
         site->SetPoint(TFeaturePoint::fpLabelPos, place);
         PlaceSiteAnchors(site);
-        site->move(place.x, place.y + Mapdraw::PictureTop);
+        site->move(place.x, place.y + Map::PictureTop);
         site->UpdateAnchors();
         site->DrawLine(MapCanvas(), TLineMode::lmDraw);
     }

@@ -69,33 +69,22 @@ void TMcsSite::SetupLabel(QWidget* parent)
     names->show();
 
     const TPoint place = GetPoint(TFeaturePoint::fpLabelPos);
-    setGeometry(place.x, place.y + Mapdraw::PictureTop, LabelWidth(), LabelHeight());
+    setGeometry(place.x, place.y + Map::PictureTop, LabelWidth(), LabelHeight());
     UpdateAnchors();
 }
 
 QLabel* TMcsSite::NamesLabel() const { return findChild<QLabel*>(QString(), Qt::FindDirectChildrenOnly); }
 
-int TMcsSite::PointSize() const { return Platform::PointSizeOf(font()); }
-
-int TMcsSite::LabelWidth() const
-{
-    const int s = PointSize();
-    const QLabel* names = NamesLabel();
-    const int labelBased = 2 * s + (names ? names->width() : 0);
-    int width = labelBased;
-    if (width < 50 && !FShowStartEnd)
-        width = 50;
-    const int captionEstimate = s * static_cast<int>(FMcsCaption.size());
-    if (FShowStartEnd && captionEstimate - 15 > labelBased)
-        width = captionEstimate - 10;
-    return width;
-}
-
-int TMcsSite::LabelHeight() const
+QSize TMcsSite::BoxSize() const
 {
     const QLabel* names = NamesLabel();
-    return 2 * PointSize() + (names ? names->height() : 0) + 5;
+    return Map::McsBoxSizeFor(font(), names ? names->size() : QSize(), FShowStartEnd,
+                              static_cast<int>(FMcsCaption.size()));
 }
+
+int TMcsSite::LabelWidth() const { return BoxSize().width(); }
+
+int TMcsSite::LabelHeight() const { return BoxSize().height(); }
 
 void TMcsSite::LabelMouseDown(QWidget* sender, Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y)
 {

@@ -71,7 +71,7 @@ protected:
 
 private:
     static bool Holds(Mapdraw::TFeaturePoint role);
-    int PointSize() const;
+    QSize BoxSize() const;
 
     QString FMcsCaption;
     bool FShowStartEnd = false;

@@ -91,7 +91,7 @@ void TRstSite::UpdateTexts()
 void TRstSite::SetupLabel()
 {
     setFont(PlasmidForm->FontDialog1.Font);
-    setGeometry(FLabelPos.x, FLabelPos.y + Mapdraw::PictureTop, LabelWidth(), LabelHeight());
+    setGeometry(FLabelPos.x, FLabelPos.y + Map::PictureTop, LabelWidth(), LabelHeight());
     UpdateAnchors();
     UpdateTexts();
     setFrameStyle(QFrame::NoFrame);
