@@ -2,6 +2,7 @@
 
 #include "Map/GeneShapes.h"
 #include "Map/GeneStrokes.h"
+#include "Map/LabelLayout.h"
 #include "Map/Labels.h"
 #include "Map/LeaderFigures.h"
 #include "Platform/Fonts.h"
@@ -16,30 +17,11 @@ using Document::TDocumentData;
 
 namespace {
 
-// The point a leader line starts from: the label's centre, halves to the even neighbour.
-TPoint CentreOf(TPoint place, QSize size)
-{
-    return {Platform::Wrap16(place.x + Platform::RoundHalfEven(size.width() / 2.0)),
-            Platform::Wrap16(place.y + Platform::RoundHalfEven(size.height() / 2.0))};
-}
-
-QRect Bounds(TPoint place, QSize size) { return {QPoint(place.x, place.y), size}; }
-
 void PaintLabels(QPainter& painter, const TDocumentData& document, const QFont& font, QSize windowOuterSize)
 {
-    const TMapScale scale = ScaleOf(document);
-    const QSize centreSize = CentreLabelSize(font, document.Plasmid);
-    const QPoint centre = CentreLabelPlace(windowOuterSize, centreSize) - QPoint(0, PictureTop);
-    DrawCentreLabel(painter, QRect(centre, centreSize), font, CentreText(document.Plasmid));
-    for (const Document::TSite& site : document.Sites)
-        DrawCaption(painter, Bounds(site.LabelPos, SiteLabelSize(font, site)), font, SiteCaption(site));
-    if (const auto& mcs = document.Mcs)
-        DrawMcsBox(painter, Bounds(mcs->BoxPos, McsBoxSize(font, *mcs)), font, McsTitle(*mcs), mcs->Names);
-    for (const Document::TGene& gene : document.Genes) {
-        // Gene label places are corners in the main window's client area, not in the picture.
-        const TPoint place = scale.Linear ? gene.LinLabel : gene.CircLabel;
-        DrawCaption(painter, Bounds({place.x, place.y - PictureTop}, GeneLabelSize(font, gene)), font, gene.Name);
-    }
+    DrawCentre(painter, document, font, CentreLabelBounds(document, font, windowOuterSize));
+    for (const TPlacedLabel& label : PlaceLabels(document, font))
+        DrawLabel(painter, document, font, label);
 }
 
 } // namespace
@@ -63,14 +45,10 @@ void PaintPicture(Platform::TCanvas& canvas, const TDocumentData& document, cons
     }
     for (auto gene = document.Genes.rbegin(); gene != document.Genes.rend(); ++gene)
         DrawGene(canvas, scale, *gene);
-    for (const Document::TSite& site : document.Sites)
-        DrawFeatureLine(canvas, TLineMode::lmDraw,
-                        SiteFigure(scale, site.Location, CentreOf(site.LabelPos, SiteLabelSize(font, site))),
-                        TLineKind::lkSite, scale.Linear);
-    if (const auto& mcs = document.Mcs)
-        DrawFeatureLine(canvas, TLineMode::lmDraw,
-                        McsFigure(scale, mcs->Start, mcs->End, CentreOf(mcs->BoxPos, McsBoxSize(font, *mcs))),
-                        TLineKind::lkMcs, scale.Linear);
+    for (const TPlacedLabel& label : PlaceLabels(document, font))
+        if (const auto figure = LeaderFigure(document, label.Ref, label.Bounds))
+            DrawFeatureLine(canvas, TLineMode::lmDraw, *figure,
+                            label.Ref.Kind == TLabelKind::lkMcs ? TLineKind::lkMcs : TLineKind::lkSite, scale.Linear);
 }
 
 QImage PaintMap(const TDocumentData& document, const QFont& font, QSize windowOuterSize)

@@ -1,0 +1,92 @@
+#pragma once
+// The document being edited: the plasmid map as data, and the one place where it changes. Every
+// edit of the program is one operation here; after it the document tells its observers what
+// changed, so that the map view and the dialogs show the new state without being told by the
+// editor. Nothing here knows a window.
+
+#include "Document/Document.h"
+#include "Map/LabelLayout.h"
+
+#include <QByteArray>
+#include <QObject>
+#include <optional>
+#include <vector>
+
+namespace Editing {
+
+using Document::TDocumentData;
+using Platform::TPoint;
+
+// What an operation changed; observers redraw what depends on it.
+enum TChange : unsigned {
+    chPlasmid = 1u << 0,
+    chNotes = 1u << 1,
+    chSites = 1u << 2,
+    chMcs = 1u << 3,
+    chGenes = 1u << 4,
+    chEverything = chPlasmid | chNotes | chSites | chMcs | chGenes,
+};
+using TChanges = unsigned;
+
+using Map::TLabelKind;
+using Map::TLabelRef;
+
+class TMapDocument : public QObject {
+    Q_OBJECT
+public:
+    const TDocumentData& Data() const { return FData; }
+    // The plasmid length by the integer-field rule, 0 while no plasmid is defined.
+    int Length() const { return FData.Plasmid.Length(); }
+    bool Linear() const { return FData.Plasmid.Linear; }
+
+    // The bases of an imported GenBank record, which an export writes back as long as the plasmid
+    // keeps its length; none for any other map.
+    const std::optional<QByteArray>& Sequence() const { return FSequence; }
+
+    // A whole new document: New, Open and Import. Site labels go to their default places.
+    void Reset(TDocumentData data, std::optional<QByteArray> sequence = std::nullopt);
+
+    // Name, length and kind of map; every label keeps its place.
+    void SetPlasmid(const Document::TPlasmid& plasmid);
+    // The same, then every site label back at its default place for the new map, as after the
+    // parameters dialog's OK and Switch mode.
+    void ApplyPlasmid(const Document::TPlasmid& plasmid);
+    void SetNotes(const Document::TNotes& notes);
+
+    void AddSite(const Document::TSite& site);
+    void SetSite(int index, const Document::TSite& site);
+    // The sites of the given indices, in any order.
+    void RemoveSites(const std::vector<int>& indices);
+    void SetSites(std::vector<Document::TSite> sites);
+
+    // The MCS, or none.
+    void SetMcs(std::optional<Document::TMcs> mcs);
+
+    void AddGene(const Document::TGene& gene);
+    void SetGene(int index, const Document::TGene& gene);
+    void RemoveGene(int index);
+
+    // A label dropped at a new place: sites and the MCS box in picture coordinates, a gene's in
+    // the main window's client coordinates, for the current kind of map only.
+    void MoveLabel(TLabelRef label, TPoint place);
+
+    // The fragment edits, once their refusals (Document::InsertRefusal, DeleteRefusal) passed:
+    // features move, shrink or vanish, sites and gene labels go to their default places, the MCS
+    // box keeps its place. A changed length drops an imported sequence.
+    void InsertFragment(int start, int length);
+    void DeleteFragment(int start, int end);
+
+signals:
+    void Changed(Editing::TChanges what);
+    // A label's place alone changed; nothing else of the map did.
+    void LabelMoved(Map::TLabelRef label);
+
+private:
+    void PutSitesAtDefaults();
+    void SetLength(int length);
+
+    TDocumentData FData;
+    std::optional<QByteArray> FSequence;
+};
+
+} // namespace Editing

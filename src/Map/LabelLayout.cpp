@@ -1,0 +1,122 @@
+#include "Map/LabelLayout.h"
+
+#include "Map/Labels.h"
+#include "Map/MapPainter.h"
+#include "Platform/Numbers.h"
+
+#include <QPainter>
+
+namespace Map {
+
+using Document::TDocumentData;
+
+namespace {
+
+QRect Bounds(TPoint place, QSize size) { return {QPoint(place.x, place.y), size}; }
+
+// The point a leader line starts from: the label's centre, halves to the even neighbour.
+TPoint CentreOf(const QRect& bounds)
+{
+    return {Platform::Wrap16(bounds.x() + Platform::RoundHalfEven(bounds.width() / 2.0)),
+            Platform::Wrap16(bounds.y() + Platform::RoundHalfEven(bounds.height() / 2.0))};
+}
+
+const Document::TSite& SiteOf(const TDocumentData& document, int index)
+{
+    return document.Sites.at(static_cast<std::size_t>(index));
+}
+
+const Document::TGene& GeneOf(const TDocumentData& document, int index)
+{
+    return document.Genes.at(static_cast<std::size_t>(index));
+}
+
+} // namespace
+
+TPlacedLabel PlaceLabel(const TDocumentData& document, const QFont& font, TLabelRef label)
+{
+    switch (label.Kind) {
+    case TLabelKind::lkSite: {
+        const Document::TSite& site = SiteOf(document, label.Index);
+        return {label, Bounds(site.LabelPos, SiteLabelSize(font, site))};
+    }
+    case TLabelKind::lkMcs:
+        return {label, Bounds(document.Mcs->BoxPos, McsBoxSize(font, *document.Mcs))};
+    case TLabelKind::lkGene:
+        break;
+    }
+    const Document::TGene& gene = GeneOf(document, label.Index);
+    // Gene label places are corners in the main window's client area, not in the picture.
+    const TPoint place = document.Plasmid.Linear ? gene.LinLabel : gene.CircLabel;
+    return {label, Bounds({place.x, place.y - PictureTop}, GeneLabelSize(font, gene))};
+}
+
+std::vector<TPlacedLabel> PlaceLabels(const TDocumentData& document, const QFont& font)
+{
+    std::vector<TPlacedLabel> labels;
+    labels.reserve(document.Sites.size() + document.Genes.size() + 1);
+    for (int i = 0; i < static_cast<int>(document.Sites.size()); ++i)
+        labels.push_back(PlaceLabel(document, font, {TLabelKind::lkSite, i}));
+    if (document.Mcs)
+        labels.push_back(PlaceLabel(document, font, {TLabelKind::lkMcs, 0}));
+    for (int i = 0; i < static_cast<int>(document.Genes.size()); ++i)
+        labels.push_back(PlaceLabel(document, font, {TLabelKind::lkGene, i}));
+    return labels;
+}
+
+void DrawLabel(QPainter& painter, const TDocumentData& document, const QFont& font, const TPlacedLabel& label)
+{
+    switch (label.Ref.Kind) {
+    case TLabelKind::lkSite:
+        DrawCaption(painter, label.Bounds, font, SiteCaption(SiteOf(document, label.Ref.Index)));
+        break;
+    case TLabelKind::lkMcs:
+        DrawMcsBox(painter, label.Bounds, font, McsTitle(*document.Mcs), document.Mcs->Names);
+        break;
+    case TLabelKind::lkGene:
+        DrawCaption(painter, label.Bounds, font, GeneOf(document, label.Ref.Index).Name);
+        break;
+    }
+}
+
+std::optional<TFigurePoints> LeaderFigure(const TDocumentData& document, TLabelRef label, const QRect& bounds)
+{
+    const TMapScale scale = ScaleOf(document);
+    switch (label.Kind) {
+    case TLabelKind::lkSite:
+        return SiteFigure(scale, SiteOf(document, label.Index).Location, CentreOf(bounds));
+    case TLabelKind::lkMcs:
+        return McsFigure(scale, document.Mcs->Start, document.Mcs->End, CentreOf(bounds));
+    case TLabelKind::lkGene:
+        break;
+    }
+    return std::nullopt;
+}
+
+QRect CentreLabelBounds(const TDocumentData& document, const QFont& font, QSize windowOuterSize)
+{
+    const QSize size = CentreLabelSize(font, document.Plasmid);
+    return {CentreLabelPlace(windowOuterSize, size) - QPoint(0, PictureTop), size};
+}
+
+void DrawCentre(QPainter& painter, const TDocumentData& document, const QFont& font, const QRect& bounds)
+{
+    DrawCentreLabel(painter, bounds, font, CentreText(document.Plasmid));
+}
+
+QString LabelHint(const TDocumentData& document, TLabelRef label)
+{
+    switch (label.Kind) {
+    case TLabelKind::lkSite:
+        return QStringLiteral(" Site location: %1").arg(SiteOf(document, label.Index).Location);
+    case TLabelKind::lkMcs:
+        break;
+    case TLabelKind::lkGene: {
+        const Document::TGene& gene = GeneOf(document, label.Index);
+        return QStringLiteral(" %1 %2 -> %3").arg(gene.Name).arg(gene.Start).arg(gene.End);
+    }
+    }
+    return {};
+}
+
+} // namespace Map

@@ -1,0 +1,57 @@
+#pragma once
+// Where every label of a document lies on the map picture and how it is drawn: the one account
+// of the labels that the painted map, the map view on the screen and its hit tests share. A label
+// is an item with a kind, the index of its feature and a rectangle.
+
+#include "Document/Document.h"
+#include "Map/LeaderFigures.h"
+
+#include <QFont>
+#include <QRect>
+#include <QSize>
+#include <QString>
+#include <optional>
+#include <vector>
+
+class QPainter;
+
+namespace Map {
+
+enum class TLabelKind { lkSite, lkMcs, lkGene };
+
+// One label of the map: a site's (by its index), the MCS box, or a gene's on the current kind of map.
+struct TLabelRef {
+    TLabelKind Kind = TLabelKind::lkSite;
+    int Index = 0;
+    bool operator==(const TLabelRef&) const = default;
+};
+
+struct TPlacedLabel {
+    TLabelRef Ref;
+    // In picture coordinates.
+    QRect Bounds;
+};
+
+// The label of one feature where the document keeps it.
+TPlacedLabel PlaceLabel(const Document::TDocumentData& document, const QFont& font, TLabelRef label);
+// Every label in drawing order, each later one over the earlier ones: the sites, the MCS box, the
+// genes.
+std::vector<TPlacedLabel> PlaceLabels(const Document::TDocumentData& document, const QFont& font);
+
+// The label as it looks, in its bounds.
+void DrawLabel(QPainter& painter, const Document::TDocumentData& document, const QFont& font,
+               const TPlacedLabel& label);
+
+// The line figure that joins a site or MCS label with the given bounds to the backbone; none for a
+// gene label.
+std::optional<TFigurePoints> LeaderFigure(const Document::TDocumentData& document, TLabelRef label,
+                                          const QRect& bounds);
+
+// The centre label's bounds in picture coordinates, centred on the main window's outer size.
+QRect CentreLabelBounds(const Document::TDocumentData& document, const QFont& font, QSize windowOuterSize);
+void DrawCentre(QPainter& painter, const Document::TDocumentData& document, const QFont& font, const QRect& bounds);
+
+// What the status line says while the pointer is over the label.
+QString LabelHint(const Document::TDocumentData& document, TLabelRef label);
+
+} // namespace Map
