@@ -1,14 +1,10 @@
 #include "Adddia/Adddia.h"
 
 #include "Document/FragmentEdits.h"
-#include "Genedia/Genedia.h"
-#include "Mcsdia/Mcsdia.h"
-#include "Paradia/Paradia.h"
-#include "Plafile/Plafile.h"
+#include "Drawform/Drawform.h"
 #include "Platform/Help.h"
 #include "Platform/MessageBox.h"
 #include "Platform/Numbers.h"
-#include "Sitedia/Sitedia.h"
 
 #include <QLabel>
 
@@ -40,19 +36,11 @@ void TAddDialog::Button2Click()
         Close();
         return;
     }
-    if (const auto refusal = Document::InsertRefusal(Plafile::CurrentDocument(), *startValue, *lengthValue)) {
+    if (const auto refusal = Document::InsertRefusal(PlasmidForm->Document.Data(), *startValue, *lengthValue)) {
         Platform::MessageBox(*refusal, Platform::ErrorCaption);
         return;
     }
-    // What passed lies within 0..32767.
-    const auto start = static_cast<std::int16_t>(*startValue);
-    const auto length = static_cast<std::int16_t>(*lengthValue);
-    // The new length comes first: the features compute their points from it while they move.
-    ParaDialog->PlasmidLength->SetText(QString::number(ParaDialog->RetLength() + length));
-    SiteDialog->ModifyLength(start, length, 1);
-    MCSDialog->ModifyLength(start, length, 1);
-    GeneDialog->AddBit(start, length);
-    GeneDialog->DrawGene();
+    PlasmidForm->Document.InsertFragment(*startValue, *lengthValue);
     Close();
 }
 

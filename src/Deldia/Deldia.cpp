@@ -1,13 +1,10 @@
 #include "Deldia/Deldia.h"
 
 #include "Document/FragmentEdits.h"
-#include "Genedia/Genedia.h"
-#include "Mcsdia/Mcsdia.h"
-#include "Paradia/Paradia.h"
+#include "Drawform/Drawform.h"
 #include "Platform/Help.h"
 #include "Platform/MessageBox.h"
 #include "Platform/Numbers.h"
-#include "Sitedia/Sitedia.h"
 
 #include <QLabel>
 
@@ -39,19 +36,11 @@ void TDeleteDialog::Button2Click()
         Close();
         return;
     }
-    if (const auto refusal = Document::DeleteRefusal(ParaDialog->RetLength(), *startValue, *endValue)) {
+    if (const auto refusal = Document::DeleteRefusal(PlasmidForm->Document.Length(), *startValue, *endValue)) {
         Platform::MessageBox(*refusal, Platform::ErrorCaption);
         return;
     }
-    // What passed lies within the plasmid.
-    const auto start = static_cast<std::int16_t>(*startValue);
-    const auto end = static_cast<std::int16_t>(*endValue);
-    // The new length comes first: the features compute their points from it while they move.
-    ParaDialog->PlasmidLength->SetText(QString::number(ParaDialog->RetLength() - (end - start)));
-    SiteDialog->ModifyLength(start, end, 0);
-    MCSDialog->ModifyLength(start, end, 0);
-    GeneDialog->CutBit(start, end);
-    GeneDialog->DrawGene();
+    PlasmidForm->Document.DeleteFragment(*startValue, *endValue);
     Close();
 }
 

@@ -3,20 +3,13 @@
 #include "Askdia/Askdia.h"
 #include "Drawform/Drawform.h"
 #include "Genbank/GenbankFile.h"
-#include "Genedia/Genedia.h"
-#include "Mcsdia/Mcsdia.h"
-#include "Notedia/Notedia.h"
 #include "Paradia/Paradia.h"
 #include "Plafile/Plafile.h"
 #include "Platform/MessageBox.h"
 #include "Platform/Modal.h"
-#include "Sitedia/Sitedia.h"
 
-#include <QLabel>
 
 namespace {
-
-bool PlasmidDefined() { return ParaDialog->RetLength() > 0; }
 
 bool AskNew()
 {
@@ -47,21 +40,7 @@ void WriteTo(const QString& fileName)
 
 } // namespace
 
-void TPlasmidForm::ClearAll()
-{
-    SiteDialog->DeleteAll();
-    MCSDialog->DeleteAll();
-    for (int i = GeneDialog->GeneCount() - 1; i >= 0; --i) {
-        delete GeneDialog->Gene(i);
-        GeneDialog->GeneBox->Delete(i);
-    }
-    ParaDialog->PlasmidLength->SetText(QString());
-    ParaDialog->PlasmidName->SetText(QString());
-    NoteDialog->EdtAuthor->SetText(QString());
-    NoteDialog->EdtDate->SetText(QString());
-    NoteDialog->EdtNotes->ClearLines();
-    GenbankSequence.reset();
-}
+void TPlasmidForm::ClearAll() { Document.Reset({}); }
 
 void TPlasmidForm::New1Click()
 {
@@ -71,12 +50,7 @@ void TPlasmidForm::New1Click()
         ClearAll();
         EnableCommands();
         SaveDialog1.FileName.clear();
-        ParaDialog->PlasmidLength->setEnabled(true);
-        GeneDialog->ClearScreen();
-        Platform::ExecModal(*ParaDialog);
-        return;
     }
-    ParaDialog->PlasmidLength->setEnabled(true);
     Platform::ExecModal(*ParaDialog);
 }
 
@@ -93,12 +67,8 @@ void TPlasmidForm::OpenMap(Platform::TFileDialog& dialog, const QString& pattern
             if (chosen && !(map = read(dialog.FileName)))
                 return;
             ClearAll();
-            GeneDialog->ClearScreen();
             if (!chosen) {
                 // The user confirmed that the old plasmid goes: cancelling the file leaves none.
-                ParaDialog->PlasmidLength->SetText(QString());
-                ParaDialog->PlasmidName->SetText(QString());
-                ParaLabel->setText(QString());
                 DisableCommands();
                 return;
             }
@@ -109,17 +79,14 @@ void TPlasmidForm::OpenMap(Platform::TFileDialog& dialog, const QString& pattern
             return;
         AddChosenMap(*map);
     }
-    GeneDialog->DrawGene();
     if (map && !map->Report.isEmpty())
         Platform::MessageBox(map->Report.join(u'\n'), map->ReportCaption);
 }
 
 void TPlasmidForm::AddChosenMap(const TChosenMap& map)
 {
-    Plafile::AddDocument(map.Record);
+    Plafile::AddDocument(map.Record, map.Sequence);
     SaveDialog1.FileName = map.FileName;
-    ParaDialog->PlasmidLength->setEnabled(false);
-    GenbankSequence = map.Sequence;
 }
 
 void TPlasmidForm::OpenChosenFile(const QString& fileName)
@@ -132,7 +99,6 @@ void TPlasmidForm::OpenChosenFile(const QString& fileName)
     if (!map)
         return;
     AddChosenMap(*map);
-    GeneDialog->DrawGene();
     if (!map->Report.isEmpty())
         Platform::MessageBox(map->Report.join(u'\n'), map->ReportCaption);
 }

@@ -1,10 +1,10 @@
 #pragma once
-// The main window: the map picture with the feature labels over it, the tool bar, the status line,
-// the centre label, the menu and the standard dialogs, and the dispatch of every command.
+// The main window: the document being edited, the map view that shows it, the tool bar, the status
+// line, the menu and the standard dialogs, and the dispatch of every command.
 
 #include "Document/PlaCodec.h"
+#include "Editing/MapDocument.h"
 #include "Platform/FileDialogs.h"
-#include "Platform/Image.h"
 
 #include <QByteArray>
 #include <QFont>
@@ -19,6 +19,7 @@ class QFrame;
 class QLabel;
 class QPrinter;
 class QToolButton;
+class TMapView;
 
 // The map font: what File > Fonts chooses, given as a character height in pixels.
 class TFontDialog {
@@ -46,6 +47,9 @@ public:
     TPlasmidForm();
     ~TPlasmidForm() override;
 
+    // The map being edited; every form shows and edits this one document.
+    Editing::TMapDocument Document;
+
     // The 562 x 520 client area below the menu bar; every control position and every label's Left
     // and Top are relative to it.
     QWidget* Client;
@@ -57,10 +61,9 @@ public:
     QToolButton* SpeedButton4; // Print
     QToolButton* SpeedButton5; // Switch mode
     QToolButton* SpeedButton6; // About
-    Platform::TImage* Image1;
+    // The map picture with every label, the centre label included.
+    TMapView* Image1;
     QLabel* StatusPanel;
-    QFrame* ParaPanel;
-    QLabel* ParaLabel;
 
     Platform::TFileDialog OpenDialog1;
     Platform::TFileDialog SaveDialog1;
@@ -116,14 +119,12 @@ public:
 
     // Empties the document: sites, MCS, genes, parameters, notes and an imported sequence.
     void ClearAll();
+    // A plasmid is defined: its length is valid.
+    bool PlasmidDefined() const { return Document.Length() > 0; }
     // Open of a file already chosen, with no plasmid defined: the file named on the command line
     // or in Open's dialog; a GenBank file (.gb, .gbk, .genbank) is imported. A file that cannot be
     // read is reported and leaves everything as it was.
     void OpenChosenFile(const QString& fileName);
-
-    // The sequence of an imported GenBank record, which Export GenBank writes back as long as the
-    // plasmid keeps its bases; none for any other map.
-    std::optional<QByteArray> GenbankSequence;
 
     // A map chosen in a file dialog, read whole and checked, before it enters the document.
     struct TChosenMap {
@@ -154,8 +155,6 @@ private:
     static std::optional<TChosenMap> ReadChosenGenbank(const QString& fileName);
     // A map without a plasmid is not written: it would overwrite a file with nothing.
     bool RefuseEmptySave();
-    // A fragment dialog; a plasmid whose bases changed no longer has its imported sequence.
-    void EditFragment(QDialog& dialog);
 };
 
 extern TPlasmidForm* PlasmidForm;

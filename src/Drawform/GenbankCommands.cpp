@@ -47,9 +47,9 @@ void TPlasmidForm::ExportGenbank1Click()
 {
     if (RefuseEmptySave() || !ExportDialog1.Execute())
         return;
-    const bool fill = !GenbankSequence && AskFillSequence();
-    const QString problem = Genbank::ExportGenbankFile(ExportDialog1.FileName, Document::FromRecord(Plafile::CollectDocument()),
-                                                       GenbankSequence, {QDate::currentDate(), fill});
+    const bool fill = !Document.Sequence() && AskFillSequence();
+    const QString problem = Genbank::ExportGenbankFile(ExportDialog1.FileName, Document.Data(),
+                                                       Document.Sequence(), {QDate::currentDate(), fill});
     if (!problem.isEmpty())
         Platform::ShowError(QStringLiteral("Unable to export \"%1\": %2").arg(ExportDialog1.FileName, problem));
 }

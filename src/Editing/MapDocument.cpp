@@ -23,6 +23,8 @@ void TMapDocument::Reset(TDocumentData data, std::optional<QByteArray> sequence)
 
 void TMapDocument::SetPlasmid(const Document::TPlasmid& plasmid)
 {
+    if (plasmid == FData.Plasmid)
+        return;
     if (plasmid.Length() != FData.Plasmid.Length())
         FSequence.reset();
     FData.Plasmid = plasmid;
@@ -40,6 +42,8 @@ void TMapDocument::ApplyPlasmid(const Document::TPlasmid& plasmid)
 
 void TMapDocument::SetNotes(const Document::TNotes& notes)
 {
+    if (notes == FData.Notes)
+        return;
     FData.Notes = notes;
     emit Changed(chNotes);
 }
@@ -52,6 +56,8 @@ void TMapDocument::AddSite(const TSite& site)
 
 void TMapDocument::SetSite(int index, const TSite& site)
 {
+    if (FData.Sites.at(static_cast<std::size_t>(index)) == site)
+        return;
     FData.Sites.at(static_cast<std::size_t>(index)) = site;
     emit Changed(chSites);
 }
@@ -74,6 +80,8 @@ void TMapDocument::SetSites(std::vector<TSite> sites)
 
 void TMapDocument::SetMcs(std::optional<Document::TMcs> mcs)
 {
+    if (mcs == FData.Mcs)
+        return;
     FData.Mcs = std::move(mcs);
     emit Changed(chMcs);
 }
@@ -86,6 +94,8 @@ void TMapDocument::AddGene(const TGene& gene)
 
 void TMapDocument::SetGene(int index, const TGene& gene)
 {
+    if (FData.Genes.at(static_cast<std::size_t>(index)) == gene)
+        return;
     FData.Genes.at(static_cast<std::size_t>(index)) = gene;
     emit Changed(chGenes);
 }

@@ -1,12 +1,11 @@
 #pragma once
-// The map as a picture: composed from the map bitmap and every label over it, for the clipboard,
-// the printer and the command-line renderer.
+// The map as a picture, with every label, for the clipboard and the printer.
 
 #include <QImage>
 
 namespace Mapoutput {
 
-// The 562 x 450 map area of the main window exactly as shown, labels included, composed off-screen.
+// The 562 x 450 map area of the main window as shown, labels included, painted off-screen.
 QImage CaptureMap();
 // Edit > Copy: the captured map onto the clipboard as a picture.
 void Copy1Click();

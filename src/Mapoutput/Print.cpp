@@ -2,8 +2,6 @@
 #include "Mapoutput/PrintPage.h"
 
 #include "Drawform/Drawform.h"
-#include "Notedia/Notedia.h"
-#include "Paradia/Paradia.h"
 #include "Platform/MessageBox.h"
 
 #include <QFontDatabase>
@@ -39,13 +37,14 @@ QFont PrinterCanvasFont()
 
 QString JobTitle()
 {
-    const QString name = ParaDialog->PlasmidName->Text().trimmed();
+    const QString name = PlasmidForm->Document.Data().Plasmid.Name.trimmed();
     return name.isEmpty() ? QStringLiteral("Orbimap") : QStringLiteral("Orbimap - ") + name;
 }
 
 TPageNotes CurrentNotes()
 {
-    return {NoteDialog->EdtAuthor->Text(), NoteDialog->EdtDate->Text(), NoteDialog->EdtNotes->Lines()};
+    const Document::TNotes& notes = PlasmidForm->Document.Data().Notes;
+    return {notes.Author, notes.Date, notes.Lines};
 }
 
 void ShowPrintFailure(const QPrinter& printer)

@@ -1,5 +1,6 @@
 #include "Notedia/Notedia.h"
 
+#include "Drawform/Drawform.h"
 #include "Platform/Help.h"
 
 #include <QLabel>
@@ -23,7 +24,22 @@ TNoteDialog::TNoteDialog()
     setTabOrder(EdtDate, EdtNotes);
     connect(Button3, &QPushButton::clicked, this, &TNoteDialog::Button3Click);
     connect(Button1, &QPushButton::clicked, this, &TNoteDialog::Button1Click);
+    connect(&PlasmidForm->Document, &Editing::TMapDocument::Changed, this, [this](Editing::TChanges what) {
+        if (what & Editing::chNotes)
+            ShowNotes();
+    });
 }
+
+void TNoteDialog::ShowNotes()
+{
+    const Document::TNotes& notes = PlasmidForm->Document.Data().Notes;
+    EdtAuthor->SetText(notes.Author);
+    EdtDate->SetText(notes.Date);
+    EdtNotes->ClearLines();
+    EdtNotes->InsertLines(0, notes.Lines);
+}
+
+void TNoteDialog::FormHide() { PlasmidForm->Document.SetNotes({EdtAuthor->Text(), EdtDate->Text(), EdtNotes->Lines()}); }
 
 // Everything typed stays: there is nothing to undo.
 void TNoteDialog::Button3Click() { Close(); }

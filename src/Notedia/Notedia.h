@@ -1,5 +1,6 @@
 #pragma once
-// The plasmid notes: author, date and free lines of text. They live only in these controls.
+// The plasmid notes: author, date and free lines of text. The fields show the document's notes and
+// give them back when the dialog closes.
 
 #include "Platform/Controls.h"
 #include "Platform/Memo.h"
@@ -22,6 +23,12 @@ public:
 
     void Button3Click();
     void Button1Click();
+
+protected:
+    void FormHide() override;
+
+private:
+    void ShowNotes();
 };
 
 extern TNoteDialog* NoteDialog;

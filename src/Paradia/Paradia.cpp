@@ -1,18 +1,13 @@
 #include "Paradia/Paradia.h"
 
 #include "Drawform/Drawform.h"
-#include "Genedia/Genedia.h"
-#include "Mcsdia/Mcsdia.h"
 #include "Platform/Help.h"
 #include "Platform/MessageBox.h"
 #include "Platform/Numbers.h"
-#include "Sitedia/Sitedia.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QFocusEvent>
-#include <QFrame>
-#include <QLabel>
 #include <QToolButton>
 
 TParaDialog* ParaDialog = nullptr;
@@ -92,9 +87,25 @@ TParaDialog::TParaDialog()
     connect(Button1, &QPushButton::clicked, this, &TParaDialog::Button1Click);
     connect(Button4, &QPushButton::clicked, this, &TParaDialog::Button4Click);
 
-    // ParaDialogCreate: the centre label is built now but shows only from the first OK or redraw.
-    ParaDialogHide();
-    PlasmidForm->ParaPanel->hide();
+    connect(&PlasmidForm->Document, &Editing::TMapDocument::Changed, this, [this](Editing::TChanges what) {
+        if (what & Editing::chPlasmid)
+            ShowPlasmid();
+    });
+}
+
+void TParaDialog::ShowPlasmid()
+{
+    const Document::TPlasmid& plasmid = PlasmidForm->Document.Data().Plasmid;
+    PlasmidName->SetText(plasmid.Name);
+    PlasmidLength->SetText(plasmid.LengthText);
+    cbLinear->setChecked(plasmid.Linear);
+    // A plasmid's length changes only by fragment edits once it is defined.
+    PlasmidLength->setEnabled(PlasmidForm->Document.Length() == 0);
+}
+
+Document::TPlasmid TParaDialog::FieldPlasmid() const
+{
+    return {PlasmidName->Text(), PlasmidLength->Text(), cbLinear->isChecked()};
 }
 
 
@@ -113,11 +124,7 @@ void TParaDialog::Button2Click()
         return;
     }
     EnableCommands();
-    GeneDialog->DrawGene();
-    SiteDialog->ReCalcLines();
-    MCSDialog->ReCalcPoints();
-    PlasmidLength->setEnabled(false);
-    PlasmidForm->ParaPanel->show();
+    PlasmidForm->Document.ApplyPlasmid(FieldPlasmid());
     Close();
 }
 
@@ -135,18 +142,6 @@ void TParaDialog::Button4Click() { Platform::HelpContext(12); }
 
 void TParaDialog::ParaDialogHide()
 {
-    QLabel* label = PlasmidForm->ParaLabel;
-    QFrame* panel = PlasmidForm->ParaPanel;
-    label->setFont(PlasmidForm->FontDialog1.Font);
-    // The length is shown as typed, not as RetLength reads it.
-    label->setText(PlasmidName->Text() + u'\n' + PlasmidLength->Text() + QStringLiteral(" bp"));
-    label->adjustSize();
-    panel->resize(label->width() + 10, label->height() + 10);
-
-    // Centred on the window's outer size (frame, caption and menu bar included), less the tool bar.
-    const QRect outer = PlasmidForm->frameGeometry();
-    const int left = Platform::RoundHalfEven(outer.width() / 2.0 - panel->width() / 2.0);
-    const int top = Platform::RoundHalfEven(outer.height() / 2.0 - panel->height() / 2.0
-                                            - PlasmidForm->SpeedPanel->height());
-    panel->move(left, top);
+    // The fields are the plasmid as the user left them, whichever way the dialog closed.
+    PlasmidForm->Document.SetPlasmid(FieldPlasmid());
 }

@@ -196,6 +196,19 @@ void TListBox::AddObject(const QString& text, QObject* object)
     entry->setData(Qt::UserRole, QVariant::fromValue(reinterpret_cast<quintptr>(object)));
 }
 
+bool TListBox::ShowTexts(const QStringList& texts)
+{
+    if (texts.size() == count()) {
+        for (int i = 0; i < count(); ++i)
+            if (item(i)->text() != texts[i])
+                item(i)->setText(texts[i]);
+        return false;
+    }
+    clear();
+    addItems(texts);
+    return true;
+}
+
 void TListBox::Delete(int index)
 {
     // A single-selection view moves the focus off a removed focused entry onto its neighbour and

@@ -102,6 +102,9 @@ public:
     void AddObject(const QString& text, QObject* object = nullptr);
     void Delete(int index);
     void Clear() { clear(); }
+    // The entries become the texts. With as many entries as texts only the texts change and the
+    // selection stays; otherwise the list is built anew, nothing selected, and true is returned.
+    bool ShowTexts(const QStringList& texts);
 
     // The focused entry, -1 when there is none.
     int ItemIndex() const { return currentRow(); }

@@ -2,6 +2,7 @@
 
 #include "Drawform/CreateForms.h"
 #include "Drawform/Drawform.h"
+#include "Mapview/MapView.h"
 #include "Genedia/Genedia.h"
 #include "Mcsdia/Mcsdia.h"
 #include "Paradia/Paradia.h"
@@ -73,8 +74,7 @@ void ProgramTest::SetUp()
     PlasmidForm->SaveDialog1.FileName.clear();
     PlasmidForm->OpenDialog1.FileName = QStringLiteral("*.pla");
     PlasmidForm->FontDialog1 = TFontDialog();
-    GeneDialog->ClearScreen();
-    PlasmidForm->ParaPanel->hide();
+    PlasmidForm->Image1->SetMapFont(PlasmidForm->FontDialog1.Font);
     // The dialogs live for the whole run and keep their fields and current-entry markers between
     // showings, also past a cleared document; each test starts with them empty.
     for (Platform::TEdit* edit : {SiteDialog->EdtName, SiteDialog->EdtLocation, MCSDialog->EdtName, MCSDialog->EdtStart,
@@ -117,7 +117,7 @@ void ProgramTest::DefinePlasmid(const QString& name, int length, bool linear)
     ParaDialog->Button2Click();
 }
 
-QImage ProgramTest::MapBitmap() { return PlasmidForm->Image1->Bitmap().copy(); }
+QImage ProgramTest::MapBitmap() { return PlasmidForm->Image1->Picture().copy(); }
 
 QImage ProgramTest::ScreenMapArea()
 {
