@@ -59,12 +59,12 @@ void TMapView::Redraw()
     FPicture.fill(Qt::white);
     FLabels.clear();
     FCentre = QRect();
-    const Document::TDocumentData& data = FDocument.Data();
-    if (data.Plasmid.Length() > 0) {
-        Map::PaintPicture(FCanvas, data, FFont);
-        FLabels = Map::PlaceLabels(data, FFont);
+    const Document::TDocumentData& document = FDocument.Data();
+    if (document.Plasmid.Length() > 0) {
+        Map::PaintPicture(FCanvas, document, FFont);
+        FLabels = Map::PlaceLabels(document, FFont);
         // Centred on the window's outer size, as the painted map centres it.
-        FCentre = Map::CentreLabelBounds(data, FFont, window()->frameGeometry().size());
+        FCentre = Map::CentreLabelBounds(document, FFont, window()->frameGeometry().size());
     }
     update();
 }
@@ -126,12 +126,12 @@ void TMapView::paintEvent(QPaintEvent* event)
     if (FLabels.empty() && FCentre.isNull())
         return;
     painter.setClipRect(area);
-    const Document::TDocumentData& data = FDocument.Data();
+    const Document::TDocumentData& document = FDocument.Data();
     if (FCentre.intersects(area))
-        Map::DrawCentre(painter, data, FFont, FCentre);
+        Map::DrawCentre(painter, document, FFont, FCentre);
     for (const TPlacedLabel& label : FLabels)
         if (label.Bounds.intersects(area))
-            Map::DrawLabel(painter, data, FFont, label);
+            Map::DrawLabel(painter, document, FFont, label);
 }
 
 void TMapView::mousePressEvent(QMouseEvent* event)
@@ -174,6 +174,12 @@ void TMapView::mouseReleaseEvent(QMouseEvent* event)
     if (placed.Ref.Kind == TLabelKind::lkGene)
         corner.ry() += Map::PictureTop;
     FDocument.MoveLabel(placed.Ref, {Platform::Wrap16(corner.x()), Platform::Wrap16(corner.y())});
+}
+
+void TMapView::leaveEvent(QEvent* event)
+{
+    FHint.clear();
+    QWidget::leaveEvent(event);
 }
 
 void TMapView::ShowHintAt(QPoint point)

@@ -50,6 +50,9 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    // The hint of whatever the pointer meets first after it came in is shown, also when it was
+    // shown the last time the pointer was here.
+    void leaveEvent(QEvent* event) override;
 
 private:
     int SlotOf(Map::TLabelRef label) const;
