@@ -4,6 +4,7 @@
 #include "Platform/Numbers.h"
 
 #include <QFontMetrics>
+#include <QHash>
 #include <QPainter>
 #include <algorithm>
 
@@ -23,9 +24,27 @@ constexpr int TextFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextExpandTabs;
 constexpr int TitleMinHeight = 14;
 constexpr int TitleGap = 4;
 
+// Measuring a text lays it out, which costs more than drawing the whole map's lines; every redraw
+// measures the same captions again, so the sizes are remembered per font. The memory is bounded:
+// a map's labels fit many times over.
 QRect TextBounds(const QFont& font, const QString& text)
 {
-    return QFontMetrics(font).boundingRect(QRect(0, 0, 32767, 32767), TextFlags, text);
+    constexpr qsizetype MostRemembered = 1 << 17;
+    struct TMeasured {
+        QFont Font;
+        QHash<QString, QRect> Bounds;
+    };
+    thread_local TMeasured measured;
+    if (!(measured.Font == font) || measured.Bounds.size() >= MostRemembered) {
+        measured.Font = font;
+        measured.Bounds.clear();
+    }
+    const auto known = measured.Bounds.constFind(text);
+    if (known != measured.Bounds.constEnd())
+        return *known;
+    const QRect bounds = QFontMetrics(font).boundingRect(QRect(0, 0, 32767, 32767), TextFlags, text);
+    measured.Bounds.insert(text, bounds);
+    return bounds;
 }
 
 int LabelHeight(const QFont& font) { return 2 * Platform::PointSizeOf(font); }

@@ -118,20 +118,42 @@ void TMapView::LabelMoved(TLabelRef label)
     update(placed.Bounds);
 }
 
+void TMapView::PaintLabels(QPainter& painter, const QRect& area, std::size_t first, std::size_t last) const
+{
+    const Document::TDocumentData& document = FDocument.Data();
+    for (std::size_t i = first; i < last; ++i)
+        if (FLabels[i].Bounds.intersects(area))
+            Map::DrawLabel(painter, document, FFont, FLabels[i]);
+}
+
+QImage TMapView::LabelLayer(std::size_t first, std::size_t last, bool transparent) const
+{
+    QImage layer = transparent ? QImage(FPicture.size(), QImage::Format_ARGB32_Premultiplied) : FPicture.copy();
+    if (transparent)
+        layer.fill(Qt::transparent);
+    QPainter painter(&layer);
+    if (!transparent && FCentre.isValid())
+        Map::DrawCentre(painter, FDocument.Data(), FFont, FCentre);
+    PaintLabels(painter, layer.rect(), first, last);
+    return layer;
+}
+
 void TMapView::paintEvent(QPaintEvent* event)
 {
     const QRect area = event->rect();
     QPainter painter(this);
-    painter.drawImage(area, FPicture, area);
-    if (FLabels.empty() && FCentre.isNull())
-        return;
     painter.setClipRect(area);
-    const Document::TDocumentData& document = FDocument.Data();
+    if (FDrag) {
+        const auto slot = static_cast<std::size_t>(FDrag->Slot);
+        painter.drawImage(area, FDrag->Below, area);
+        PaintLabels(painter, area, slot, slot + 1);
+        painter.drawImage(area, FDrag->Above, area);
+        return;
+    }
+    painter.drawImage(area, FPicture, area);
     if (FCentre.intersects(area))
-        Map::DrawCentre(painter, document, FFont, FCentre);
-    for (const TPlacedLabel& label : FLabels)
-        if (label.Bounds.intersects(area))
-            Map::DrawLabel(painter, document, FFont, label);
+        Map::DrawCentre(painter, FDocument.Data(), FFont, FCentre);
+    PaintLabels(painter, area, 0, FLabels.size());
 }
 
 void TMapView::mousePressEvent(QMouseEvent* event)
@@ -146,8 +168,10 @@ void TMapView::mousePressEvent(QMouseEvent* event)
         return;
     const int slot = SlotOf(*label);
     const TPlacedLabel& placed = FLabels.at(static_cast<std::size_t>(slot));
-    FDrag = TDrag{slot, at, placed.Bounds.topLeft()};
     InvertLeaderFigure(placed);
+    const auto index = static_cast<std::size_t>(slot);
+    FDrag = TDrag{slot, at, placed.Bounds.topLeft(), LabelLayer(0, index, false),
+                  LabelLayer(index + 1, FLabels.size(), true)};
 }
 
 void TMapView::mouseMoveEvent(QMouseEvent* event)

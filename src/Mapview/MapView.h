@@ -16,8 +16,11 @@
 #include <QImage>
 #include <QPoint>
 #include <QWidget>
+#include <cstddef>
 #include <optional>
 #include <vector>
+
+class QPainter;
 
 class TMapView : public QWidget {
     Q_OBJECT
@@ -68,12 +71,21 @@ private:
     std::vector<Map::TPlacedLabel> FLabels;
     QRect FCentre;
 
+    // The picture with the labels from `first` up to, not including, `last`: on white, or on
+    // nothing when `transparent`.
+    QImage LabelLayer(std::size_t first, std::size_t last, bool transparent) const;
+    void PaintLabels(QPainter& painter, const QRect& area, std::size_t first, std::size_t last) const;
+
     // The label being dragged: its slot in FLabels, where the button went down, where the label
-    // was then. Its leader figure is off the picture until the drop.
+    // was then. Its leader figure is off the picture until the drop. Every other label stays where
+    // it is, so the map beneath the label and the labels above it are drawn once, at the press,
+    // and each step of the drag only puts the three together where the label was and is.
     struct TDrag {
         int Slot = 0;
         QPoint PressPos;
         QPoint StartCorner;
+        QImage Below;
+        QImage Above;
     };
     std::optional<TDrag> FDrag;
     QString FHint;
