@@ -1,7 +1,7 @@
 // The map view as the user meets it: the main window shown on an X server (run under Xvfb by
 // `make bench`), each step carried through to the window's pixels. Opening maps of a growing number
 // of labels gives the curve of open time against labels; switching the map kind and one step of a
-// drag are measured on a map of 5,000 sites and 5,000 genes, and so is the memory a label costs.
+// drag are measured on a map of 5,000 sites and 5,000 genes.
 
 #include "Drawform/Drawform.h"
 #include "MapFixtures.h"
@@ -9,7 +9,6 @@
 #include "Plafile/Plafile.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QMouseEvent>
 #include <QTest>
 #include <benchmark/benchmark.h>
@@ -30,16 +29,6 @@ void StartShownProgram()
         qFatal("the main window was never shown on the display");
 }
 
-// Resident memory of this process in kilobytes.
-double ResidentKilobytes()
-{
-    QFile statm(QStringLiteral("/proc/self/statm"));
-    if (!statm.open(QIODevice::ReadOnly))
-        return 0;
-    const QList<QByteArray> fields = statm.readAll().split(' ');
-    return fields.size() > 1 ? fields[1].toDouble() * 4.0 : 0;
-}
-
 void BM_ShownOpenHeavy(benchmark::State& state)
 {
     StartShownProgram();
@@ -57,14 +46,10 @@ void BM_ShownOpenLabels(benchmark::State& state)
 {
     StartShownProgram();
     const QString file = LabelsMapFile(static_cast<int>(state.range(0)));
-    Clear();
-    Show();
-    const double before = ResidentKilobytes();
     for (auto _ : state) {
         Plafile::ReadPlaFile(file);
         Show();
     }
-    state.counters["KB_per_label"] = (ResidentKilobytes() - before) / static_cast<double>(state.range(0));
     Clear();
 }
 BENCHMARK(BM_ShownOpenLabels)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
