@@ -10,6 +10,7 @@
 #include "Platform/Controls.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFontMetrics>
@@ -304,11 +305,16 @@ protected:
         Printer().setOutputFileName(file);
     }
 
-    static void WriteNotes()
+    // Typed into the notes dialog, which gives them to the map when Done closes it.
+    void WriteNotes()
     {
-        NoteDialog->EdtAuthor->SetText(QStringLiteral("Ann Example"));
-        NoteDialog->EdtDate->SetText(QStringLiteral("3.7.1996"));
-        NoteDialog->EdtNotes->setPlainText(QStringLiteral("Vector\nBuilt for the test"));
+        AnswerModal([](QDialog&) {
+            NoteDialog->EdtAuthor->SetText(QStringLiteral("Ann Example"));
+            NoteDialog->EdtDate->SetText(QStringLiteral("3.7.1996"));
+            NoteDialog->EdtNotes->setPlainText(QStringLiteral("Vector\nBuilt for the test"));
+            NoteDialog->Button3->click();
+        });
+        PlasmidForm->Plasmidnotes1Click();
     }
 
     bool IsPdf(const QString& file) const

@@ -40,7 +40,13 @@ void WriteTo(const QString& fileName)
 
 } // namespace
 
-void TPlasmidForm::ClearAll() { Document.Reset({}); }
+void TPlasmidForm::ClearAll()
+{
+    // The kind of map stays as the user last chose it, for the next plasmid.
+    Document::TDocumentData empty;
+    empty.Plasmid.Linear = Document.Linear();
+    Document.Reset(std::move(empty));
+}
 
 void TPlasmidForm::New1Click()
 {

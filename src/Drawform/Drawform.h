@@ -117,7 +117,8 @@ public:
     void About1Click();
     void SpeedButton5Click();
 
-    // Empties the document: sites, MCS, genes, parameters, notes and an imported sequence.
+    // Empties the document: sites, MCS, genes, name, length, notes and an imported sequence. The
+    // kind of map stays.
     void ClearAll();
     // A plasmid is defined: its length is valid.
     bool PlasmidDefined() const { return Document.Length() > 0; }

@@ -2,6 +2,7 @@
 
 #include "Drawform/CreateForms.h"
 #include "Drawform/Drawform.h"
+#include "Map/Labels.h"
 #include "Mapview/MapView.h"
 #include "Genedia/Genedia.h"
 #include "Mcsdia/Mcsdia.h"
@@ -68,7 +69,7 @@ void ProgramTest::SetUp()
     Platform::SetTerminator([this](int) { ++TerminateRequests; });
 
     // An empty document, a blank map and the start-up state of the commands and the font.
-    PlasmidForm->ClearAll();
+    PlasmidForm->Document.Reset({});
     ParaDialog->cbLinear->setChecked(false);
     ParaDialog->PlasmidLength->setEnabled(true);
     PlasmidForm->SaveDialog1.FileName.clear();
@@ -118,6 +119,13 @@ void ProgramTest::DefinePlasmid(const QString& name, int length, bool linear)
 }
 
 QImage ProgramTest::MapBitmap() { return PlasmidForm->Image1->Picture().copy(); }
+
+QString ProgramTest::CentreLabelText()
+{
+    if (PlasmidForm->Image1->CentreBounds().isEmpty())
+        return {};
+    return Map::CentreText(PlasmidForm->Document.Data().Plasmid);
+}
 
 QImage ProgramTest::ScreenMapArea()
 {
