@@ -36,11 +36,24 @@ inline void Send(QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::Mouse
     QApplication::sendEvent(View(), &event);
 }
 
-// A press with the button on the label's point `grip` (from its top-left corner), the pointer moved
-// by `by` in two steps with the button held, the release.
-inline void Drag(Map::TLabelRef label, QPoint by, Qt::MouseButton button = Qt::LeftButton, QPoint grip = {4, 4})
+// A point of the label that no label drawn over it hides, as the user grips it; a failure and the
+// label's corner when others hide all of it.
+inline QPoint VisiblePoint(Map::TLabelRef label)
 {
-    const QPoint from = Bounds(label).topLeft() + grip;
+    const QRect bounds = Bounds(label);
+    for (int y = bounds.top(); y <= bounds.bottom(); ++y)
+        for (int x = bounds.left(); x <= bounds.right(); ++x)
+            if (View()->LabelAt({x, y}) == label)
+                return {x, y};
+    ADD_FAILURE() << "other labels hide all of the label";
+    return bounds.topLeft();
+}
+
+// A press with the button on a visible point of the label, the pointer moved by `by` in two steps
+// with the button held, the release.
+inline void Drag(Map::TLabelRef label, QPoint by, Qt::MouseButton button = Qt::LeftButton)
+{
+    const QPoint from = VisiblePoint(label);
     Send(QEvent::MouseButtonPress, from, button, button);
     Send(QEvent::MouseMove, from + by / 2, Qt::NoButton, button);
     Send(QEvent::MouseMove, from + by, Qt::NoButton, button);
