@@ -428,7 +428,7 @@ TEST_F(SitesDialogTest, ClickingAnEntryLoadsItAndASecondClickReleasesIt)
     EXPECT_EQ(SiteDialog->focusWidget(), SiteDialog->EdtName);
     EXPECT_EQ(PlasmidForm->Image1->Labels().back().Ref, (Map::TLabelRef{TLabelKind::lkSite, 2}))
         << "the labels keep their order: the chosen one does not come to the front";
-    // Loading the check box set the label up again from its own fields: nothing moved.
+    // Loading the check box ran its handler, which wrote the site back as it was: nothing moved.
     EXPECT_EQ(AllSites(), before);
     ExpectFreshRedrawPicture(QStringLiteral("loaded"));
 
@@ -733,6 +733,9 @@ TEST_F(SitesDialogTest, UndoAllRestoresTheSitesOfTheOpening)
         EXPECT_FALSE(SiteDialog->isVisible()) << "Undo All closes the dialog";
         EXPECT_EQ(AllSites(), opening);
         EXPECT_EQ(PlasmidForm->Image1->Labels().size(), 4u + 2u) << "every restored site on the map";
+        for (int i = 0; i < SiteCount(); ++i)
+            EXPECT_EQ(ViewLabels::HintAt(ViewLabels::VisiblePoint({TLabelKind::lkSite, i})),
+                      QStringLiteral(" Site location: %1").arg(opening[static_cast<std::size_t>(i)].Location));
         EXPECT_TRUE(SiteDialog->Snapshot.empty()) << "dropped when the dialog is hidden";
         ExpectFreshRedrawPicture(QStringLiteral("undo-all"));
         PlasmidForm->ClearAll();
