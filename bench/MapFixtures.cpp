@@ -44,7 +44,6 @@ void StartProgram()
 {
     static const bool started = [] {
         CreateForms();
-        DisableCommands();
         PlasmidForm->show();
         return true;
     }();

@@ -29,7 +29,7 @@ namespace {
 
 class MainWindowTest : public ProgramTest {
 protected:
-    // The document commands that EnableCommands and DisableCommands switch together.
+    // The document commands, switched together.
     static std::vector<bool> DocumentCommandStates()
     {
         TPlasmidForm* f = PlasmidForm;
@@ -90,8 +90,13 @@ TEST_F(MainWindowTest, CommandStatesFollowTheParameters)
     DefinePlasmid(QStringLiteral("pUC19"), 2686, false);
     EXPECT_EQ(DocumentCommandStates(), allOn) << "after OK";
 
-    ParaDialog->PlasmidLength->SetText(QStringLiteral("abc"));
-    ParaDialog->Button1Click();
+    // New, its question answered with OK, and a new plasmid of no valid length given up.
+    AnswerModal([](QDialog&) { AskDialog->OKBtnClick(); });
+    AnswerModal([](QDialog&) {
+        ParaDialog->PlasmidLength->SetText(QStringLiteral("abc"));
+        ParaDialog->Button1Click();
+    });
+    PlasmidForm->New1Click();
     EXPECT_EQ(DocumentCommandStates(), allOff) << "after Cancel with an invalid length";
     EXPECT_TRUE(AlwaysAvailableCommandsEnabled()) << "Print in the menu is never disabled";
 }

@@ -1,7 +1,6 @@
 #include "Adddia/Adddia.h"
 
 #include "Document/FragmentEdits.h"
-#include "Drawform/Drawform.h"
 #include "Platform/Help.h"
 #include "Platform/MessageBox.h"
 #include "Platform/Numbers.h"
@@ -10,8 +9,9 @@
 
 TAddDialog* AddDialog = nullptr;
 
-TAddDialog::TAddDialog()
+TAddDialog::TAddDialog(Editing::TMapDocument& document)
     : TForm(QStringLiteral("Insert fragment"), 235, 137, Platform::MakeFont(QStringLiteral("MS Sans Serif"), 11, false))
+    , FDocument(document)
     // The captions take the width of their text, which the designed widths cut off in this font.
     , Label1(Platform::MakeLabel(this, QStringLiteral("Start"), 8, 25))
     , Label2(Platform::MakeLabel(this, QStringLiteral("Length"), 4, 61))
@@ -36,11 +36,11 @@ void TAddDialog::Button2Click()
         Close();
         return;
     }
-    if (const auto refusal = Document::InsertRefusal(PlasmidForm->Document.Data(), *startValue, *lengthValue)) {
+    if (const auto refusal = Document::InsertRefusal(FDocument.Data(), *startValue, *lengthValue)) {
         Platform::MessageBox(*refusal, Platform::ErrorCaption);
         return;
     }
-    PlasmidForm->Document.InsertFragment(*startValue, *lengthValue);
+    FDocument.InsertFragment(*startValue, *lengthValue);
     Close();
 }
 

@@ -1,7 +1,6 @@
 #include "Deldia/Deldia.h"
 
 #include "Document/FragmentEdits.h"
-#include "Drawform/Drawform.h"
 #include "Platform/Help.h"
 #include "Platform/MessageBox.h"
 #include "Platform/Numbers.h"
@@ -10,8 +9,9 @@
 
 TDeleteDialog* DeleteDialog = nullptr;
 
-TDeleteDialog::TDeleteDialog()
+TDeleteDialog::TDeleteDialog(Editing::TMapDocument& document)
     : TForm(QStringLiteral("Delete fragment"), 240, 135, Platform::MakeFont(QStringLiteral("MS Sans Serif"), 11, false))
+    , FDocument(document)
     // The captions take the width of their text, which the designed widths cut off in this font.
     , Label1(Platform::MakeLabel(this, QStringLiteral("Start"), 8, 25))
     , Label2(Platform::MakeLabel(this, QStringLiteral("End"), 12, 61))
@@ -36,11 +36,11 @@ void TDeleteDialog::Button2Click()
         Close();
         return;
     }
-    if (const auto refusal = Document::DeleteRefusal(PlasmidForm->Document.Length(), *startValue, *endValue)) {
+    if (const auto refusal = Document::DeleteRefusal(FDocument.Length(), *startValue, *endValue)) {
         Platform::MessageBox(*refusal, Platform::ErrorCaption);
         return;
     }
-    PlasmidForm->Document.DeleteFragment(*startValue, *endValue);
+    FDocument.DeleteFragment(*startValue, *endValue);
     Close();
 }
 

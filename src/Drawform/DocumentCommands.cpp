@@ -54,7 +54,6 @@ void TPlasmidForm::New1Click()
         if (!AskNew())
             return;
         ClearAll();
-        EnableCommands();
         SaveDialog1.FileName.clear();
     }
     Platform::ExecModal(*ParaDialog);
@@ -75,7 +74,6 @@ void TPlasmidForm::OpenMap(Platform::TFileDialog& dialog, const QString& pattern
             ClearAll();
             if (!chosen) {
                 // The user confirmed that the old plasmid goes: cancelling the file leaves none.
-                DisableCommands();
                 return;
             }
             AddChosenMap(*map);

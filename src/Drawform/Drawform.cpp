@@ -124,8 +124,14 @@ TPlasmidForm::TPlasmidForm()
     StatusPanel->setPalette(face);
 
     connect(Image1, &TMapView::HintChanged, this, &TPlasmidForm::DisplayHint);
+    // The document commands are there for a defined plasmid only.
+    connect(&Document, &Editing::TMapDocument::Changed, this, [this](Editing::TChanges what) {
+        if (what & Editing::chPlasmid)
+            EnableDocumentCommands(PlasmidDefined());
+    });
 
     BuildMenu();
+    EnableDocumentCommands(false);
     setFixedSize(sizeHint());
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
@@ -224,6 +230,14 @@ void TPlasmidForm::BuildMenu()
 }
 
 void TPlasmidForm::DisplayHint(const QString& hint) { StatusPanel->setText(hint); }
+
+void TPlasmidForm::EnableDocumentCommands(bool enabled)
+{
+    for (QAction* action : {Site1, MCS1, Genes1, Insertfragment1, Deletefragment1, Plasmidparameters1, Plasmidnotes1})
+        action->setEnabled(enabled);
+    for (QToolButton* button : {SpeedButton5, SpeedButton4, SpeedButton2})
+        button->setEnabled(enabled);
+}
 
 void TPlasmidForm::Fonts1Click()
 {

@@ -146,6 +146,8 @@ protected:
 
 private:
     void BuildToolBar();
+    // The ten document commands together.
+    void EnableDocumentCommands(bool enabled);
     void BuildMenu();
     // Open and Import GenBank: the question of New when a plasmid is defined, the file dialog, the
     // chosen file read before the old plasmid goes, then the map added and drawn.

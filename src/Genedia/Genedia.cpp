@@ -1,6 +1,5 @@
 #include "Genedia/Genedia.h"
 
-#include "Drawform/Drawform.h"
 #include "Genedia/GeneDialogControls.h"
 #include "Genedia/GenePictures.h"
 #include "Map/DefaultPlaces.h"
@@ -20,8 +19,6 @@ constexpr int GeneListItemHeight = 14;
 constexpr int StyleItemHeight = 16;
 constexpr int ThicknessItemHeight = 20;
 
-
-Editing::TMapDocument& Doc() { return PlasmidForm->Document; }
 
 // A position field's value when it is a whole number within 0..length.
 std::optional<std::int16_t> ReadPosition(const QString& text, int length)
@@ -47,8 +44,9 @@ Document::TGene FieldGene(const Platform::TEdit* name, const Platform::TEdit* st
 
 } // namespace
 
-TGeneDialog::TGeneDialog()
+TGeneDialog::TGeneDialog(Editing::TMapDocument& document)
     : TForm(QStringLiteral("Genes"), 280, 320, Platform::MakeFont(QStringLiteral("MS Sans Serif"), 11, false))
+    , FDocument(document)
     , GeneBox(new Platform::TListBox(this, 16, 8, 153, 185, false))
     , Label3(Platform::MakeLabel(this, QStringLiteral("Name"), 16, 224))
     , eGeneName(new Platform::TEdit(this, 56, 220, 85, 20))
@@ -92,7 +90,7 @@ TGeneDialog::TGeneDialog()
     connect(bCancGene, &QPushButton::clicked, this, &TGeneDialog::bCancGeneClick);
     connect(bHelpGene, &QPushButton::clicked, this, &TGeneDialog::bHelpGeneClick);
 
-    connect(&Doc(), &Editing::TMapDocument::Changed, this, [this](Editing::TChanges what) {
+    connect(&FDocument, &Editing::TMapDocument::Changed, this, [this](Editing::TChanges what) {
         if (what & Editing::chGenes)
             ShowGenes();
     });
@@ -105,14 +103,14 @@ TGeneDialog::TGeneDialog()
 void TGeneDialog::ShowGenes()
 {
     QStringList names;
-    for (const Document::TGene& gene : Doc().Data().Genes)
+    for (const Document::TGene& gene : FDocument.Data().Genes)
         names << gene.Name;
     GeneBox->ShowTexts(names);
 }
 
 const Document::TGene& TGeneDialog::Gene(int index) const
 {
-    return Doc().Data().Genes.at(static_cast<std::size_t>(index));
+    return FDocument.Data().Genes.at(static_cast<std::size_t>(index));
 }
 
 void TGeneDialog::Init()
@@ -165,7 +163,7 @@ void TGeneDialog::bNewGeneClick()
 
 bool TGeneDialog::ChkGenPar() const
 {
-    const int length = Doc().Length();
+    const int length = FDocument.Length();
     const qsizetype nameLength = eGeneName->Text().length();
     const auto start = ReadPosition(eGeneStart->Text(), length);
     const auto end = ReadPosition(eGeneEnd->Text(), length);
@@ -177,12 +175,12 @@ void TGeneDialog::bAddGeneClick()
     if (!ChkGenPar())
         return;
     Document::TGene gene = FieldGene(eGeneName, eGeneStart, eGeneEnd, cbGenePatt, cbGeneThick);
-    const Map::TGeneLabelPlaces places = Map::DefaultGeneLabelPlaces(Doc().Length(), gene.Start, gene.End);
+    const Map::TGeneLabelPlaces places = Map::DefaultGeneLabelPlaces(FDocument.Length(), gene.Start, gene.End);
     gene.CircLabel = places.Circ;
     gene.LinLabel = places.Lin;
     GeneBox->AddObject(gene.Name);
     GeneBox->SetItemIndex(GeneBox->Count() - 1);
-    Doc().AddGene(gene);
+    FDocument.AddGene(gene);
 }
 
 void TGeneDialog::CalcGene(int index)
@@ -192,7 +190,7 @@ void TGeneDialog::CalcGene(int index)
     gene.LinLabel = Gene(index).LinLabel;
     GeneBox->SetText(index, gene.Name);
     GeneBox->SetItemIndex(index);
-    Doc().SetGene(index, gene);
+    FDocument.SetGene(index, gene);
 }
 
 void TGeneDialog::bDelGeneClick()
@@ -200,7 +198,7 @@ void TGeneDialog::bDelGeneClick()
     const int index = SelGene();
     if (index != -1) {
         GeneBox->Delete(index);
-        Doc().RemoveGene(index);
+        FDocument.RemoveGene(index);
     }
     DspGenPar(-1);
 }

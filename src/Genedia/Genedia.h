@@ -3,6 +3,7 @@
 // to the document at once, so the map shows it.
 
 #include "Document/Document.h"
+#include "Editing/MapDocument.h"
 #include "Platform/Controls.h"
 
 #include <QLabel>
@@ -12,8 +13,11 @@ class TPictureComboBox;
 
 class TGeneDialog : public Platform::TForm {
     Q_OBJECT
+    // The document the dialog shows and edits.
+    Editing::TMapDocument& FDocument;
+
 public:
-    TGeneDialog();
+    explicit TGeneDialog(Editing::TMapDocument& document);
 
     // The gene list: one entry a gene, its name.
     Platform::TListBox* GeneBox;

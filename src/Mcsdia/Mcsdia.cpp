@@ -1,6 +1,5 @@
 #include "Mcsdia/Mcsdia.h"
 
-#include "Drawform/Drawform.h"
 #include "Map/DefaultPlaces.h"
 #include "Platform/Help.h"
 #include "Platform/MessageBox.h"
@@ -23,14 +22,13 @@ const QString BeyondLength = QStringLiteral("Start or End exceeds plasmidlength"
 // The MCS as the dialog found it when it was shown, for Undo All.
 std::optional<Document::TMcs> McsSnapshot;
 
-Editing::TMapDocument& Doc() { return PlasmidForm->Document; }
-
 void Report(const QString& text) { Platform::MessageBox(text, Platform::ErrorCaption); }
 
 } // namespace
 
-TMCSDialog::TMCSDialog()
+TMCSDialog::TMCSDialog(Editing::TMapDocument& document)
     : TForm(QStringLiteral("Multiple cloning site"), 327, 354, Platform::MakeFont(QStringLiteral("Arial"), 11, false))
+    , FDocument(document)
     , LstSite(new Platform::TListBox(this, 20, 12, 193, 233, true))
     , BtnDelete(new Platform::TButton(this, QStringLiteral("&Delete"), 237, 12, 70, 30))
     , BtnOk(new Platform::TButton(this, QStringLiteral("&OK"), 236, 140, 70, 30))
@@ -57,7 +55,7 @@ TMCSDialog::TMCSDialog()
     connect(BtnOk, &QPushButton::clicked, this, &TMCSDialog::BtnOkClick);
     connect(BtnCancel, &QPushButton::clicked, this, &TMCSDialog::BtnCancelClick);
     connect(BtnHelp, &QPushButton::clicked, this, &TMCSDialog::BtnHelpClick);
-    connect(&Doc(), &Editing::TMapDocument::Changed, this, [this](Editing::TChanges what) {
+    connect(&FDocument, &Editing::TMapDocument::Changed, this, [this](Editing::TChanges what) {
         if (what & Editing::chMcs)
             ShowMcs();
     });
@@ -66,7 +64,7 @@ TMCSDialog::TMCSDialog()
 void TMCSDialog::ShowMcs()
 {
     QStringList entries;
-    if (const auto& mcs = Doc().Data().Mcs)
+    if (const auto& mcs = FDocument.Data().Mcs)
         entries = QStringList{McsEntry} + mcs->Names;
     if (LstSite->ShowTexts(entries))
         LstSite->Tag = -1;
@@ -82,7 +80,7 @@ QStringList TMCSDialog::ListedNames() const
 
 void TMCSDialog::MCSDialogShow()
 {
-    McsSnapshot = Doc().Data().Mcs;
+    McsSnapshot = FDocument.Data().Mcs;
     Tag = LstSite->Count();
 }
 
@@ -97,7 +95,7 @@ void TMCSDialog::LstSiteClick()
         return;
     }
     if (i == 0) {
-        const Document::TMcs mcs = *Doc().Data().Mcs;
+        const Document::TMcs mcs = *FDocument.Data().Mcs;
         ChkShow->setChecked(mcs.ShowStartEnd);
         EdtName->SetText(QString());
         EdtStart->SetText(QString::number(mcs.Start));
@@ -121,7 +119,7 @@ void TMCSDialog::EdtEnter(int key)
     if (key != Platform::VK_RETURN)
         return;
 
-    if (Doc().Length() != 0 && !EdtName->Text().isEmpty()) {
+    if (FDocument.Length() != 0 && !EdtName->Text().isEmpty()) {
         if (LstSite->Count() == 0) {
             if (EdtCheck())
                 CreateMcs(*Platform::ReadIntField(EdtStart->Text()), *Platform::ReadIntField(EdtEnd->Text()),
@@ -133,9 +131,9 @@ void TMCSDialog::EdtEnter(int key)
                 LstSite->AddObject(EdtName->Text());
             else if (focused > 0)
                 LstSite->SetText(focused, EdtName->Text());
-            Document::TMcs mcs = *Doc().Data().Mcs;
+            Document::TMcs mcs = *FDocument.Data().Mcs;
             mcs.Names = ListedNames();
-            Doc().SetMcs(mcs);
+            FDocument.SetMcs(mcs);
         }
     }
 
@@ -150,12 +148,12 @@ void TMCSDialog::ApplyStartEnd()
         return;
     }
     // The box keeps its place; its figure follows the new start and end.
-    Document::TMcs mcs = *Doc().Data().Mcs;
+    Document::TMcs mcs = *FDocument.Data().Mcs;
     mcs.Start = *Platform::ReadIntField(EdtStart->Text());
     mcs.End = *Platform::ReadIntField(EdtEnd->Text());
     mcs.ShowStartEnd = ChkShow->isChecked();
     EdtName->SetText(QString());
-    Doc().SetMcs(mcs);
+    FDocument.SetMcs(mcs);
 }
 
 bool TMCSDialog::EdtCheck()
@@ -176,7 +174,7 @@ bool TMCSDialog::EdtCheck()
 
     const auto start = Platform::ReadIntField(EdtStart->Text());
     const auto end = Platform::ReadIntField(EdtEnd->Text());
-    const auto length = Platform::ReadIntField(Doc().Data().Plasmid.LengthText);
+    const auto length = Platform::ReadIntField(FDocument.Data().Plasmid.LengthText);
     if (!start || !end || !length) {
         Report(IntegersOnly);
         return false;
@@ -201,17 +199,17 @@ void TMCSDialog::CreateMcs(std::int16_t start, std::int16_t end, bool showStartE
     mcs.Start = start;
     mcs.End = end;
     mcs.ShowStartEnd = showStartEnd;
-    mcs.BoxPos = Map::DefaultMcsBoxPlace(Doc().Length(), start, end);
-    Doc().SetMcs(mcs);
+    mcs.BoxPos = Map::DefaultMcsBoxPlace(FDocument.Length(), start, end);
+    FDocument.SetMcs(mcs);
 }
 
 void TMCSDialog::ChkStartEndClick()
 {
-    if (!Doc().Data().Mcs)
+    if (!FDocument.Data().Mcs)
         return;
-    Document::TMcs mcs = *Doc().Data().Mcs;
+    Document::TMcs mcs = *FDocument.Data().Mcs;
     mcs.ShowStartEnd = ChkShow->isChecked();
-    Doc().SetMcs(mcs);
+    FDocument.SetMcs(mcs);
 }
 
 void TMCSDialog::BtnDeleteClick()
@@ -225,12 +223,12 @@ void TMCSDialog::BtnDeleteClick()
     }
     // An MCS always has a name: removing the last one removes the MCS.
     if (LstSite->Count() > 1) {
-        Document::TMcs mcs = *Doc().Data().Mcs;
+        Document::TMcs mcs = *FDocument.Data().Mcs;
         mcs.Names = ListedNames();
-        Doc().SetMcs(mcs);
+        FDocument.SetMcs(mcs);
     } else {
         LstSite->Clear();
-        Doc().SetMcs(std::nullopt);
+        FDocument.SetMcs(std::nullopt);
     }
     LstSite->Tag = -1;
     EdtName->SetText(QString());
@@ -240,13 +238,13 @@ void TMCSDialog::BtnOkClick() { Close(); }
 
 void TMCSDialog::BtnCancelClick()
 {
-    Doc().SetMcs(std::nullopt);
+    FDocument.SetMcs(std::nullopt);
     if (Tag > 0 && McsSnapshot) {
         EdtStart->SetText(QString::number(McsSnapshot->Start));
         EdtEnd->SetText(QString::number(McsSnapshot->End));
         // There is no MCS yet, so the check box's handler leaves the MCS alone.
         ChkShow->setChecked(McsSnapshot->ShowStartEnd);
-        Doc().SetMcs(McsSnapshot);
+        FDocument.SetMcs(McsSnapshot);
     }
     Close();
 }

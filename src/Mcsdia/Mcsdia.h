@@ -6,6 +6,7 @@
 // Every change goes to the document at once, so the map shows it. "&Undo All" puts back the MCS
 // as the dialog found it.
 
+#include "Editing/MapDocument.h"
 #include "Platform/Controls.h"
 
 #include <QString>
@@ -17,8 +18,11 @@ class QLabel;
 
 class TMCSDialog : public Platform::TForm {
     Q_OBJECT
+    // The document the dialog shows and edits.
+    Editing::TMapDocument& FDocument;
+
 public:
-    TMCSDialog();
+    explicit TMCSDialog(Editing::TMapDocument& document);
 
     // Tag: the entry last clicked (-1 none); 0, the entry "MCS", makes Enter move the MCS.
     Platform::TListBox* LstSite;

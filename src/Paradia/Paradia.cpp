@@ -1,30 +1,17 @@
 #include "Paradia/Paradia.h"
 
-#include "Drawform/Drawform.h"
 #include "Platform/Help.h"
 #include "Platform/MessageBox.h"
 #include "Platform/Numbers.h"
 
-#include <QAction>
 #include <QCheckBox>
 #include <QFocusEvent>
-#include <QToolButton>
 
 TParaDialog* ParaDialog = nullptr;
 
 namespace {
 
 const QString InvalidLength = QStringLiteral("Invalid plasmid length.");
-
-void SetCommandsEnabled(bool enabled)
-{
-    for (QAction* action : {PlasmidForm->Site1, PlasmidForm->MCS1, PlasmidForm->Genes1,
-                            PlasmidForm->Insertfragment1, PlasmidForm->Deletefragment1,
-                            PlasmidForm->Plasmidparameters1, PlasmidForm->Plasmidnotes1})
-        action->setEnabled(enabled);
-    for (QToolButton* button : {PlasmidForm->SpeedButton5, PlasmidForm->SpeedButton4, PlasmidForm->SpeedButton2})
-        button->setEnabled(enabled);
-}
 
 // Runs the handler when the focus leaves the edit for another control of its form, not when the
 // form itself loses the focus (to a message box, say).
@@ -55,12 +42,9 @@ private:
 
 } // namespace
 
-void EnableCommands() { SetCommandsEnabled(true); }
-
-void DisableCommands() { SetCommandsEnabled(false); }
-
-TParaDialog::TParaDialog()
+TParaDialog::TParaDialog(Editing::TMapDocument& document)
     : TForm(QStringLiteral("Plasmid parameters"), 326, 143, Platform::MakeFont(QStringLiteral("Arial"), 11, false))
+    , FDocument(document)
     , Label1(Platform::MakeLabel(this, QStringLiteral("Plasmid name"), 12, 28))
     , Label2(Platform::MakeLabel(this, QStringLiteral("Length"), 12, 64))
     , PlasmidName(new Platform::TEdit(this, 116, 24, 109, 21))
@@ -87,7 +71,7 @@ TParaDialog::TParaDialog()
     connect(Button1, &QPushButton::clicked, this, &TParaDialog::Button1Click);
     connect(Button4, &QPushButton::clicked, this, &TParaDialog::Button4Click);
 
-    connect(&PlasmidForm->Document, &Editing::TMapDocument::Changed, this, [this](Editing::TChanges what) {
+    connect(&FDocument, &Editing::TMapDocument::Changed, this, [this](Editing::TChanges what) {
         if (what & Editing::chPlasmid)
             ShowPlasmid();
     });
@@ -95,12 +79,12 @@ TParaDialog::TParaDialog()
 
 void TParaDialog::ShowPlasmid()
 {
-    const Document::TPlasmid& plasmid = PlasmidForm->Document.Data().Plasmid;
+    const Document::TPlasmid& plasmid = FDocument.Data().Plasmid;
     PlasmidName->SetText(plasmid.Name);
     PlasmidLength->SetText(plasmid.LengthText);
     cbLinear->setChecked(plasmid.Linear);
     // A plasmid's length changes only by fragment edits once it is defined.
-    PlasmidLength->setEnabled(PlasmidForm->Document.Length() == 0);
+    PlasmidLength->setEnabled(FDocument.Length() == 0);
 }
 
 Document::TPlasmid TParaDialog::FieldPlasmid() const
@@ -123,8 +107,7 @@ void TParaDialog::Button2Click()
         Platform::MessageBox(InvalidLength, Platform::ErrorCaption);
         return;
     }
-    EnableCommands();
-    PlasmidForm->Document.ApplyPlasmid(FieldPlasmid());
+    FDocument.ApplyPlasmid(FieldPlasmid());
     Close();
 }
 
@@ -133,7 +116,6 @@ void TParaDialog::Button1Click()
     if (RetLength() == 0) {
         PlasmidLength->SetText(QString());
         PlasmidName->SetText(QString());
-        DisableCommands();
     }
     Close();
 }
@@ -143,5 +125,5 @@ void TParaDialog::Button4Click() { Platform::HelpContext(12); }
 void TParaDialog::ParaDialogHide()
 {
     // The fields are the plasmid as the user left them, whichever way the dialog closed.
-    PlasmidForm->Document.SetPlasmid(FieldPlasmid());
+    FDocument.SetPlasmid(FieldPlasmid());
 }

@@ -4,6 +4,7 @@
 // at its default place, which Switch mode uses.
 
 #include "Document/Document.h"
+#include "Editing/MapDocument.h"
 #include "Platform/Controls.h"
 
 #include <cstdint>
@@ -13,8 +14,11 @@ class QLabel;
 
 class TParaDialog : public Platform::TForm {
     Q_OBJECT
+    // The document the dialog shows and edits.
+    Editing::TMapDocument& FDocument;
+
 public:
-    TParaDialog();
+    explicit TParaDialog(Editing::TMapDocument& document);
 
     QLabel* Label1;
     QLabel* Label2;
@@ -49,9 +53,5 @@ private:
 
     std::int16_t FLength = 0;
 };
-
-// Switch the ten document commands of the main window together.
-void EnableCommands();
-void DisableCommands();
 
 extern TParaDialog* ParaDialog;

@@ -13,7 +13,6 @@ void WritePlaFile(const QString& fileName) { Document::WriteDocument(fileName, D
 void AddDocument(const Document::TPlaDocument& doc, std::optional<QByteArray> sequence)
 {
     PlasmidForm->Document.Reset(Document::FromRecord(doc), std::move(sequence));
-    EnableCommands();
 }
 
 void ReadPlaFile(const QString& fileName) { AddDocument(Document::ReadDocument(fileName)); }

@@ -1,6 +1,5 @@
 #include "Sitedia/Sitedia.h"
 
-#include "Drawform/Drawform.h"
 #include "Map/Labels.h"
 #include "Map/MapPainter.h"
 #include "Platform/Help.h"
@@ -18,17 +17,16 @@ namespace {
 constexpr int HelpContextSites = 7;
 constexpr int ListItemHeight = 14;
 
-Editing::TMapDocument& Doc() { return PlasmidForm->Document; }
-
-Platform::TPoint DefaultPlace(std::int16_t location)
+Platform::TPoint DefaultPlace(const Editing::TMapDocument& document, std::int16_t location)
 {
-    return Map::SiteDefaultPlace(Map::ScaleOf(Doc().Data()), location);
+    return Map::SiteDefaultPlace(Map::ScaleOf(document.Data()), location);
 }
 
 } // namespace
 
-TSiteDialog::TSiteDialog()
+TSiteDialog::TSiteDialog(Editing::TMapDocument& document)
     : TForm(QStringLiteral("Restriction sites"), 328, 331, Platform::MakeFont(QStringLiteral("Arial"), 11, false))
+    , FDocument(document)
     , LblSite(Platform::MakeLabel(this, QStringLiteral("Site name"), 16, 260))
     , LblLocation(Platform::MakeLabel(this, QStringLiteral("Location"), 16, 292))
     , LstSite(new Platform::TListBox(this, 20, 12, 193, 233, true))
@@ -64,7 +62,7 @@ TSiteDialog::TSiteDialog()
     connect(BtnCancel, &QPushButton::clicked, this, &TSiteDialog::BtnCancelClick);
     connect(BtnUpdate, &QPushButton::clicked, this, &TSiteDialog::BtnUpdateClick);
     connect(BtnHelp, &QPushButton::clicked, this, &TSiteDialog::BtnHelpClick);
-    connect(&Doc(), &Editing::TMapDocument::Changed, this, [this](Editing::TChanges what) {
+    connect(&FDocument, &Editing::TMapDocument::Changed, this, [this](Editing::TChanges what) {
         if (what & Editing::chSites)
             ShowSites();
     });
@@ -73,7 +71,7 @@ TSiteDialog::TSiteDialog()
 void TSiteDialog::ShowSites()
 {
     QStringList names;
-    for (const Document::TSite& site : Doc().Data().Sites)
+    for (const Document::TSite& site : FDocument.Data().Sites)
         names << site.Name;
     if (LstSite->ShowTexts(names))
         LstSite->Tag = -1;
@@ -89,7 +87,7 @@ int TSiteDialog::SelectedFocusedSite() const
 
 void TSiteDialog::SiteDialogShow()
 {
-    Snapshot = Doc().Data().Sites;
+    Snapshot = FDocument.Data().Sites;
     Tag = static_cast<int>(Snapshot.size());
 }
 
@@ -110,7 +108,7 @@ void TSiteDialog::LstSiteClick()
         return;
     }
     LstSite->Tag = index;
-    const Document::TSite site = Doc().Data().Sites.at(static_cast<std::size_t>(index));
+    const Document::TSite site = FDocument.Data().Sites.at(static_cast<std::size_t>(index));
     EdtName->SetText(site.Name);
     EdtLocation->SetText(QString::number(site.Location));
     ChkLocation->setChecked(site.ShowLocation);
@@ -147,13 +145,13 @@ void TSiteDialog::BtnAddSiteClick()
             LstSite->SetSelected(LstSite->ItemIndex(), false);
         LstSite->Tag = -1;
     }
-    if (Doc().Length() == 0)
+    if (FDocument.Length() == 0)
         return;
     if (!EdtCheck())
         return;
-    const Document::TSite site = FieldSite(DefaultPlace(Platform::ReadIntField(EdtLocation->Text()).value()));
+    const Document::TSite site = FieldSite(DefaultPlace(FDocument, Platform::ReadIntField(EdtLocation->Text()).value()));
     LstSite->AddObject(site.Name);
-    Doc().AddSite(site);
+    FDocument.AddSite(site);
 }
 
 void TSiteDialog::BtnDeleteClick()
@@ -164,7 +162,7 @@ void TSiteDialog::BtnDeleteClick()
             LstSite->Delete(i);
             removed.push_back(i);
         }
-    Doc().RemoveSites(removed);
+    FDocument.RemoveSites(removed);
     EdtName->SetText(QString());
     EdtLocation->SetText(QString());
     ChkLocation->setChecked(false);
@@ -184,15 +182,15 @@ void TSiteDialog::EdtEnter(int key)
     if (key == Platform::VK_RETURN) {
         const int index = SelectedFocusedSite();
         if (index >= 0 && EdtCheck()) {
-            Platform::TPoint place = Doc().Data().Sites.at(static_cast<std::size_t>(index)).LabelPos;
+            Platform::TPoint place = FDocument.Data().Sites.at(static_cast<std::size_t>(index)).LabelPos;
             // Enter in the location field takes the label along to the new place of the site.
             if (EdtLocation->Tag == 1)
-                place = DefaultPlace(Platform::ReadIntField(EdtLocation->Text()).value());
+                place = DefaultPlace(FDocument, Platform::ReadIntField(EdtLocation->Text()).value());
             const Document::TSite site = FieldSite(place);
             LstSite->SetText(index, site.Name);
             LstSite->SetSelected(index, false);
             LstSite->Tag = -1;
-            Doc().SetSite(index, site);
+            FDocument.SetSite(index, site);
             BtnAddSite->setFocus();
         }
     }
@@ -205,15 +203,15 @@ void TSiteDialog::ChkLocationClick()
     // The fields are checked before anything changes, so a bad location leaves the site as it was.
     if (index < 0 || !EdtCheck())
         return;
-    const Document::TSite site = FieldSite(Doc().Data().Sites.at(static_cast<std::size_t>(index)).LabelPos);
+    const Document::TSite site = FieldSite(FDocument.Data().Sites.at(static_cast<std::size_t>(index)).LabelPos);
     LstSite->SetText(index, site.Name);
-    Doc().SetSite(index, site);
+    FDocument.SetSite(index, site);
     EdtName->setFocus();
 }
 
 void TSiteDialog::BtnCancelClick()
 {
-    Doc().SetSites(Snapshot);
+    FDocument.SetSites(Snapshot);
     Close();
 }
 

@@ -4,6 +4,7 @@
 // "Undo All" puts back the sites of the moment the dialog was shown.
 
 #include "Document/Document.h"
+#include "Editing/MapDocument.h"
 #include "Platform/Controls.h"
 
 #include <cstdint>
@@ -14,8 +15,11 @@ class QLabel;
 
 class TSiteDialog : public Platform::TForm {
     Q_OBJECT
+    // The document the dialog shows and edits.
+    Editing::TMapDocument& FDocument;
+
 public:
-    TSiteDialog();
+    explicit TSiteDialog(Editing::TMapDocument& document);
 
     // Longest name a site keeps; longer names are cut to their first characters.
     static constexpr int MaxNameLength = 20;

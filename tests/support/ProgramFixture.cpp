@@ -29,7 +29,6 @@ void CreateFormsOnce()
     static const bool created = [] {
         CreateForms();
         Platform::SetHelpFile(QStringLiteral("ORBIMAP.HLP"));
-        DisableCommands();
         PlasmidForm->show();
         return true;
     }();
@@ -85,7 +84,6 @@ void ProgramTest::SetUp()
     MCSDialog->ChkShow->setChecked(false);
     SiteDialog->LstSite->Tag = -1;
     MCSDialog->LstSite->Tag = -1;
-    DisableCommands();
 }
 
 void ProgramTest::TearDown()
