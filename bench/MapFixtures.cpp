@@ -7,7 +7,6 @@
 #include "Document/DocumentRecord.h"
 #include "Document/MapFile.h"
 #include "Map/DefaultPlaces.h"
-#include "Plafile/Plafile.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -33,7 +32,7 @@ QString Written(const QString& name, void (*build)(bool))
     const QString file = QDir::temp().filePath(name);
     Clear();
     build(false);
-    Plafile::WritePlaFile(file);
+    PlasmidForm->Document.Save(file);
     Clear();
     return file;
 }

@@ -7,7 +7,6 @@
 #include "Editing/MapDocument.h"
 #include "MapFixtures.h"
 #include "Mapview/MapView.h"
-#include "Plafile/Plafile.h"
 
 #include <QDir>
 #include <benchmark/benchmark.h>
@@ -36,7 +35,7 @@ void BM_OpenHeavy(benchmark::State& state)
     StartProgram();
     const QString file = HeavyMapFile();
     for (auto _ : state)
-        Plafile::ReadPlaFile(file);
+        PlasmidForm->Document.Open(file);
     Clear();
 }
 BENCHMARK(BM_OpenHeavy)->Unit(benchmark::kMillisecond);
@@ -48,7 +47,7 @@ void BM_SaveHeavy(benchmark::State& state)
     BuildHeavy(false);
     const QString file = QDir::temp().filePath(QStringLiteral("orbimap-bench-save.pla"));
     for (auto _ : state)
-        Plafile::WritePlaFile(file);
+        PlasmidForm->Document.Save(file);
     Clear();
 }
 BENCHMARK(BM_SaveHeavy)->Unit(benchmark::kMillisecond);

@@ -6,7 +6,6 @@
 #include "Drawform/Drawform.h"
 #include "MapFixtures.h"
 #include "Mapview/MapView.h"
-#include "Plafile/Plafile.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -34,7 +33,7 @@ void BM_ShownOpenHeavy(benchmark::State& state)
     StartShownProgram();
     const QString file = HeavyMapFile();
     for (auto _ : state) {
-        Plafile::ReadPlaFile(file);
+        PlasmidForm->Document.Open(file);
         Show();
     }
     Clear();
@@ -47,7 +46,7 @@ void BM_ShownOpenLabels(benchmark::State& state)
     StartShownProgram();
     const QString file = LabelsMapFile(static_cast<int>(state.range(0)));
     for (auto _ : state) {
-        Plafile::ReadPlaFile(file);
+        PlasmidForm->Document.Open(file);
         Show();
     }
     Clear();
@@ -57,7 +56,7 @@ BENCHMARK(BM_ShownOpenLabels)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::
 void BM_ShownSwitchKind10000(benchmark::State& state)
 {
     StartShownProgram();
-    Plafile::ReadPlaFile(LabelsMapFile(10000));
+    PlasmidForm->Document.Open(LabelsMapFile(10000));
     Show();
     for (auto _ : state) {
         PlasmidForm->SpeedButton5Click();
@@ -72,7 +71,7 @@ BENCHMARK(BM_ShownSwitchKind10000)->Unit(benchmark::kMillisecond);
 void BM_ShownDragStep10000(benchmark::State& state)
 {
     StartShownProgram();
-    Plafile::ReadPlaFile(LabelsMapFile(10000));
+    PlasmidForm->Document.Open(LabelsMapFile(10000));
     Show();
     TMapView* view = PlasmidForm->Image1;
     const QPointF from = view->Labels().front().Bounds.center();

@@ -7,7 +7,6 @@
 #include "Drawform/Drawform.h"
 #include "Map/Geometry.h"
 #include "Map/LabelLayout.h"
-#include "Mapoutput/Mapoutput.h"
 #include "Mapview/MapView.h"
 
 #include <QAction>
@@ -82,7 +81,7 @@ bool AllWhite(const QImage& image)
 TEST_F(CaptureTest, BusyMapIsTheMapAreaAsTheWindowShowsIt)
 {
     BuildBusyMap();
-    const QImage capture = Mapoutput::CaptureMap();
+    const QImage capture = PlasmidForm->MapPicture();
 
     EXPECT_EQ(capture.size(), QSize(562, 450));
     EXPECT_TRUE(SameImage(capture, GrabbedMapArea(), QStringLiteral("busy-capture-vs-grab")));
@@ -92,7 +91,7 @@ TEST_F(CaptureTest, BusyMapIsTheMapAreaAsTheWindowShowsIt)
 TEST_F(CaptureTest, BusyMapHoldsTheBitmapAndEveryLabelAtItsPlace)
 {
     BuildBusyMap();
-    const QImage capture = Mapoutput::CaptureMap().convertToFormat(QImage::Format_RGB32);
+    const QImage capture = PlasmidForm->MapPicture().convertToFormat(QImage::Format_RGB32);
     const QImage bitmap = MapBitmap().convertToFormat(QImage::Format_RGB32);
 
     // Every label that lies wholly over the map, with no label drawn above it, shows in the capture
@@ -141,7 +140,7 @@ TEST_F(CaptureTest, BusyMapHoldsTheBitmapAndEveryLabelAtItsPlace)
 TEST_F(CaptureTest, ToolBarAndStatusLineStayOut)
 {
     BuildBusyMap();
-    const QImage capture = Mapoutput::CaptureMap().convertToFormat(QImage::Format_RGB32);
+    const QImage capture = PlasmidForm->MapPicture().convertToFormat(QImage::Format_RGB32);
     const QImage client = PlasmidForm->Client->grab().toImage().convertToFormat(QImage::Format_RGB32);
 
     // The labels that reach into the tool bar and the status line are cut at the map's edges, and
@@ -171,19 +170,19 @@ TEST_F(CaptureTest, ToolBarAndStatusLineStayOut)
 TEST_F(CaptureTest, IsTheSameWhileTheWindowIsMinimisedOrHidden)
 {
     BuildBusyMap();
-    const QImage shown = Mapoutput::CaptureMap();
+    const QImage shown = PlasmidForm->MapPicture();
 
     PlasmidForm->showMinimized();
     Settle();
-    EXPECT_TRUE(SameImage(Mapoutput::CaptureMap(), shown, QStringLiteral("capture-minimised")));
+    EXPECT_TRUE(SameImage(PlasmidForm->MapPicture(), shown, QStringLiteral("capture-minimised")));
 
     PlasmidForm->hide();
     Settle();
-    EXPECT_TRUE(SameImage(Mapoutput::CaptureMap(), shown, QStringLiteral("capture-hidden")));
+    EXPECT_TRUE(SameImage(PlasmidForm->MapPicture(), shown, QStringLiteral("capture-hidden")));
 
     PlasmidForm->showNormal();
     Settle();
-    EXPECT_TRUE(SameImage(Mapoutput::CaptureMap(), shown, QStringLiteral("capture-shown-again")));
+    EXPECT_TRUE(SameImage(PlasmidForm->MapPicture(), shown, QStringLiteral("capture-shown-again")));
 }
 
 TEST_F(CaptureTest, CopyWithNoPlasmidPutsTheBlankMapAreaOnTheClipboard)
@@ -205,6 +204,6 @@ TEST_F(CaptureTest, CopyOfABusyMapIsItsCapture)
     PlasmidForm->Copy1->trigger();
 
     const QImage copied = QGuiApplication::clipboard()->image();
-    EXPECT_TRUE(SameImage(copied, Mapoutput::CaptureMap(), QStringLiteral("copy-busy")));
+    EXPECT_TRUE(SameImage(copied, PlasmidForm->MapPicture(), QStringLiteral("copy-busy")));
     EXPECT_FALSE(AllWhite(copied));
 }

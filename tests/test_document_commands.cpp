@@ -8,7 +8,6 @@
 #include "Mcsdia/Mcsdia.h"
 #include "Notedia/Notedia.h"
 #include "Paradia/Paradia.h"
-#include "Plafile/Plafile.h"
 #include "ProgramFixture.h"
 #include "Sitedia/Sitedia.h"
 

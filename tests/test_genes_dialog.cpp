@@ -11,7 +11,6 @@
 #include "Map/Labels.h"
 #include "Mapview/MapView.h"
 #include "Map/Geometry.h"
-#include "Mapoutput/Mapoutput.h"
 #include "Paradia/Paradia.h"
 #include "Platform/Help.h"
 #include "ProgramFixture.h"
@@ -169,7 +168,7 @@ TEST_F(GenesDialogTest, TheDialogHasEveryControlAtItsPlace)
             << "the caption fits: " << label->text().toStdString();
     EXPECT_EQ(d->GeneBox->font().family(), QStringLiteral("Arial"));
     EXPECT_EQ(d->GeneBox->font().pixelSize(), 11);
-    d->GeneBox->AddObject(QStringLiteral("entry"));
+    d->GeneBox->Add(QStringLiteral("entry"));
     EXPECT_EQ(d->GeneBox->sizeHintForRow(0), 14);
     d->GeneBox->Clear();
     EXPECT_EQ(d->cbGenePatt->view()->sizeHintForRow(0), 16);
@@ -319,7 +318,7 @@ TEST_F(GenesDialogTest, AddingAGeneMakesItsLabelAndDrawsIt)
     // The label hides what lies beneath it: dragged onto the shape, it shows white above the name.
     DragLabel(index, {2, 2}, QPoint(onShape.x - 1, onShape.y - 1) - LabelOf(index).topLeft());
     ASSERT_EQ(LabelOf(index).topLeft(), QPoint(onShape.x - 1, onShape.y - 1));
-    EXPECT_EQ(PixelOf(Mapoutput::CaptureMap(), onShape), clWhite);
+    EXPECT_EQ(PixelOf(PlasmidForm->MapPicture(), onShape), clWhite);
     EXPECT_TRUE(Messages.empty());
 }
 

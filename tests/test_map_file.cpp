@@ -10,7 +10,6 @@
 #include "Paradia/Paradia.h"
 #include "Document/PlaCodec.h"
 #include "Mapview/MapView.h"
-#include "Plafile/Plafile.h"
 #include "ProgramFixture.h"
 
 #include <QDir>
@@ -76,7 +75,7 @@ TEST_F(MapFileTest, TheFileHoldsTheDocumentInItsLayout)
     // The first site's label where the user dragged it: Left 210, Top 180 in the client area.
     PlasmidForm->Document.MoveLabel({TLabelKind::lkSite, 0}, {210, 180 - 37});
     const QString file = File(QStringLiteral("layout.pla"));
-    Plafile::WritePlaFile(file);
+    PlasmidForm->Document.Save(file);
     const QByteArray bytes = FileBytes(file);
 
     ASSERT_EQ(bytes.size(), 779 + 2 * 263 + 265 + 3 * 258 + 272 + 2 * 258);
@@ -119,7 +118,7 @@ TEST_F(MapFileTest, WritingAndReadingBackRestoresTheDocumentAndItsPicture)
         const Document::TDocumentData before = Data();
         const QImage picture = MapBitmap();
         const QString file = File(QStringLiteral("round-trip.pla"));
-        Plafile::WritePlaFile(file);
+        PlasmidForm->Document.Save(file);
 
         PlasmidForm->ClearAll();
         // The other kind of map before the file comes in: the file's kind wins.
@@ -140,7 +139,7 @@ TEST_F(MapFileTest, SiteLabelsComeBackAtTheirDefaultPlaces)
     const TPoint home = Data().Sites.at(1).LabelPos;
     PlasmidForm->Document.MoveLabel({TLabelKind::lkSite, 1}, {home.x + 40, home.y + 25});
     const QString file = File(QStringLiteral("dragged.pla"));
-    Plafile::WritePlaFile(file);
+    PlasmidForm->Document.Save(file);
     EXPECT_EQ(Int16At(FileBytes(file), 779 + 263 + 259), home.x + 40) << "the file keeps the dragged place";
     PlasmidForm->ClearAll();
     Open(file);
@@ -151,7 +150,7 @@ TEST_F(MapFileTest, OpeningAndSavingWithoutEditsGivesTheSameFile)
 {
     BuildDocument(false);
     const QString file = File(QStringLiteral("unchanged.pla"));
-    Plafile::WritePlaFile(file);
+    PlasmidForm->Document.Save(file);
     const QByteArray written = FileBytes(file);
 
     // As right after start-up: nothing defined and the notes as the program starts with them.
@@ -215,7 +214,7 @@ TEST_F(MapFileTest, EveryMapOfARowOfOpensIsSavedBackAsItWas)
             ASSERT_EQ(Data().Notes.Lines, map.Notes);
         }
         const QString file = File(map.Name + QStringLiteral(".pla"));
-        Plafile::WritePlaFile(file);
+        PlasmidForm->Document.Save(file);
         written[map.Name] = FileBytes(file);
         ASSERT_EQ(written[map.Name].size(), map.Size) << map.Name.toStdString();
     }
@@ -245,7 +244,7 @@ TEST_F(MapFileTest, NotesLeftWithoutAPlasmidGiveWayToTheFilesNotes)
 {
     BuildDocument(false);
     const QString file = File(QStringLiteral("notes.pla"));
-    Plafile::WritePlaFile(file);
+    PlasmidForm->Document.Save(file);
     PlasmidForm->ClearAll();
     Doc::SetNotes(QString(), QString(), {QStringLiteral("left line")});
     Open(file);
@@ -258,7 +257,7 @@ TEST_F(MapFileTest, TheFilesMcsTakesThePlaceOfOneLeftInTheDocument)
 {
     BuildDocument(false);
     const QString file = File(QStringLiteral("mcs.pla"));
-    Plafile::WritePlaFile(file);
+    PlasmidForm->Document.Save(file);
     const Document::TMcs written = *Data().Mcs;
     // An MCS of four names left behind by a plasmid whose length was emptied: Open then asks nothing.
     Doc::AddMcs(396, 454, {QStringLiteral("BamHI")});
@@ -282,7 +281,7 @@ TEST_F(MapFileTest, ManyNotesLinesComeBackInOrder)
         lines << QStringLiteral("line %1").arg(i);
     Doc::SetNotes(QString(), QString(), lines);
     const QString file = File(QStringLiteral("notes-many.pla"));
-    Plafile::WritePlaFile(file);
+    PlasmidForm->Document.Save(file);
     PlasmidForm->ClearAll();
     Open(file);
     EXPECT_EQ(Data().Notes.Lines, lines);
@@ -305,7 +304,7 @@ TEST_F(MapFileTest, ASaveOnAFullDiskIsReportedAndLeavesTheOldFile)
         GTEST_SKIP() << disk.Problem().toStdString();
     BuildDocument(false);
     const QString file = disk.Path(QStringLiteral("precious.pla"));
-    Plafile::WritePlaFile(file);
+    PlasmidForm->Document.Save(file);
     const QByteArray old = FileBytes(file);
     ASSERT_TRUE(disk.Fill());
     PlasmidForm->SaveDialog1.FileName = file;
@@ -335,7 +334,7 @@ TEST_F(MapFileTest, DamagedFilesAreRefusedWhole)
 {
     BuildDocument(false);
     const QString good = File(QStringLiteral("good.pla"));
-    Plafile::WritePlaFile(good);
+    PlasmidForm->Document.Save(good);
     const QByteArray valid = FileBytes(good);
 
     auto withInt16 = [&valid](int offset, int value) {
@@ -433,7 +432,7 @@ TEST_F(MapFileTest, AFileCutShortSaysSo)
 {
     BuildDocument(false);
     const QString file = File(QStringLiteral("short.pla"));
-    Plafile::WritePlaFile(file);
+    PlasmidForm->Document.Save(file);
     WriteFileBytes(file, FileBytes(file).left(900));
     PlasmidForm->ClearAll();
     Open(file);

@@ -11,7 +11,6 @@
 #include "Document/MapFile.h"
 #include "Drawform/Drawform.h"
 #include "Map/MapPainter.h"
-#include "Mapoutput/Mapoutput.h"
 #include "Mapview/MapView.h"
 #include "Platform/RasterCanvas.h"
 
@@ -76,7 +75,7 @@ TEST_F(MapViewTest, ADraggedSiteLabelTakesItsLeaderLineAlongAndThePictureEqualsA
 
     Drag({TLabelKind::lkMcs, 0}, {-100, 30});
     EXPECT_TRUE(SameImage(MapBitmap(), FreshPicture(), QStringLiteral("after an MCS drag")));
-    EXPECT_TRUE(SameImage(ViewPixels(), Mapoutput::CaptureMap(), QStringLiteral("the screen is Copy")));
+    EXPECT_TRUE(SameImage(ViewPixels(), PlasmidForm->MapPicture(), QStringLiteral("the screen is Copy")));
 }
 
 TEST_F(MapViewTest, AGeneLabelMovesOnTheKindOfMapShownOnly)
@@ -150,7 +149,7 @@ TEST_F(MapViewTest, AMapWithAsManySitesAsAFileCanHoldIsShownAndEdited)
     PlasmidForm->SpeedButton5Click();
     EXPECT_TRUE(PlasmidForm->Document.Linear());
     Drag({TLabelKind::lkSite, 32766}, {-30, -30});
-    EXPECT_TRUE(SameImage(ViewPixels(), Mapoutput::CaptureMap(), QStringLiteral("full map on screen")));
+    EXPECT_TRUE(SameImage(ViewPixels(), PlasmidForm->MapPicture(), QStringLiteral("full map on screen")));
 
     const QString saved = TestOutputDir() + QStringLiteral("/saved.pla");
     PlasmidForm->SaveDialog1.FileName = saved;

@@ -1,10 +1,11 @@
 // New, Open, Save and Save As, and emptying the document.
 
 #include "Askdia/Askdia.h"
+#include "Document/DocumentRecord.h"
+#include "Document/MapFile.h"
 #include "Drawform/Drawform.h"
 #include "Genbank/GenbankFile.h"
 #include "Paradia/Paradia.h"
-#include "Plafile/Plafile.h"
 #include "Platform/MessageBox.h"
 #include "Platform/Modal.h"
 
@@ -32,7 +33,7 @@ std::optional<TPlasmidForm::TChosenMap> ReadChosenFile(const QString& fileName)
 void WriteTo(const QString& fileName)
 {
     try {
-        Plafile::WritePlaFile(fileName);
+        PlasmidForm->Document.Save(fileName);
     } catch (const Document::EInOutError& error) {
         Platform::ShowError(error.Message());
     }
@@ -89,7 +90,7 @@ void TPlasmidForm::OpenMap(Platform::TFileDialog& dialog, const QString& pattern
 
 void TPlasmidForm::AddChosenMap(const TChosenMap& map)
 {
-    Plafile::AddDocument(map.Record, map.Sequence);
+    Document.Reset(Document::FromRecord(map.Record), map.Sequence);
     SaveDialog1.FileName = map.FileName;
 }
 

@@ -19,6 +19,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QFontDialog>
 #include <QFontInfo>
@@ -245,11 +246,18 @@ void TPlasmidForm::Fonts1Click()
         Image1->SetMapFont(FontDialog1.Font);
 }
 
-void TPlasmidForm::Print1Click() { Mapoutput::PrintMap(); }
+void TPlasmidForm::Print1Click() { Mapoutput::PrintMap(PrinterSetupDialog1.Printer(), Document.Data(), MapPicture()); }
 
 void TPlasmidForm::PrintSetup1Click() { PrinterSetupDialog1.Execute(this); }
 
-void TPlasmidForm::Copy1Click() { Mapoutput::Copy1Click(); }
+void TPlasmidForm::Copy1Click() { QGuiApplication::clipboard()->setImage(MapPicture()); }
+
+QImage TPlasmidForm::MapPicture() const
+{
+    // Painted from the document as the map view draws it, so it is right also while the window is
+    // covered or minimised.
+    return Map::PaintMap(Document.Data(), Image1->MapFont(), frameGeometry().size());
+}
 
 void TPlasmidForm::Exit1Click()
 {

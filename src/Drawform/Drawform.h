@@ -8,6 +8,7 @@
 
 #include <QByteArray>
 #include <QFont>
+#include <QImage>
 #include <QMainWindow>
 #include <QStringList>
 #include <functional>
@@ -94,6 +95,8 @@ public:
     QAction* About1;
 
     void DisplayHint(const QString& hint);
+    // The 562 x 450 map with every label, as the map view shows it: what Copy and Print give.
+    QImage MapPicture() const;
 
     void New1Click();
     void Open1Click();

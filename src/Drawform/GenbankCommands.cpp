@@ -4,7 +4,6 @@
 #include "Genbank/GenbankFile.h"
 #include "Map/DefaultPlaces.h"
 #include "Document/DocumentRecord.h"
-#include "Plafile/Plafile.h"
 #include "Platform/MessageBox.h"
 #include "Platform/Modal.h"
 

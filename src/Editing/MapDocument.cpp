@@ -1,6 +1,8 @@
 #include "Editing/MapDocument.h"
 
+#include "Document/DocumentRecord.h"
 #include "Document/FragmentEdits.h"
+#include "Document/MapFile.h"
 #include "Map/DefaultPlaces.h"
 #include "Map/MapPainter.h"
 #include "Platform/Numbers.h"
@@ -20,6 +22,10 @@ void TMapDocument::Reset(TDocumentData data, std::optional<QByteArray> sequence)
     Map::PlaceSitesAtDefaults(FData);
     emit Changed(chEverything);
 }
+
+void TMapDocument::Open(const QString& fileName) { Reset(Document::FromRecord(Document::ReadDocument(fileName))); }
+
+void TMapDocument::Save(const QString& fileName) const { Document::WriteDocument(fileName, Document::ToRecord(FData)); }
 
 void TMapDocument::SetPlasmid(const Document::TPlasmid& plasmid)
 {

@@ -178,7 +178,7 @@ void TGeneDialog::bAddGeneClick()
     const Map::TGeneLabelPlaces places = Map::DefaultGeneLabelPlaces(FDocument.Length(), gene.Start, gene.End);
     gene.CircLabel = places.Circ;
     gene.LinLabel = places.Lin;
-    GeneBox->AddObject(gene.Name);
+    GeneBox->Add(gene.Name);
     GeneBox->SetItemIndex(GeneBox->Count() - 1);
     FDocument.AddGene(gene);
 }

@@ -128,7 +128,7 @@ void TMCSDialog::EdtEnter(int key)
             const int focused = LstSite->ItemIndex();
             // Entry 0 stands for the MCS itself; its text is no site name.
             if (LstSite->selectedItems().isEmpty() || focused < 0)
-                LstSite->AddObject(EdtName->Text());
+                LstSite->Add(EdtName->Text());
             else if (focused > 0)
                 LstSite->SetText(focused, EdtName->Text());
             Document::TMcs mcs = *FDocument.Data().Mcs;

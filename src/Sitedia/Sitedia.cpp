@@ -150,7 +150,7 @@ void TSiteDialog::BtnAddSiteClick()
     if (!EdtCheck())
         return;
     const Document::TSite site = FieldSite(DefaultPlace(FDocument, Platform::ReadIntField(EdtLocation->Text()).value()));
-    LstSite->AddObject(site.Name);
+    LstSite->Add(site.Name);
     FDocument.AddSite(site);
 }
 
