@@ -57,6 +57,7 @@ bench: setup
 	cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DORBIMAP_BENCH=ON
 	cmake --build $(BENCH_BUILD) -j $(JOBS)
 	xvfb-run -a -s "-screen 0 1280x1024x24" $(BENCH_BUILD)/bench/orbimap_bench
+	xvfb-run -a -s "-screen 0 1280x1024x24" $(BENCH_BUILD)/bench/orbimap_view_bench
 
 fuzz: setup
 	fuzz/run.sh $(FUZZ_SECONDS)

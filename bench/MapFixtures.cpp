@@ -3,12 +3,14 @@
 #include "DocumentBuilder.h"
 #include "Drawform/CreateForms.h"
 #include "Drawform/Drawform.h"
-#include "Genedia/Genedia.h"
 #include "Paradia/Paradia.h"
-#include "Plafile/Plafile.h"
+#include "Document/DocumentRecord.h"
+#include "Document/MapFile.h"
+#include "Map/DefaultPlaces.h"
 
 #include <QCheckBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QRandomGenerator>
 
 namespace MapFixtures {
@@ -30,7 +32,7 @@ QString Written(const QString& name, void (*build)(bool))
     const QString file = QDir::temp().filePath(name);
     Clear();
     build(false);
-    Plafile::WritePlaFile(file);
+    PlasmidForm->Document.Save(file);
     Clear();
     return file;
 }
@@ -41,19 +43,13 @@ void StartProgram()
 {
     static const bool started = [] {
         CreateForms();
-        DisableCommands();
         PlasmidForm->show();
         return true;
     }();
     (void)started;
 }
 
-void Clear()
-{
-    PlasmidForm->ClearAll();
-    ParaDialog->PlasmidLength->setEnabled(true);
-    GeneDialog->ClearScreen();
-}
+void Clear() { PlasmidForm->ClearAll(); }
 
 void BuildTypical(bool linear)
 {
@@ -95,6 +91,29 @@ void BuildHeavy(bool linear)
 QString HeavyMapFile()
 {
     static const QString file = Written(QStringLiteral("orbimap-bench-heavy.pla"), BuildHeavy);
+    return file;
+}
+
+QString LabelsMapFile(int labels)
+{
+    const QString file = QDir::temp().filePath(QStringLiteral("orbimap-bench-labels-%1.pla").arg(labels));
+    if (QFileInfo::exists(file))
+        return file;
+    constexpr int length = 30000;
+    Document::TDocumentData document;
+    document.Plasmid = {QStringLiteral("pLabels%1").arg(labels), QString::number(length), false};
+    QRandomGenerator random(static_cast<quint32>(labels));
+    for (int i = 0; i < labels / 2; ++i)
+        document.Sites.push_back({QStringLiteral("Site%1").arg(i), static_cast<std::int16_t>(random.bounded(length + 1)),
+                                  i % 4 == 0, {}});
+    for (int i = 0; i < labels - labels / 2; ++i) {
+        const auto start = static_cast<std::int16_t>(random.bounded(length - 600));
+        const auto end = static_cast<std::int16_t>(start + 50 + random.bounded(500));
+        const Map::TGeneLabelPlaces places = Map::DefaultGeneLabelPlaces(length, start, end);
+        document.Genes.push_back({QStringLiteral("g%1").arg(i), start, end, static_cast<std::int16_t>(i % 9),
+                                  static_cast<std::int16_t>(i % 4), places.Circ, places.Lin});
+    }
+    Document::WriteDocument(file, Document::ToRecord(document));
     return file;
 }
 

@@ -16,5 +16,8 @@ void BuildHeavy(bool linear);
 // The heavy map written to a file in the temporary folder; its name.
 QString HeavyMapFile();
 QString TypicalMapFile();
+// A map of 30000 bp with `labels` labels, half of them sites and half genes, written once to the
+// temporary folder; its name.
+QString LabelsMapFile(int labels);
 
 } // namespace MapFixtures

@@ -1,13 +1,12 @@
-// Whole-map work as the user meets it: the full redraw, dragging a label, opening and saving.
+// Whole-map work in the program's own process: the full redraw, opening and saving, and the
+// document's operations on the heavy map without any window.
 
+#include "Document/DocumentRecord.h"
+#include "Document/MapFile.h"
 #include "Drawform/Drawform.h"
-#include "Genedia/Genedia.h"
+#include "Editing/MapDocument.h"
 #include "MapFixtures.h"
-#include "Mapdraw/FeatureLabel.h"
-#include "Mapdraw/Mapdraw.h"
-#include "Plafile/Plafile.h"
-#include "Sitedia/Sitedia.h"
-#include "Trst/Trst.h"
+#include "Mapview/MapView.h"
 
 #include <QDir>
 #include <benchmark/benchmark.h>
@@ -16,71 +15,27 @@ namespace {
 
 using namespace MapFixtures;
 
-void BM_ClearBitmap(benchmark::State& state)
-{
-    StartProgram();
-    for (auto _ : state)
-        GeneDialog->ClearScreen();
-}
-BENCHMARK(BM_ClearBitmap);
-
-template <void (*Build)(bool)> void RedrawFull(benchmark::State& state)
+template <void (*Build)(bool)> void Redraw(benchmark::State& state)
 {
     StartProgram();
     Clear();
     Build(state.range(0) != 0);
     for (auto _ : state)
-        GeneDialog->DrawGene();
-    Clear();
-}
-
-template <void (*Build)(bool)> void RedrawBitmap(benchmark::State& state)
-{
-    StartProgram();
-    Clear();
-    Build(state.range(0) != 0);
-    GeneDialog->DrawGene();
-    for (auto _ : state)
-        GeneDialog->DrawMapBitmap();
+        PlasmidForm->Image1->Redraw();
     Clear();
 }
 
 // Argument 0: circular map, 1: linear map.
-BENCHMARK(RedrawFull<BuildTypical>)->Name("BM_TypicalRedraw")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
-BENCHMARK(RedrawBitmap<BuildTypical>)->Name("BM_TypicalRedrawBitmapOnly")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
-BENCHMARK(RedrawFull<BuildHeavy>)->Name("BM_HeavyRedraw")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
-BENCHMARK(RedrawBitmap<BuildHeavy>)->Name("BM_HeavyRedrawBitmapOnly")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Redraw<BuildTypical>)->Name("BM_TypicalRedraw")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Redraw<BuildHeavy>)->Name("BM_HeavyRedraw")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
-// One step of dragging a site label on the heavy map: its figure erased, the label moved, the
-// figure drawn at the new place.
-void BM_HeavyDragSiteLabel(benchmark::State& state)
-{
-    StartProgram();
-    Clear();
-    BuildHeavy(false);
-    GeneDialog->DrawGene();
-    auto* site = SiteDialog->LstSite->ObjectAs<TRstSite>(250);
-    int step = 0;
-    for (auto _ : state) {
-        site->DrawLine(Mapdraw::MapCanvas(), Map::TLineMode::lmErase);
-        site->move(site->pos() + QPoint((step++ % 2) != 0 ? 3 : -3, 1));
-        site->UpdateAnchors();
-        site->DrawLine(Mapdraw::MapCanvas(), Map::TLineMode::lmDraw);
-    }
-    Clear();
-}
-BENCHMARK(BM_HeavyDragSiteLabel)->Unit(benchmark::kMicrosecond);
-
-// Open: the document emptied, the file read and laid out, the map drawn.
+// Open: the file read and checked, the document replaced, the map drawn.
 void BM_OpenHeavy(benchmark::State& state)
 {
     StartProgram();
     const QString file = HeavyMapFile();
-    for (auto _ : state) {
-        Clear();
-        Plafile::ReadPlaFile(file);
-        GeneDialog->DrawGene();
-    }
+    for (auto _ : state)
+        PlasmidForm->Document.Open(file);
     Clear();
 }
 BENCHMARK(BM_OpenHeavy)->Unit(benchmark::kMillisecond);
@@ -92,9 +47,53 @@ void BM_SaveHeavy(benchmark::State& state)
     BuildHeavy(false);
     const QString file = QDir::temp().filePath(QStringLiteral("orbimap-bench-save.pla"));
     for (auto _ : state)
-        Plafile::WritePlaFile(file);
+        PlasmidForm->Document.Save(file);
     Clear();
 }
 BENCHMARK(BM_SaveHeavy)->Unit(benchmark::kMillisecond);
+
+// The document's own operations, with no window and no observer: what an edit costs before
+// anything is drawn.
+Document::TDocumentData HeavyDocument()
+{
+    StartProgram();
+    static const Document::TDocumentData document = Document::FromRecord(Document::ReadDocument(HeavyMapFile()));
+    return document;
+}
+
+void BM_DocumentOpenHeavy(benchmark::State& state)
+{
+    const QString file = (HeavyDocument(), HeavyMapFile());
+    Editing::TMapDocument document;
+    for (auto _ : state)
+        document.Reset(Document::FromRecord(Document::ReadDocument(file)));
+}
+BENCHMARK(BM_DocumentOpenHeavy)->Unit(benchmark::kMicrosecond);
+
+// Each edit starts from the heavy map as opened.
+template <void (*Edit)(Editing::TMapDocument&)> void DocumentEdit(benchmark::State& state)
+{
+    const Document::TDocumentData heavy = HeavyDocument();
+    Editing::TMapDocument document;
+    for (auto _ : state) {
+        state.PauseTiming();
+        document.Reset(heavy);
+        state.ResumeTiming();
+        Edit(document);
+    }
+}
+
+void InsertFragment(Editing::TMapDocument& document) { document.InsertFragment(15000, 100); }
+void DeleteFragment(Editing::TMapDocument& document) { document.DeleteFragment(10000, 12000); }
+void SwitchMapKind(Editing::TMapDocument& document)
+{
+    Document::TPlasmid plasmid = document.Data().Plasmid;
+    plasmid.Linear = !plasmid.Linear;
+    document.ApplyPlasmid(plasmid);
+}
+
+BENCHMARK(DocumentEdit<InsertFragment>)->Name("BM_DocumentInsertHeavy")->Unit(benchmark::kMicrosecond);
+BENCHMARK(DocumentEdit<DeleteFragment>)->Name("BM_DocumentDeleteHeavy")->Unit(benchmark::kMicrosecond);
+BENCHMARK(DocumentEdit<SwitchMapKind>)->Name("BM_DocumentSwitchKindHeavy")->Unit(benchmark::kMicrosecond);
 
 } // namespace

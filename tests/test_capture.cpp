@@ -5,20 +5,16 @@
 #include "ProgramFixture.h"
 
 #include "Drawform/Drawform.h"
-#include "Genedia/Genedia.h"
-#include "Mapdraw/Mapdraw.h"
-#include "Mapoutput/Mapoutput.h"
-#include "Mcsdia/Mcsdia.h"
-#include "Tmcs/Tmcs.h"
-#include "Sitedia/Sitedia.h"
+#include "Map/Geometry.h"
+#include "Map/LabelLayout.h"
+#include "Mapview/MapView.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QFrame>
-#include <QLabel>
+#include <QRegion>
 
-#include <memory>
+#include <cstdint>
 #include <vector>
 
 namespace {
@@ -27,15 +23,9 @@ const QRect MapArea(0, 37, 562, 450);
 
 class CaptureTest : public ProgramTest {
 protected:
-    void TearDown() override
-    {
-        PlainLabels.clear();
-        ProgramTest::TearDown();
-    }
-
     // A map with something of every layer: backbone, genes of several styles and leader lines on
-    // the bitmap; the centre label, gene labels, a dozen site labels and the MCS box; and labels that
-    // reach past the map area into the tool bar and the status line.
+    // the bitmap; the centre label, gene labels, a dozen site labels and the MCS box; and two site
+    // labels dragged half past the map area, into the tool bar and into the status line.
     void BuildBusyMap()
     {
         namespace Doc = DocumentBuilder;
@@ -47,25 +37,20 @@ protected:
         for (int i = 0; i < 12; ++i)
             Doc::AddSite(QStringLiteral("Site%1").arg(i), 200 + i * 300, i % 3 == 0);
         Doc::AddMcs(3300, 3500, {QStringLiteral("EcoRI"), QStringLiteral("SacI"), QStringLiteral("KpnI")}, true);
-        GeneDialog->DrawGene();
-        AddPlainLabel(QStringLiteral("over the tool bar edge"), 300, 28, Qt::yellow);
-        AddPlainLabel(QStringLiteral("over the status line edge"), 20, 478, Qt::cyan);
-        AddPlainLabel(QStringLiteral("ori"), 240, 120, Qt::white);
+        const int half = SiteBounds(0).height() / 2;
+        PlasmidForm->Document.MoveLabel({Map::TLabelKind::lkSite, 0}, {300, static_cast<std::int16_t>(-half)});
+        PlasmidForm->Document.MoveLabel({Map::TLabelKind::lkSite, 1},
+                                        {20, static_cast<std::int16_t>(MapArea.height() - half)});
         Settle();
     }
 
-    void AddPlainLabel(const QString& text, int left, int top, QColor background)
+    static QRect SiteBounds(int index)
     {
-        auto label = std::make_unique<QLabel>(text, PlasmidForm->Client);
-        label->setAutoFillBackground(true);
-        QPalette palette = label->palette();
-        palette.setColor(QPalette::Window, background);
-        label->setPalette(palette);
-        label->move(left, top);
-        label->adjustSize();
-        label->show();
-        label->raise();
-        PlainLabels.push_back(std::move(label));
+        for (const Map::TPlacedLabel& label : PlasmidForm->Image1->Labels())
+            if (label.Ref == Map::TLabelRef{Map::TLabelKind::lkSite, index})
+                return label.Bounds;
+        ADD_FAILURE() << "no label of site " << index;
+        return {};
     }
 
     // Lets every pending layout and paint reach the window's backing store.
@@ -79,8 +64,6 @@ protected:
 
     // The map area as the client area draws it.
     static QImage GrabbedMapArea() { return PlasmidForm->Client->grab(MapArea).toImage(); }
-
-    std::vector<std::unique_ptr<QLabel>> PlainLabels;
 };
 
 bool AllWhite(const QImage& image)
@@ -98,7 +81,7 @@ bool AllWhite(const QImage& image)
 TEST_F(CaptureTest, BusyMapIsTheMapAreaAsTheWindowShowsIt)
 {
     BuildBusyMap();
-    const QImage capture = Mapoutput::CaptureMap();
+    const QImage capture = PlasmidForm->MapPicture();
 
     EXPECT_EQ(capture.size(), QSize(562, 450));
     EXPECT_TRUE(SameImage(capture, GrabbedMapArea(), QStringLiteral("busy-capture-vs-grab")));
@@ -108,47 +91,35 @@ TEST_F(CaptureTest, BusyMapIsTheMapAreaAsTheWindowShowsIt)
 TEST_F(CaptureTest, BusyMapHoldsTheBitmapAndEveryLabelAtItsPlace)
 {
     BuildBusyMap();
-    const QImage capture = Mapoutput::CaptureMap().convertToFormat(QImage::Format_RGB32);
+    const QImage capture = PlasmidForm->MapPicture().convertToFormat(QImage::Format_RGB32);
     const QImage bitmap = MapBitmap().convertToFormat(QImage::Format_RGB32);
 
-    // Every label that lies wholly over the map, with no label above it, shows in the capture as it
-    // paints itself.
-    std::vector<QWidget*> overlays{PlasmidForm->ParaPanel};
-    for (int i = 0; i < GeneDialog->GeneCount(); ++i)
-        overlays.push_back(GeneDialog->Gene(i));
-    for (int i = 0; i < SiteDialog->LstSite->Count(); ++i)
-        overlays.push_back(qobject_cast<QWidget*>(SiteDialog->LstSite->Object(i)));
-    overlays.push_back(MCSDialog->Mcs());
-    overlays.push_back(PlainLabels.back().get());
-    const QObjectList stack = PlasmidForm->Client->children(); // bottom to top
-    const auto coveredFromAbove = [&stack](QWidget* overlay) {
-        for (qsizetype i = stack.indexOf(overlay) + 1; i < stack.size(); ++i) {
-            const auto* above = qobject_cast<QWidget*>(stack[i]);
-            if (above && above->isVisible() && above->geometry().intersects(overlay->geometry()))
-                return true;
-        }
-        return false;
-    };
+    // Every label that lies wholly over the map, with no label drawn above it, shows in the capture
+    // as the window shows it, and covers the bitmap there.
+    const std::vector<Map::TPlacedLabel>& labels = PlasmidForm->Image1->Labels();
+    std::vector<QRect> drawn{PlasmidForm->Image1->CentreBounds()};
+    for (const Map::TPlacedLabel& label : labels)
+        drawn.push_back(label.Bounds);
+    const QImage window = GrabbedMapArea().convertToFormat(QImage::Format_RGB32);
     int uncovered = 0;
-    for (QWidget* overlay : overlays) {
-        if (coveredFromAbove(overlay))
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+        const QRect place = drawn[i];
+        bool covered = false;
+        for (std::size_t above = i + 1; above < drawn.size(); ++above)
+            covered = covered || drawn[above].intersects(place);
+        if (covered || !QRect(QPoint(0, 0), capture.size()).contains(place))
             continue;
         ++uncovered;
-        ASSERT_TRUE(overlay->isVisible());
-        const QRect place = overlay->geometry().translated(-MapArea.topLeft());
-        ASSERT_TRUE(QRect(QPoint(0, 0), capture.size()).contains(place)) << overlay->metaObject()->className();
-        EXPECT_TRUE(SameImage(capture.copy(place), overlay->grab().toImage(),
-                              QStringLiteral("busy-overlay-") + QString::fromLatin1(overlay->metaObject()->className())));
+        const QString name = QStringLiteral("busy-label-%1").arg(i);
+        EXPECT_TRUE(SameImage(capture.copy(place), window.copy(place), name));
+        EXPECT_NE(capture.copy(place), bitmap.copy(place)) << name.toStdString();
     }
     EXPECT_GT(uncovered, 12) << "most labels lie free over the map";
 
     // Everywhere else it is the map bitmap: backbone and leader lines included.
     QRegion labelsArea;
-    for (QObject* child : PlasmidForm->Client->children()) {
-        auto* widget = qobject_cast<QWidget*>(child);
-        if (widget && widget != PlasmidForm->Image1 && widget->isVisible())
-            labelsArea += widget->geometry().translated(-MapArea.topLeft());
-    }
+    for (const QRect& place : drawn)
+        labelsArea += place;
     int bitmapPixels = 0;
     int darkPixels = 0;
     for (int y = 0; y < capture.height(); ++y)
@@ -169,19 +140,20 @@ TEST_F(CaptureTest, BusyMapHoldsTheBitmapAndEveryLabelAtItsPlace)
 TEST_F(CaptureTest, ToolBarAndStatusLineStayOut)
 {
     BuildBusyMap();
-    const QImage capture = Mapoutput::CaptureMap().convertToFormat(QImage::Format_RGB32);
+    const QImage capture = PlasmidForm->MapPicture().convertToFormat(QImage::Format_RGB32);
     const QImage client = PlasmidForm->Client->grab().toImage().convertToFormat(QImage::Format_RGB32);
 
-    // The labels that reach into the tool bar and the status line are cut at the map's edges.
-    QLabel* top = PlainLabels[0].get();
-    QLabel* bottom = PlainLabels[1].get();
-    ASSERT_LT(top->y(), MapArea.top());
-    ASSERT_GT(bottom->geometry().bottom(), MapArea.bottom());
-    const QImage topLabel = top->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const QImage bottomLabel = bottom->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    EXPECT_EQ(capture.copy(top->x(), 0, top->width(), 1), topLabel.copy(0, MapArea.top() - top->y(), top->width(), 1));
-    EXPECT_EQ(capture.copy(bottom->x(), capture.height() - 1, bottom->width(), 1),
-              bottomLabel.copy(0, MapArea.bottom() - bottom->y(), bottom->width(), 1));
+    // The labels that reach into the tool bar and the status line are cut at the map's edges, and
+    // their halves inside show there.
+    const QRect top = SiteBounds(0);
+    const QRect bottom = SiteBounds(1);
+    ASSERT_LT(top.top(), 0);
+    ASSERT_GT(bottom.bottom(), MapArea.height() - 1);
+    const QImage bitmap = MapBitmap().convertToFormat(QImage::Format_RGB32);
+    EXPECT_NE(capture.copy(top.x(), 0, top.width(), top.bottom() + 1),
+              bitmap.copy(top.x(), 0, top.width(), top.bottom() + 1));
+    EXPECT_NE(capture.copy(bottom.x(), bottom.y(), bottom.width(), MapArea.height() - bottom.y()),
+              bitmap.copy(bottom.x(), bottom.y(), bottom.width(), MapArea.height() - bottom.y()));
 
     // Row by row, the capture is the client area from y 37 to 486 and nothing above or below.
     for (int y : {0, 1, 225, 448, 449})
@@ -198,25 +170,24 @@ TEST_F(CaptureTest, ToolBarAndStatusLineStayOut)
 TEST_F(CaptureTest, IsTheSameWhileTheWindowIsMinimisedOrHidden)
 {
     BuildBusyMap();
-    const QImage shown = Mapoutput::CaptureMap();
+    const QImage shown = PlasmidForm->MapPicture();
 
     PlasmidForm->showMinimized();
     Settle();
-    EXPECT_TRUE(SameImage(Mapoutput::CaptureMap(), shown, QStringLiteral("capture-minimised")));
+    EXPECT_TRUE(SameImage(PlasmidForm->MapPicture(), shown, QStringLiteral("capture-minimised")));
 
     PlasmidForm->hide();
     Settle();
-    EXPECT_TRUE(SameImage(Mapoutput::CaptureMap(), shown, QStringLiteral("capture-hidden")));
+    EXPECT_TRUE(SameImage(PlasmidForm->MapPicture(), shown, QStringLiteral("capture-hidden")));
 
     PlasmidForm->showNormal();
     Settle();
-    EXPECT_TRUE(SameImage(Mapoutput::CaptureMap(), shown, QStringLiteral("capture-shown-again")));
+    EXPECT_TRUE(SameImage(PlasmidForm->MapPicture(), shown, QStringLiteral("capture-shown-again")));
 }
 
 TEST_F(CaptureTest, CopyWithNoPlasmidPutsTheBlankMapAreaOnTheClipboard)
 {
-    // As after start-up: the fixture empties the document but leaves an earlier test's centre label.
-    PlasmidForm->ParaPanel->hide();
+    // An earlier test's map is gone with its plasmid: nothing of it shows.
     QGuiApplication::clipboard()->setText(QStringLiteral("something else"));
     PlasmidForm->Copy1->trigger();
 
@@ -233,6 +204,6 @@ TEST_F(CaptureTest, CopyOfABusyMapIsItsCapture)
     PlasmidForm->Copy1->trigger();
 
     const QImage copied = QGuiApplication::clipboard()->image();
-    EXPECT_TRUE(SameImage(copied, Mapoutput::CaptureMap(), QStringLiteral("copy-busy")));
+    EXPECT_TRUE(SameImage(copied, PlasmidForm->MapPicture(), QStringLiteral("copy-busy")));
     EXPECT_FALSE(AllWhite(copied));
 }

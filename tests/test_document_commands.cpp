@@ -8,7 +8,6 @@
 #include "Mcsdia/Mcsdia.h"
 #include "Notedia/Notedia.h"
 #include "Paradia/Paradia.h"
-#include "Plafile/Plafile.h"
 #include "ProgramFixture.h"
 #include "Sitedia/Sitedia.h"
 
@@ -17,7 +16,6 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
-#include <QLabel>
 
 namespace {
 
@@ -60,7 +58,12 @@ protected:
 
 TEST_F(DocumentCommandsTest, NewWithoutAPlasmidAsksNothingAndOpensTheParameters)
 {
-    ParaDialog->PlasmidLength->setEnabled(false);
+    // No plasmid left after a defined one, whose length field was locked.
+    DefinePlasmid(QStringLiteral("pOld"), 2000, false);
+    ASSERT_FALSE(ParaDialog->PlasmidLength->isEnabled());
+    AnswerQuestion(true);
+    AnswerFileDialog(std::nullopt);
+    PlasmidForm->Open1Click();
     AnswerModal([](QDialog& d) {
         EXPECT_EQ(&d, ParaDialog);
         EXPECT_TRUE(ParaDialog->PlasmidLength->isEnabled());
@@ -121,7 +124,7 @@ TEST_F(DocumentCommandsTest, OpenConfirmedThenCancelledLeavesAnEmptyDocument)
     EXPECT_TRUE(DocumentIsEmpty());
     EXPECT_TRUE(SameImage(MapBitmap(), BlankMap(), QStringLiteral("open-cancelled")));
     EXPECT_FALSE(PlasmidForm->Genes1->isEnabled());
-    EXPECT_TRUE(PlasmidForm->ParaLabel->text().isEmpty());
+    EXPECT_TRUE(CentreLabelText().isEmpty());
     EXPECT_EQ(PlasmidForm->SaveDialog1.FileName, old);
 }
 
@@ -131,7 +134,7 @@ TEST_F(DocumentCommandsTest, OpenConfirmedOfAFileThatCannotBeReadKeepsThePlasmid
 {
     BuildDocument();
     const QImage before = MapBitmap();
-    const QString label = PlasmidForm->ParaLabel->text();
+    const QString label = CentreLabelText();
     AnswerQuestion(true);
     AnswerFileDialog(File(QStringLiteral("missing.pla")));
     PlasmidForm->Open1Click();
@@ -139,7 +142,7 @@ TEST_F(DocumentCommandsTest, OpenConfirmedOfAFileThatCannotBeReadKeepsThePlasmid
     EXPECT_FALSE(DocumentIsEmpty());
     EXPECT_TRUE(PlasmidForm->Genes1->isEnabled());
     EXPECT_TRUE(PlasmidForm->SpeedButton2->isEnabled());
-    EXPECT_EQ(PlasmidForm->ParaLabel->text(), label);
+    EXPECT_EQ(CentreLabelText(), label);
     EXPECT_TRUE(SameImage(MapBitmap(), before, QStringLiteral("open-failed")));
 }
 

@@ -1,41 +1,43 @@
-// What the site and MCS labels share: leader figures drawn and erased with the inverting pen,
-// anchors from the label's bounds, dragging a label with the mouse, and measuring text in the map
-// font.
+// What the site and MCS labels share: leader figures drawn and erased with the inverting pen, the
+// line's start at the label's centre, dragging a label on the map with the mouse, and measuring
+// text in the map font.
 
+#include "DocumentBuilder.h"
 #include "ProgramFixture.h"
 #include "TestPrinters.h"
+#include "ViewLabels.h"
 
 #include "Drawform/Drawform.h"
-#include "Genedia/Genedia.h"
-#include "Mapdraw/FeatureLabel.h"
 #include "Map/GeneStrokes.h"
+#include "Map/LabelLayout.h"
 #include "Map/Labels.h"
-#include "Mapdraw/Mapdraw.h"
-#include "Paradia/Paradia.h"
-#include "Platform/Controls.h"
-#include "Sitedia/Sitedia.h"
-#include "Trst/Trst.h"
+#include "Map/MapPainter.h"
+#include "Platform/Fonts.h"
+#include "Platform/RasterCanvas.h"
 
-#include <QApplication>
-#include <QMouseEvent>
 #include <QLabel>
-#include <QTest>
 
 #include <vector>
 
-using Mapdraw::TFeaturePoint;
 using Map::TFigurePoints;
+using Map::TLabelKind;
+using Map::TLabelRef;
 using Map::TLineKind;
 using Map::TLineMode;
 using Platform::TPoint;
+using ViewLabels::Send;
+using ViewLabels::SiteBounds;
 
 namespace {
 
+const Document::TDocumentData& Data() { return PlasmidForm->Document.Data(); }
+
+TPoint MapPoint(int position, int offset) { return Map::ScaleOf(Data()).At(position, offset); }
+
 // Dark shapes over the backbone in black and grey, lying where genes would, so that figures are
 // drawn across dark pixels as well as across the backbone.
-void DrawDarkShapes(bool linear)
+void DrawDarkShapes(Platform::TCanvas& canvas, bool linear)
 {
-    Platform::TCanvas& canvas = Mapdraw::MapCanvas();
     canvas.Pen = {Platform::clBlack, 1, Platform::TPenMode::pmCopy};
     canvas.Brush = {Platform::clGray, Platform::TBrushStyle::bsSolid};
     if (linear) {
@@ -46,7 +48,7 @@ void DrawDarkShapes(bool linear)
         canvas.FillRect(240, 55, 330, 95);
         canvas.Brush.Color = Platform::clBlack;
         canvas.FillRect(400, 120, 440, 260);
-        Map::DrawBackboneArc(canvas, Mapdraw::CurrentScale(), 500, 800, 4, Platform::clBlack, 2);
+        Map::DrawBackboneArc(canvas, Map::ScaleOf(Data()), 500, 800, 4, Platform::clBlack, 2);
     }
 }
 
@@ -58,20 +60,25 @@ struct TMcsSpan {
 // The MCS figure's points in the order DrawFeatureLine takes them, on the current map.
 TFigurePoints McsPoints(TMcsSpan span, TPoint labelCentre)
 {
-    const int outer = ParaDialog->IsLinear() ? -10 : 10;
-    return {Mapdraw::MapPoint(span.Start, 0),
-            Mapdraw::MapPoint(span.Start, outer),
-            Mapdraw::MapPoint(span.End, 0),
-            Mapdraw::MapPoint(span.End, outer),
+    const int outer = PlasmidForm->Document.Linear() ? -10 : 10;
+    return {MapPoint(span.Start, 0),
+            MapPoint(span.Start, outer),
+            MapPoint(span.End, 0),
+            MapPoint(span.End, outer),
             labelCentre,
-            Mapdraw::MapPoint((span.Start + span.End) / 2, outer),
+            MapPoint((span.Start + span.End) / 2, outer),
             TPoint{}};
 }
 
 TFigurePoints SitePoints(int location, TPoint labelCentre)
 {
-    return {labelCentre, Mapdraw::MapPoint(location, 10), Mapdraw::MapPoint(location, 0), TPoint{}, TPoint{},
-            TPoint{}, TPoint{}};
+    return {labelCentre, MapPoint(location, 10), MapPoint(location, 0), TPoint{}, TPoint{}, TPoint{}, TPoint{}};
+}
+
+void DrawFigure(QImage& picture, TLineMode mode, const TFigurePoints& points, TLineKind kind)
+{
+    Platform::TRasterCanvas canvas(picture);
+    Map::DrawFeatureLine(canvas, mode, points, kind, PlasmidForm->Document.Linear());
 }
 
 // Every pixel is either as it was or exactly inverted, and some pixels changed.
@@ -90,24 +97,10 @@ void ExpectOnlyInverted(const QImage& before, const QImage& after)
     EXPECT_GT(changed, 0) << "the figure drew nothing";
 }
 
-// A site made the way the map file reader and Undo All make one.
-TRstSite* CreateSite(const QString& name, std::int16_t location)
-{
-    auto* site = new TRstSite(PlasmidForm->Client);
-    site->SetShowLocation(false);
-    site->SetLocation(location);
-    site->SetSiteName(name);
-    site->SetPoint(TFeaturePoint::fpSiteBase, SiteBasePoint(location));
-    site->SetPoint(TFeaturePoint::fpLabelPos, SiteDefaultPlace(location));
-    site->SetPoint(TFeaturePoint::fpSiteOuter, SiteOuterPoint(location));
-    site->SetupLabel();
-    site->DrawLine(Mapdraw::MapCanvas(), TLineMode::lmDraw);
-    site->show();
-    SiteDialog->LstSite->AddObject(site->GetSiteName(), site);
-    return site;
-}
-
+// Where a site's label and line lie: the label's corner and the line's three points as the view
+// draws them from the label's bounds.
 struct TSitePoints {
+    QRect Bounds;
     TPoint LabelPos;
     TPoint LabelCentre;
     TPoint SiteOuter;
@@ -115,45 +108,23 @@ struct TSitePoints {
     friend bool operator==(const TSitePoints&, const TSitePoints&) = default;
 };
 
-TSitePoints PointsOf(const TRstSite* site)
+TSitePoints PointsOf(int site)
 {
-    return {site->GetPoint(TFeaturePoint::fpLabelPos), site->GetPoint(TFeaturePoint::fpLabelCentre),
-            site->GetPoint(TFeaturePoint::fpSiteOuter), site->GetPoint(TFeaturePoint::fpSiteBase)};
+    const QRect bounds = SiteBounds(site);
+    const TFigurePoints figure = Map::LeaderFigure(Data(), {TLabelKind::lkSite, site}, bounds).value();
+    return {bounds, Data().Sites.at(static_cast<std::size_t>(site)).LabelPos, figure[0], figure[1], figure[2]};
 }
-
-// Mouse events on a label that is being dragged. The pointer is given relative to where the label
-// was when the drag began, since the label moves under it.
-class TDragPointer {
-public:
-    explicit TDragPointer(QWidget* label)
-        : FLabel(label)
-        , FOrigin(label->mapToGlobal(QPoint(0, 0)))
-    {
-    }
-
-    void Send(QEvent::Type type, QPoint atStart, Qt::MouseButton button, Qt::MouseButtons buttons) const
-    {
-        const QPointF global(FOrigin + atStart);
-        QMouseEvent event(type, FLabel->mapFromGlobal(global), global, button, buttons, Qt::NoModifier);
-        QApplication::sendEvent(FLabel, &event);
-    }
-    void Move(QPoint atStart, Qt::MouseButtons held) const
-    {
-        Send(QEvent::MouseMove, atStart, Qt::NoButton, held);
-    }
-
-private:
-    QWidget* FLabel;
-    QPoint FOrigin;
-};
 
 class FeatureLabelTest : public ProgramTest {
 protected:
-    // A defined plasmid of the kind, redrawn, with dark shapes over the map.
-    void PrepareMap(bool linear)
+    // A defined plasmid of the kind and its picture with dark shapes over it.
+    QImage PreparedMap(bool linear)
     {
         DefinePlasmid(QStringLiteral("pFig"), 1000, linear);
-        DrawDarkShapes(linear);
+        QImage picture = MapBitmap();
+        Platform::TRasterCanvas canvas(picture);
+        DrawDarkShapes(canvas, linear);
+        return picture;
     }
 
     // The picture after the operations under test must be what a full redraw of the same document
@@ -161,7 +132,7 @@ protected:
     void ExpectFreshRedrawPicture(const QString& name)
     {
         const QImage picture = MapBitmap();
-        GeneDialog->DrawGene();
+        PlasmidForm->Image1->Redraw();
         EXPECT_TRUE(SameImage(picture, MapBitmap(), name));
     }
 };
@@ -199,14 +170,14 @@ TEST_F(FeatureLabelTest, DrawingAFigureInvertsItsPixelsAndErasingRestoresThePict
 {
     for (const TFigureCase& c : FigureCases) {
         SCOPED_TRACE(c.Name);
-        PrepareMap(c.Linear);
-        const QImage before = MapBitmap();
+        QImage picture = PreparedMap(c.Linear);
+        const QImage before = picture;
         const TFigurePoints points = PointsFor(c);
 
-        Map::DrawFeatureLine(Mapdraw::MapCanvas(), TLineMode::lmDraw, points, c.Kind, ParaDialog->IsLinear());
-        ExpectOnlyInverted(before, MapBitmap());
-        Map::DrawFeatureLine(Mapdraw::MapCanvas(), TLineMode::lmErase, points, c.Kind, ParaDialog->IsLinear());
-        EXPECT_TRUE(SameImage(MapBitmap(), before, QStringLiteral("draw-erase-%1").arg(QLatin1String(c.Name))));
+        DrawFigure(picture, TLineMode::lmDraw, points, c.Kind);
+        ExpectOnlyInverted(before, picture);
+        DrawFigure(picture, TLineMode::lmErase, points, c.Kind);
+        EXPECT_TRUE(SameImage(picture, before, QStringLiteral("draw-erase-%1").arg(QLatin1String(c.Name))));
     }
 }
 
@@ -214,14 +185,13 @@ TEST_F(FeatureLabelTest, BothModesPaintTheSamePixels)
 {
     for (const TFigureCase& c : FigureCases) {
         SCOPED_TRACE(c.Name);
-        PrepareMap(c.Linear);
+        QImage erasedFirst = PreparedMap(c.Linear);
         const TFigurePoints points = PointsFor(c);
-        Map::DrawFeatureLine(Mapdraw::MapCanvas(), TLineMode::lmErase, points, c.Kind, ParaDialog->IsLinear());
-        const QImage erasedFirst = MapBitmap();
+        DrawFigure(erasedFirst, TLineMode::lmErase, points, c.Kind);
 
-        PrepareMap(c.Linear);
-        Map::DrawFeatureLine(Mapdraw::MapCanvas(), TLineMode::lmDraw, points, c.Kind, ParaDialog->IsLinear());
-        EXPECT_TRUE(SameImage(MapBitmap(), erasedFirst, QStringLiteral("modes-%1").arg(QLatin1String(c.Name))));
+        QImage drawn = PreparedMap(c.Linear);
+        DrawFigure(drawn, TLineMode::lmDraw, points, c.Kind);
+        EXPECT_TRUE(SameImage(drawn, erasedFirst, QStringLiteral("modes-%1").arg(QLatin1String(c.Name))));
     }
 }
 
@@ -229,8 +199,8 @@ TEST_F(FeatureLabelTest, CrossingFiguresEraseInAnyOrder)
 {
     for (const bool linear : {false, true}) {
         SCOPED_TRACE(linear ? "linear" : "circular");
-        PrepareMap(linear);
-        const QImage before = MapBitmap();
+        QImage picture = PreparedMap(linear);
+        const QImage before = picture;
         std::vector<const TFigureCase*> figures;
         for (const TFigureCase& c : FigureCases)
             if (c.Linear == linear)
@@ -238,30 +208,27 @@ TEST_F(FeatureLabelTest, CrossingFiguresEraseInAnyOrder)
         ASSERT_GE(figures.size(), 3u);
 
         for (const TFigureCase* c : figures)
-            Map::DrawFeatureLine(Mapdraw::MapCanvas(), TLineMode::lmDraw, PointsFor(*c), c->Kind, ParaDialog->IsLinear());
+            DrawFigure(picture, TLineMode::lmDraw, PointsFor(*c), c->Kind);
         // Erasing all but the first, in another order, leaves the first figure alone on the map.
         for (std::size_t i = figures.size() - 1; i >= 1; --i)
-            Map::DrawFeatureLine(Mapdraw::MapCanvas(), TLineMode::lmErase, PointsFor(*figures[i]),
-                                 figures[i]->Kind, ParaDialog->IsLinear());
-        const QImage firstAlone = MapBitmap();
-        PrepareMap(linear);
-        Map::DrawFeatureLine(Mapdraw::MapCanvas(), TLineMode::lmDraw, PointsFor(*figures[0]), figures[0]->Kind, ParaDialog->IsLinear());
-        EXPECT_TRUE(SameImage(firstAlone, MapBitmap(), QStringLiteral("crossing-first-alone")));
+            DrawFigure(picture, TLineMode::lmErase, PointsFor(*figures[i]), figures[i]->Kind);
+        QImage firstAlone = PreparedMap(linear);
+        DrawFigure(firstAlone, TLineMode::lmDraw, PointsFor(*figures[0]), figures[0]->Kind);
+        EXPECT_TRUE(SameImage(picture, firstAlone, QStringLiteral("crossing-first-alone")));
 
-        Map::DrawFeatureLine(Mapdraw::MapCanvas(), TLineMode::lmErase, PointsFor(*figures[0]), figures[0]->Kind, ParaDialog->IsLinear());
-        EXPECT_TRUE(SameImage(MapBitmap(), before, QStringLiteral("crossing-all-erased")));
+        DrawFigure(picture, TLineMode::lmErase, PointsFor(*figures[0]), figures[0]->Kind);
+        EXPECT_TRUE(SameImage(picture, before, QStringLiteral("crossing-all-erased")));
     }
 }
 
 TEST_F(FeatureLabelTest, SiteFigureAtPositionZeroRunsDownToTheBackbone)
 {
-    PrepareMap(false);
-    GeneDialog->DrawGene(); // no dark shapes: only the backbone
+    DefinePlasmid(QStringLiteral("pFig"), 1000, false);
+    QImage picture = MapBitmap(); // no dark shapes: only the backbone
     const TFigurePoints points = SitePoints(0, {400, 31});
     EXPECT_EQ(points[1], (TPoint{278, 62}));
     EXPECT_EQ(points[2], (TPoint{278, 72}));
-    Map::DrawFeatureLine(Mapdraw::MapCanvas(), TLineMode::lmDraw, points, TLineKind::lkSite, ParaDialog->IsLinear());
-    const QImage picture = MapBitmap();
+    DrawFigure(picture, TLineMode::lmDraw, points, TLineKind::lkSite);
     for (int y = 62; y < 72; ++y)
         EXPECT_EQ(picture.pixel(278, y) & 0xFFFFFFu, 0u) << "stroke pixel 278," << y;
     // The last point is left out, so the backbone pixel under it stays black rather than inverted.
@@ -270,33 +237,29 @@ TEST_F(FeatureLabelTest, SiteFigureAtPositionZeroRunsDownToTheBackbone)
     EXPECT_EQ(picture.pixel(400, 31) & 0xFFFFFFu, 0u) << "the line starts at the label centre";
 }
 
-TEST_F(FeatureLabelTest, UpdateAnchorsTakesTheBoundsAndRoundsHalvesToEven)
+TEST_F(FeatureLabelTest, TheLineStartsAtTheLabelsCentreWithHalvesRoundedToEven)
 {
     DefinePlasmid(QStringLiteral("pAnchor"), 1000, false);
+    DocumentBuilder::AddSite(QStringLiteral("EcoRI"), 100);
+    DocumentBuilder::AddMcs(300, 400, {QStringLiteral("SmaI")});
     struct TCase {
         int Width;
         int Height;
         TPoint Centre;
     };
-    // Left 100, Top 137 is the picture point (100, 100).
+    // Bounds at the picture point (100, 100).
     const TCase cases[] = {
         {41, 18, {120, 109}}, {43, 18, {122, 109}}, {40, 17, {120, 108}},
         {40, 19, {120, 110}}, {1, 1, {100, 100}},   {3, 3, {102, 102}},
     };
-    auto* site = new TRstSite(PlasmidForm->Client);
-    Mapdraw::TFeatureLabel& label = *site;
-    for (const TCase& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.Width << " x " << c.Height);
-        site->setGeometry(100, 137, c.Width, c.Height);
-        label.UpdateAnchors();
-        EXPECT_EQ(label.GetPoint(TFeaturePoint::fpLabelPos), (TPoint{100, 100}));
-        EXPECT_EQ(label.GetPoint(TFeaturePoint::fpLabelCentre), c.Centre);
+    for (const TLabelRef label : {TLabelRef{TLabelKind::lkSite, 0}, TLabelRef{TLabelKind::lkMcs, 0}}) {
+        const std::size_t centre = label.Kind == TLabelKind::lkSite ? 0 : 4;
+        for (const TCase& c : cases) {
+            SCOPED_TRACE(testing::Message() << static_cast<int>(label.Kind) << ": " << c.Width << " x " << c.Height);
+            EXPECT_EQ(Map::LeaderFigure(Data(), label, QRect(100, 100, c.Width, c.Height)).value()[centre], c.Centre);
+        }
+        EXPECT_EQ(Map::LeaderFigure(Data(), label, QRect(-30, -27, 20, 10)).value()[centre], (TPoint{-20, -22}));
     }
-    site->setGeometry(-30, 10, 20, 10);
-    label.UpdateAnchors();
-    EXPECT_EQ(label.GetPoint(TFeaturePoint::fpLabelPos), (TPoint{-30, -27}));
-    EXPECT_EQ(label.GetPoint(TFeaturePoint::fpLabelCentre), (TPoint{-20, -22}));
-    delete site;
 }
 
 TEST_F(FeatureLabelTest, PressAndReleaseWithoutMovingChangesNothing)
@@ -304,20 +267,19 @@ TEST_F(FeatureLabelTest, PressAndReleaseWithoutMovingChangesNothing)
     for (const bool linear : {false, true}) {
         for (const Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
             SCOPED_TRACE(testing::Message() << (linear ? "linear" : "circular") << " button " << button);
+            PlasmidForm->ClearAll();
             DefinePlasmid(QStringLiteral("pPress"), 1000, linear);
-            TRstSite* site = CreateSite(QStringLiteral("EcoRI"), 250);
-            CreateSite(QStringLiteral("PstI"), 260);
+            DocumentBuilder::AddSite(QStringLiteral("EcoRI"), 250);
+            DocumentBuilder::AddSite(QStringLiteral("PstI"), 260);
             const QImage before = MapBitmap();
-            const TSitePoints points = PointsOf(site);
-            const QRect bounds = site->geometry();
+            const TSitePoints points = PointsOf(0);
 
-            QTest::mousePress(site, button, Qt::NoModifier, QPoint(4, 5));
-            QTest::mouseRelease(site, button, Qt::NoModifier, QPoint(4, 5));
+            const QPoint at = SiteBounds(0).topLeft() + QPoint(4, 5);
+            Send(QEvent::MouseButtonPress, at, button, button);
+            Send(QEvent::MouseButtonRelease, at, button, Qt::NoButton);
 
             EXPECT_TRUE(SameImage(MapBitmap(), before, QStringLiteral("press-release")));
-            EXPECT_EQ(PointsOf(site), points);
-            EXPECT_EQ(site->geometry(), bounds);
-            SiteDialog->DeleteAll();
+            EXPECT_EQ(PointsOf(0), points);
         }
     }
 }
@@ -325,17 +287,17 @@ TEST_F(FeatureLabelTest, PressAndReleaseWithoutMovingChangesNothing)
 TEST_F(FeatureLabelTest, TheFigureIsErasedWhileTheLabelIsHeld)
 {
     DefinePlasmid(QStringLiteral("pHeld"), 1000, false);
-    TRstSite* site = CreateSite(QStringLiteral("HindIII"), 100);
+    DocumentBuilder::AddSite(QStringLiteral("HindIII"), 100);
     QImage expected = MapBitmap();
-    Platform::TRasterCanvas withoutFigure(expected);
-    site->DrawLine(withoutFigure, TLineMode::lmErase);
+    const TSitePoints points = PointsOf(0);
+    DrawFigure(expected, TLineMode::lmErase, SitePoints(100, points.LabelCentre), TLineKind::lkSite);
 
-    const TDragPointer pointer(site);
-    QTest::mousePress(site, Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
+    const QPoint grip = SiteBounds(0).topLeft() + QPoint(3, 3);
+    Send(QEvent::MouseButtonPress, grip, Qt::LeftButton, Qt::LeftButton);
     EXPECT_TRUE(SameImage(MapBitmap(), expected, QStringLiteral("held-no-figure")));
-    pointer.Move(QPoint(23, 13), Qt::LeftButton);
+    Send(QEvent::MouseMove, grip + QPoint(20, 10), Qt::NoButton, Qt::LeftButton);
     EXPECT_TRUE(SameImage(MapBitmap(), expected, QStringLiteral("moving-no-figure")));
-    pointer.Send(QEvent::MouseButtonRelease, QPoint(23, 13), Qt::LeftButton, Qt::NoButton);
+    Send(QEvent::MouseButtonRelease, grip + QPoint(20, 10), Qt::LeftButton, Qt::NoButton);
     EXPECT_FALSE(MapBitmap() == expected) << "the figure is drawn again at the drop";
 }
 
@@ -344,32 +306,30 @@ TEST_F(FeatureLabelTest, DraggingMovesOnlyTheLabelEndOfTheLine)
     for (const bool linear : {false, true}) {
         for (const Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton}) {
             SCOPED_TRACE(testing::Message() << (linear ? "linear" : "circular") << " button " << button);
+            PlasmidForm->ClearAll();
             DefinePlasmid(QStringLiteral("pDrag"), 1000, linear);
-            TRstSite* site = CreateSite(QStringLiteral("BamHI"), 400);
-            TRstSite* other = CreateSite(QStringLiteral("SalI"), 420);
-            const TSitePoints before = PointsOf(site);
-            const TSitePoints otherBefore = PointsOf(other);
+            DocumentBuilder::AddSite(QStringLiteral("BamHI"), 400);
+            DocumentBuilder::AddSite(QStringLiteral("SalI"), 420);
+            const TSitePoints before = PointsOf(0);
+            const TSitePoints otherBefore = PointsOf(1);
             const QImage pictureBefore = MapBitmap();
-            const QPoint grip(6, 4);
+            const QPoint grip = before.Bounds.topLeft() + QPoint(6, 4);
 
-            const TDragPointer pointer(site);
-            QTest::mousePress(site, button, Qt::NoModifier, grip);
-            pointer.Move(grip + QPoint(15, -7), button);
-            pointer.Move(grip + QPoint(-60, 35), button);
-            pointer.Send(QEvent::MouseButtonRelease, grip + QPoint(-60, 35), button, Qt::NoButton);
+            Send(QEvent::MouseButtonPress, grip, button, button);
+            Send(QEvent::MouseMove, grip + QPoint(15, -7), Qt::NoButton, button);
+            Send(QEvent::MouseMove, grip + QPoint(-60, 35), Qt::NoButton, button);
+            Send(QEvent::MouseButtonRelease, grip + QPoint(-60, 35), button, Qt::NoButton);
 
-            const TSitePoints after = PointsOf(site);
-            const TPoint shift{-60, 35};
-            EXPECT_EQ(site->pos(), QPoint(before.LabelPos.x + shift.x, before.LabelPos.y + 37 + shift.y));
-            EXPECT_EQ(after.LabelPos, (TPoint{before.LabelPos.x + shift.x, before.LabelPos.y + shift.y}));
-            EXPECT_EQ(after.LabelCentre, (TPoint{before.LabelCentre.x + shift.x, before.LabelCentre.y + shift.y}));
+            const TSitePoints after = PointsOf(0);
+            EXPECT_EQ(after.Bounds, before.Bounds.translated(-60, 35));
+            EXPECT_EQ(after.LabelPos, (TPoint{before.LabelPos.x - 60, before.LabelPos.y + 35}));
+            EXPECT_EQ(after.LabelCentre, (TPoint{before.LabelCentre.x - 60, before.LabelCentre.y + 35}));
             EXPECT_EQ(after.SiteOuter, before.SiteOuter);
             EXPECT_EQ(after.SiteBase, before.SiteBase);
-            EXPECT_EQ(PointsOf(other), otherBefore);
+            EXPECT_EQ(PointsOf(1), otherBefore);
             EXPECT_FALSE(MapBitmap() == pictureBefore) << "the line follows the label";
             ExpectFreshRedrawPicture(QStringLiteral("after-drag"));
-            EXPECT_EQ(PointsOf(site), after) << "the redraw keeps the dragged place";
-            SiteDialog->DeleteAll();
+            EXPECT_EQ(PointsOf(0), after) << "the redraw keeps the dragged place";
         }
     }
 }
@@ -377,58 +337,62 @@ TEST_F(FeatureLabelTest, DraggingMovesOnlyTheLabelEndOfTheLine)
 TEST_F(FeatureLabelTest, ASecondButtonDuringADragStartsNoSecondDrag)
 {
     DefinePlasmid(QStringLiteral("pTwo"), 1000, false);
-    TRstSite* site = CreateSite(QStringLiteral("XbaI"), 150);
-    const QPoint grip(5, 5);
+    DocumentBuilder::AddSite(QStringLiteral("XbaI"), 150);
+    const QPoint start = SiteBounds(0).topLeft();
+    const QPoint grip = start + QPoint(5, 5);
 
-    const TDragPointer pointer(site);
     const Qt::MouseButtons both = Qt::LeftButton | Qt::RightButton;
-    pointer.Send(QEvent::MouseButtonPress, grip, Qt::LeftButton, Qt::LeftButton);
-    pointer.Move(grip + QPoint(10, 10), Qt::LeftButton);
-    pointer.Send(QEvent::MouseButtonPress, grip + QPoint(10, 10), Qt::RightButton, both);
-    pointer.Move(grip + QPoint(30, 25), both);
-    pointer.Send(QEvent::MouseButtonRelease, grip + QPoint(30, 25), Qt::RightButton, Qt::LeftButton);
-    pointer.Move(grip + QPoint(50, 40), Qt::LeftButton);
-    pointer.Send(QEvent::MouseButtonRelease, grip + QPoint(50, 40), Qt::LeftButton, Qt::NoButton);
+    Send(QEvent::MouseButtonPress, grip, Qt::LeftButton, Qt::LeftButton);
+    Send(QEvent::MouseMove, grip + QPoint(10, 10), Qt::NoButton, Qt::LeftButton);
+    Send(QEvent::MouseButtonPress, grip + QPoint(10, 10), Qt::RightButton, both);
+    Send(QEvent::MouseMove, grip + QPoint(30, 25), Qt::NoButton, both);
+    Send(QEvent::MouseButtonRelease, grip + QPoint(30, 25), Qt::RightButton, Qt::LeftButton);
+    Send(QEvent::MouseMove, grip + QPoint(50, 40), Qt::NoButton, Qt::LeftButton);
+    Send(QEvent::MouseButtonRelease, grip + QPoint(50, 40), Qt::LeftButton, Qt::NoButton);
 
-    const TSitePoints points = PointsOf(site);
-    EXPECT_EQ(points.LabelPos, (TPoint{site->x(), site->y() - 37}));
+    // The first release dropped the label; the held button moved it no further.
+    EXPECT_EQ(SiteBounds(0).topLeft(), start + QPoint(30, 25));
+    EXPECT_EQ(PointsOf(0).LabelPos, (TPoint{start.x() + 30, start.y() + 25}));
     ExpectFreshRedrawPicture(QStringLiteral("two-buttons"));
 
     // The label can be dragged again afterwards.
-    const QPoint before = site->pos();
-    const TDragPointer again(site);
-    again.Send(QEvent::MouseButtonPress, grip, Qt::LeftButton, Qt::LeftButton);
-    again.Move(grip + QPoint(-8, 0), Qt::LeftButton);
-    again.Send(QEvent::MouseButtonRelease, grip + QPoint(-8, 0), Qt::LeftButton, Qt::NoButton);
-    EXPECT_EQ(site->pos(), before + QPoint(-8, 0));
+    const QPoint before = SiteBounds(0).topLeft();
+    ViewLabels::Drag({TLabelKind::lkSite, 0}, {-8, 0});
+    EXPECT_EQ(SiteBounds(0).topLeft(), before + QPoint(-8, 0));
+    EXPECT_EQ(PointsOf(0).LabelPos, (TPoint{before.x() - 8, before.y()}));
     ExpectFreshRedrawPicture(QStringLiteral("two-buttons-again"));
 }
 
-TEST_F(FeatureLabelTest, MeasureTextUsesTheMapFontAtTheCall)
+TEST_F(FeatureLabelTest, LabelsAreMeasuredInTheMapFont)
 {
+    const QFont start = PlasmidForm->Image1->MapFont();
     const QString text = QStringLiteral("BamHI 396");
-    const int small = Mapdraw::MeasureText(text);
+    const int small = Map::TextWidth(start, text);
     EXPECT_GT(small, 30);
-    EXPECT_EQ(Mapdraw::MeasureText(QString()), 0);
-    EXPECT_GT(Mapdraw::MeasureText(QStringLiteral(" ")), 0) << "a blank has a width";
+    EXPECT_EQ(Map::TextWidth(start, QString()), 0);
+    EXPECT_GT(Map::TextWidth(start, QStringLiteral(" ")), 0) << "a blank has a width";
 
-    PlasmidForm->FontDialog1.Font = Platform::MakeFont(QStringLiteral("Arial"), 24, true);
-    const int large = Mapdraw::MeasureText(text);
-    EXPECT_GT(large, small + small / 2);
-    PlasmidForm->FontDialog1.Font = Platform::MakeFont(QStringLiteral("Arial"), 12, false);
-    EXPECT_LT(Mapdraw::MeasureText(text), small) << "regular is narrower than bold";
+    // The label on the map follows the map font.
+    DefinePlasmid(QStringLiteral("pFont"), 1000, false);
+    DocumentBuilder::AddSite(QStringLiteral("BamHI"), 396, true);
+    EXPECT_EQ(SiteBounds(0).width(), small);
+    PlasmidForm->Image1->SetMapFont(Platform::MakeFont(QStringLiteral("Arial"), 24, true));
+    EXPECT_GT(SiteBounds(0).width(), small + small / 2);
+    PlasmidForm->Image1->SetMapFont(Platform::MakeFont(QStringLiteral("Arial"), 12, false));
+    EXPECT_LT(SiteBounds(0).width(), small) << "regular is narrower than bold";
 }
 
-TEST_F(FeatureLabelTest, MeasureTextMeasuresMarkupAsPlainText)
+TEST_F(FeatureLabelTest, MarkupIsMeasuredAsPlainText)
 {
-    const int letter = Mapdraw::MeasureText(QStringLiteral("W"));
+    const QFont font = PlasmidForm->Image1->MapFont();
+    const int letter = Map::TextWidth(font, QStringLiteral("W"));
     // As markup this would be one bold W; as the text it is, it is eight characters wide.
-    EXPECT_GT(Mapdraw::MeasureText(QStringLiteral("<b>W</b>")), 2 * letter);
+    EXPECT_GT(Map::TextWidth(font, QStringLiteral("<b>W</b>")), 2 * letter);
 }
 
-// The painted map measures its labels without widgets; a label on the screen takes its size from Qt.
-// Both must agree, or the painted map and the screen would place the MCS box and leader lines apart.
-TEST_F(FeatureLabelTest, LabelSizesWithoutWidgetsAreThoseOfTheLabels)
+// Labels were once Qt labels, and maps were laid out by the sizes those took; the measure without
+// widgets keeps those sizes, so that maps keep their look.
+TEST_F(FeatureLabelTest, LabelSizesAreThoseOfQtLabels)
 {
     const QFont fonts[] = {Platform::MakeFont(QStringLiteral("Arial"), 12, true),
                            Platform::MakeFont(QStringLiteral("Arial"), 17, false)};

@@ -5,17 +5,10 @@
 #include "Deldia/Deldia.h"
 #include "DocumentBuilder.h"
 #include "Drawform/Drawform.h"
-#include "Genedia/Genedia.h"
-#include "Mapdraw/Mapdraw.h"
-#include "Mcsdia/Mcsdia.h"
-#include "Paradia/Paradia.h"
+#include "Mapview/MapView.h"
 #include "Platform/Help.h"
 #include "ProgramFixture.h"
-#include "Sitedia/Sitedia.h"
-#include "Tmcs/Tmcs.h"
-#include "Trst/Trst.h"
 
-#include <QCheckBox>
 #include <QLabel>
 #include <optional>
 
@@ -86,62 +79,58 @@ protected:
     }
     void RunEdit(TEdit edit, int a, int b) { RunEdit(edit, QString::number(a), QString::number(b)); }
 
+    static const Document::TDocumentData& Data() { return PlasmidForm->Document.Data(); }
     static std::vector<int> Sites()
     {
         std::vector<int> sites;
-        for (int i = 0; i < SiteDialog->LstSite->Count(); ++i)
-            sites.push_back(SiteDialog->LstSite->ObjectAs<TRstSite>(i)->GetLocation());
+        for (const Document::TSite& site : Data().Sites)
+            sites.push_back(site.Location);
         return sites;
     }
     static std::optional<TSpan> Mcs()
     {
-        if (const TMcsSite* mcs = MCSDialog->Mcs())
-            return TSpan{mcs->StartPos(), mcs->EndPos()};
+        if (const auto& mcs = Data().Mcs)
+            return TSpan{mcs->Start, mcs->End};
         return std::nullopt;
     }
     static std::vector<TSpan> Genes()
     {
         std::vector<TSpan> genes;
-        for (int i = 0; i < GeneDialog->GeneCount(); ++i)
-            genes.emplace_back(GeneDialog->Gene(i)->StartPos, GeneDialog->Gene(i)->EndPos);
+        for (const Document::TGene& gene : Data().Genes)
+            genes.emplace_back(gene.Start, gene.End);
         return genes;
     }
-    // Drags every site and gene label away from its default place.
+    // Moves every site and gene label away from its default place.
     static void MoveLabels()
     {
-        for (int i = 0; i < SiteDialog->LstSite->Count(); ++i) {
-            auto* site = SiteDialog->LstSite->ObjectAs<TRstSite>(i);
-            site->DrawLine(Mapdraw::MapCanvas(), Map::TLineMode::lmErase);
-            site->move(site->pos() + QPoint(13, 7));
-            site->UpdateAnchors();
-            site->DrawLine(Mapdraw::MapCanvas(), Map::TLineMode::lmDraw);
+        Editing::TMapDocument& document = PlasmidForm->Document;
+        for (int i = 0; i < static_cast<int>(Data().Sites.size()); ++i) {
+            const TPoint place = Data().Sites[static_cast<std::size_t>(i)].LabelPos;
+            document.MoveLabel({Map::TLabelKind::lkSite, i}, {place.x + 13, place.y + 7});
         }
-        for (int i = 0; i < GeneDialog->GeneCount(); ++i) {
-            TGeneObj* gene = GeneDialog->Gene(i);
-            gene->CircLeft = static_cast<std::int16_t>(gene->CircLeft + 11);
-            gene->LinTop = static_cast<std::int16_t>(gene->LinTop + 9);
+        for (int i = 0; i < static_cast<int>(Data().Genes.size()); ++i) {
+            Document::TGene gene = Data().Genes[static_cast<std::size_t>(i)];
+            gene.CircLabel.x += 11;
+            gene.LinLabel.y += 9;
+            document.SetGene(i, gene);
         }
-        GeneDialog->DrawGene();
     }
     static void ExpectLabelsAtTheirHomes(const TFragmentCase& c, bool linear)
     {
         const std::vector<TPoint>& siteHomes = linear ? c.SiteHomesLinear : c.SiteHomesCircular;
-        ASSERT_EQ(static_cast<std::size_t>(SiteDialog->LstSite->Count()), siteHomes.size());
+        ASSERT_EQ(Data().Sites.size(), siteHomes.size());
         for (std::size_t i = 0; i < siteHomes.size(); ++i)
-            EXPECT_EQ(SiteDialog->LstSite->ObjectAs<TRstSite>(static_cast<int>(i))->pos(),
-                      QPoint(siteHomes[i].x, siteHomes[i].y + 37))
-                << "site " << i;
-        ASSERT_EQ(static_cast<std::size_t>(GeneDialog->GeneCount()), c.GeneHomes.size());
+            EXPECT_EQ(Data().Sites[i].LabelPos, siteHomes[i]) << "site " << i;
+        ASSERT_EQ(Data().Genes.size(), c.GeneHomes.size());
         for (std::size_t i = 0; i < c.GeneHomes.size(); ++i) {
-            const TGeneObj* g = GeneDialog->Gene(static_cast<int>(i));
-            EXPECT_EQ((TPoint{g->CircLeft, g->CircTop}), c.GeneHomes[i].Circ) << "gene " << i;
-            EXPECT_EQ((TPoint{g->LinLeft, g->LinTop}), c.GeneHomes[i].Lin) << "gene " << i;
+            EXPECT_EQ(Data().Genes[i].CircLabel, c.GeneHomes[i].Circ) << "gene " << i;
+            EXPECT_EQ(Data().Genes[i].LinLabel, c.GeneHomes[i].Lin) << "gene " << i;
         }
     }
     void ExpectFreshRedrawPicture(const char* name)
     {
         const QImage after = MapBitmap();
-        GeneDialog->DrawGene();
+        PlasmidForm->Image1->Redraw();
         EXPECT_TRUE(SameImage(after, MapBitmap(), QString::fromLatin1(name))) << name;
     }
 };
@@ -195,12 +184,11 @@ TEST_F(FragmentsTest, FeaturesFollowTheEditByTheirRules)
         for (const TFragmentCase& c : cases) {
             SCOPED_TRACE(std::string(c.Name) + (linear ? ", linear" : ", circular"));
             PlasmidForm->ClearAll();
-            ParaDialog->PlasmidLength->setEnabled(true);
             Build(c, linear);
             MoveLabels();
             RunEdit(c.Edit, c.A, c.B);
             EXPECT_TRUE(Messages.empty());
-            EXPECT_EQ(ParaDialog->RetLength(), c.NewLength);
+            EXPECT_EQ(PlasmidForm->Document.Length(), c.NewLength);
             EXPECT_EQ(Sites(), c.SitesAfter);
             EXPECT_EQ(Mcs(), c.McsAfter);
             EXPECT_EQ(Genes(), c.GenesAfter);
@@ -259,7 +247,7 @@ TEST_F(FragmentsTest, EditsThatWouldGiveAWrongMapAreRefused)
         });
         r.Edit == TEdit::Insert ? PlasmidForm->Insertfragment1Click() : PlasmidForm->Deletefragment1Click();
         EXPECT_EQ(Messages, std::vector<TMessage>({{QString::fromLatin1(r.Message), QStringLiteral(" Error! ")}}));
-        EXPECT_EQ(ParaDialog->RetLength(), 1000);
+        EXPECT_EQ(PlasmidForm->Document.Length(), 1000);
         EXPECT_EQ(Sites(), std::vector<int>{600});
         EXPECT_EQ(Mcs(), (TSpan{100, 200}));
         EXPECT_EQ(Genes(), std::vector<TSpan>({{300, 700}}));
@@ -288,7 +276,7 @@ TEST_F(FragmentsTest, AFieldThatDoesNotReadClosesTheDialogAndChangesNothing)
             EXPECT_TRUE(Messages.empty());
             EXPECT_FALSE(AddDialog->isVisible());
             EXPECT_FALSE(DeleteDialog->isVisible());
-            EXPECT_EQ(ParaDialog->RetLength(), 1000);
+            EXPECT_EQ(PlasmidForm->Document.Length(), 1000);
             EXPECT_EQ(Sites(), std::vector<int>{600});
             EXPECT_TRUE(SameImage(MapBitmap(), picture, QStringLiteral("unread")));
         }
@@ -321,7 +309,7 @@ TEST_F(FragmentsTest, DialogsHaveTheirControlsAndHelp)
         AddDialog->Button1->click();
     });
     PlasmidForm->Insertfragment1Click();
-    EXPECT_EQ(ParaDialog->RetLength(), 1000) << "Cancel changes nothing";
+    EXPECT_EQ(PlasmidForm->Document.Length(), 1000) << "Cancel changes nothing";
 }
 
 } // namespace

@@ -10,11 +10,9 @@
 #include "Mcsdia/Mcsdia.h"
 #include "Paradia/Paradia.h"
 #include "Document/DocumentRecord.h"
-#include "Plafile/Plafile.h"
 #include "Platform/SafeFile.h"
 #include "ProgramFixture.h"
 #include "Sitedia/Sitedia.h"
-#include "Tmcs/Tmcs.h"
 
 #include <QAction>
 #include <QDir>
@@ -100,17 +98,17 @@ TEST_F(GenbankCommandsTest, ImportOpensTheRecordAsANewMapAndReportsWhatItTook)
     EXPECT_FALSE(ParaDialog->PlasmidLength->isEnabled());
     EXPECT_TRUE(PlasmidForm->Genes1->isEnabled());
     ASSERT_EQ(GeneDialog->GeneCount(), 1);
-    EXPECT_EQ(GeneDialog->Gene(0)->Caption(), QStringLiteral("bla"));
-    EXPECT_EQ(GeneDialog->Gene(0)->StartPos, 50);
-    EXPECT_EQ(GeneDialog->Gene(0)->EndPos, 20);
+    EXPECT_EQ(GeneDialog->Gene(0).Name, QStringLiteral("bla"));
+    EXPECT_EQ(GeneDialog->Gene(0).Start, 50);
+    EXPECT_EQ(GeneDialog->Gene(0).End, 20);
     QStringList sites;
     for (int i = 0; i < SiteDialog->LstSite->Count(); ++i)
         sites << SiteDialog->LstSite->Text(i);
     EXPECT_TRUE(sites.contains(QStringLiteral("EcoRI"))) << sites.join(u' ').toStdString();
     ASSERT_GT(MCSDialog->LstSite->Count(), 1);
     EXPECT_TRUE(PlasmidForm->SaveDialog1.FileName.isEmpty()) << "an imported map has no file of its own yet";
-    ASSERT_TRUE(PlasmidForm->GenbankSequence);
-    EXPECT_EQ(PlasmidForm->GenbankSequence->size(), 60);
+    ASSERT_TRUE(PlasmidForm->Document.Sequence());
+    EXPECT_EQ(PlasmidForm->Document.Sequence()->size(), 60);
 
     ASSERT_EQ(Messages.size(), 1u);
     EXPECT_EQ(Messages[0].Caption, QStringLiteral(" GenBank import "));
@@ -128,7 +126,7 @@ TEST_F(GenbankCommandsTest, AGenbankFileNamedOnTheCommandLineIsImported)
 
     EXPECT_EQ(ParaDialog->PlasmidName->Text(), QStringLiteral("pImport"));
     ASSERT_EQ(GeneDialog->GeneCount(), 1);
-    EXPECT_EQ(GeneDialog->Gene(0)->Caption(), QStringLiteral("bla"));
+    EXPECT_EQ(GeneDialog->Gene(0).Name, QStringLiteral("bla"));
     EXPECT_TRUE(PlasmidForm->SaveDialog1.FileName.isEmpty()) << "Save must not write a map file over the record";
     EXPECT_NE(PlasmidForm->OpenDialog1.FileName, record);
     ASSERT_EQ(Messages.size(), 1u);
@@ -139,33 +137,34 @@ TEST_F(GenbankCommandsTest, ImportedLabelsGoWhereTheDialogsPutNewOnes)
 {
     AnswerFileDialog(Written(QStringLiteral("p.gb"), Record));
     PlasmidForm->ImportGenbank1Click();
-    const TGeneObj* imported = GeneDialog->Gene(0);
-    const std::array<int, 4> importedPlaces = {imported->CircLeft, imported->CircTop, imported->LinLeft, imported->LinTop};
-    const QPoint importedBox = MCSDialog->LstSite->ObjectAs<TMcsSite>(0)->pos();
+    const Document::TGene imported = GeneDialog->Gene(0);
+    ASSERT_TRUE(PlasmidForm->Document.Data().Mcs);
+    const Platform::TPoint importedBox = PlasmidForm->Document.Data().Mcs->BoxPos;
 
     PlasmidForm->ClearAll();
     DefinePlasmid(QStringLiteral("pImport"), 60, false);
     Doc::AddGene(QStringLiteral("bla"), 50, 20, 1, 1);
     Doc::AddMcs(5, 30, {QStringLiteral("EcoRI")});
-    const TGeneObj* added = GeneDialog->Gene(0);
-    EXPECT_EQ(importedPlaces, (std::array<int, 4>{added->CircLeft, added->CircTop, added->LinLeft, added->LinTop}));
-    EXPECT_EQ(importedBox, MCSDialog->LstSite->ObjectAs<TMcsSite>(0)->pos());
+    const Document::TGene& added = GeneDialog->Gene(0);
+    EXPECT_EQ(imported.CircLabel, added.CircLabel);
+    EXPECT_EQ(imported.LinLabel, added.LinLabel);
+    EXPECT_EQ(importedBox, PlasmidForm->Document.Data().Mcs->BoxPos);
 }
 
 TEST_F(GenbankCommandsTest, ImportAsksAsOpenDoesAndADamagedFileTakesNothingAway)
 {
     BuildDocument();
-    const Document::TPlaDocument before = Plafile::CollectDocument();
+    const Document::TDocumentData before = PlasmidForm->Document.Data();
 
     AnswerQuestion(false);
     PlasmidForm->ImportGenbank1Click();
-    EXPECT_EQ(Plafile::CollectDocument(), before);
+    EXPECT_EQ(PlasmidForm->Document.Data(), before);
 
     const QString damaged = Written(QStringLiteral("damaged.gb"), Record.left(Record.indexOf("ORIGIN")));
     AnswerQuestion(true);
     AnswerFileDialog(damaged);
     PlasmidForm->ImportGenbank1Click();
-    EXPECT_EQ(Plafile::CollectDocument(), before);
+    EXPECT_EQ(PlasmidForm->Document.Data(), before);
     EXPECT_EQ(MessageTexts(), std::vector<QString>{QStringLiteral("Unable to import \"%1\": line 11: the file ends before "
                                                                   "the record's end line \"//\": it is cut short")
                                                        .arg(damaged)});
@@ -176,7 +175,7 @@ TEST_F(GenbankCommandsTest, ImportAsksAsOpenDoesAndADamagedFileTakesNothingAway)
     PlasmidForm->ImportGenbank1Click();
     EXPECT_EQ(ParaDialog->RetLength(), 60);
     ASSERT_EQ(GeneDialog->GeneCount(), 1) << "the old plasmid's genes are gone";
-    EXPECT_EQ(GeneDialog->Gene(0)->Caption(), QStringLiteral("bla"));
+    EXPECT_EQ(GeneDialog->Gene(0).Name, QStringLiteral("bla"));
 }
 
 TEST_F(GenbankCommandsTest, ExportWritesTheMapAndAsksAboutAMissingSequence)
@@ -193,10 +192,10 @@ TEST_F(GenbankCommandsTest, ExportWritesTheMapAndAsksAboutAMissingSequence)
     EXPECT_TRUE(Bytes(file).endsWith("ORIGIN\n//\n"));
     const Genbank::TFileImport back = Genbank::ImportGenbankFile(file);
     ASSERT_TRUE(back.Import) << back.Error.toStdString();
-    const Document::TPlaDocument map = Plafile::CollectDocument();
+    const Document::TDocumentData& map = PlasmidForm->Document.Data();
     EXPECT_EQ(back.Import->Document.Genes.size(), 1u);
     EXPECT_EQ(back.Import->Document.Genes[0].Style, 2);
-    EXPECT_EQ(back.Import->Document.Notes.Lines, map.Notes);
+    EXPECT_EQ(back.Import->Document.Notes.Lines, map.Notes.Lines);
     EXPECT_EQ(back.Import->Document.Mcs->Names, QStringList{QStringLiteral("BamHI")});
 
     AnswerFileDialog(file);
@@ -223,7 +222,7 @@ TEST_F(GenbankCommandsTest, AnImportedSequenceIsWrittenBackUntilTheBasesChange)
     });
     PlasmidForm->Insertfragment1Click();
     ASSERT_EQ(ParaDialog->RetLength(), 70);
-    EXPECT_FALSE(PlasmidForm->GenbankSequence);
+    EXPECT_FALSE(PlasmidForm->Document.Sequence());
     AnswerFileDialog(file);
     AnswerFill(false);
     PlasmidForm->ExportGenbank1Click();

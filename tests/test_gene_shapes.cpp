@@ -6,13 +6,12 @@
 
 #include "Drawform/Drawform.h"
 #include "Map/GeneStyles.h"
-#include "Genedia/Genedia.h"
+#include "Map/GeneShapes.h"
+#include "Map/MapPainter.h"
 #include "Map/Geometry.h"
-#include "Paradia/Paradia.h"
 #include "Platform/Numbers.h"
 #include "ProgramFixture.h"
 
-#include <QCheckBox>
 #include <QDir>
 #include <QImage>
 
@@ -170,38 +169,36 @@ protected:
     // Sets the length and the map kind as a file would, without the parameters dialog's OK.
     static void SetPlasmid(int length, bool linear)
     {
-        ParaDialog->PlasmidName->SetText(QStringLiteral("pTest"));
-        ParaDialog->PlasmidLength->SetText(QString::number(length));
-        ParaDialog->cbLinear->setChecked(linear);
+        PlasmidForm->Document.SetPlasmid({QStringLiteral("pTest"), QString::number(length), linear});
     }
 
-    // A gene made the way the file reader makes one.
-    static TGeneObj* AddGene(const TGeneCase& c)
+    static Document::TGene GeneOf(const TGeneCase& c)
     {
-        auto* gene = new TGeneObj(PlasmidForm->Client);
-        gene->SetCaption(QStringLiteral("gene"));
-        gene->StartPos = static_cast<std::int16_t>(c.Start);
-        gene->EndPos = static_cast<std::int16_t>(c.End);
-        gene->Style = static_cast<std::int16_t>(c.Style);
-        gene->Thickness = static_cast<std::int16_t>(c.Thickness);
-        GeneDialog->GeneBox->AddObject(gene->Caption(), gene);
-        GeneDialog->PanelPars(gene);
-        GeneDialog->LoCalcGene(gene);
-        GeneDialog->AddGenePanel(gene);
+        Document::TGene gene;
+        gene.Name = QStringLiteral("gene");
+        gene.Start = static_cast<std::int16_t>(c.Start);
+        gene.End = static_cast<std::int16_t>(c.End);
+        gene.Style = static_cast<std::int16_t>(c.Style);
+        gene.Thickness = static_cast<std::int16_t>(c.Thickness);
         return gene;
     }
 
-    static void RemoveGene(TGeneObj* gene)
+    // A gene put into the document as the file reader puts one; its index.
+    static int AddGene(const TGeneCase& c)
     {
-        const int index = GeneDialog->GeneBox->IndexOfObject(gene);
-        delete gene;
-        GeneDialog->GeneBox->Delete(index);
+        PlasmidForm->Document.AddGene(GeneOf(c));
+        return static_cast<int>(PlasmidForm->Document.Data().Genes.size()) - 1;
     }
 
-    static QImage Redraw()
+    static void RemoveGene(int index) { PlasmidForm->Document.RemoveGene(index); }
+
+    // The picture as the map view draws it from the document.
+    static QImage Redraw() { return MapBitmap(); }
+
+    // The outline points of a gene on the current circular map.
+    static Map::TGeneShape ShapeOf(const TGeneCase& c)
     {
-        GeneDialog->DrawGene();
-        return MapBitmap();
+        return Map::CircularGeneShape(Map::ScaleOf(PlasmidForm->Document.Data()), GeneOf(c));
     }
 
     // The map with the gene and the same map without it.
@@ -209,7 +206,7 @@ protected:
     {
         SetPlasmid(c.Length, c.Linear);
         const QImage without = Redraw();
-        TGeneObj* gene = AddGene(c);
+        const int gene = AddGene(c);
         const QImage with = Redraw();
         RemoveGene(gene);
         return {with, without};
@@ -265,25 +262,25 @@ TEST(GeneStyleTable, FillAndOutlineColoursRepeatEveryThreeStyles)
 TEST_F(GeneShapesTest, ShapePointsOfAForwardAndAReverseArrow)
 {
     SetPlasmid(5000, false);
-    TGeneObj* forward = AddGene({5000, 1000, 2000, 0, 1, false});
+    const Map::TGeneShape forward = ShapeOf({5000, 1000, 2000, 0, 1, false});
     // A head of Round(5000 * 0.022) = 110 bp: its base at 1890, 20 pixels wide there. The points
     // are the circular map points of 5000 bp: 1000 at 72 degrees past the top, 1890 at 136.08,
     // 2000 at 144, at radius 150 plus the offset, both coordinates truncated.
-    EXPECT_EQ(forward->HalfWidth, 6);
-    EXPECT_EQ(forward->StartOuter, (TPoint{426, 173}));
-    EXPECT_EQ(forward->StartInner, (TPoint{414, 177}));
-    EXPECT_EQ(forward->EndPoint, (TPoint{366, 343}));
-    EXPECT_EQ(forward->BaseOuter, (TPoint{386, 334}));
-    EXPECT_EQ(forward->BaseInner, (TPoint{377, 325}));
-    EXPECT_EQ(forward->HeadOuter, (TPoint{388, 337}));
-    EXPECT_EQ(forward->HeadInner, (TPoint{375, 322}));
+    EXPECT_EQ(forward.HalfWidth, 6);
+    EXPECT_EQ(forward.StartOuter, (TPoint{426, 173}));
+    EXPECT_EQ(forward.StartInner, (TPoint{414, 177}));
+    EXPECT_EQ(forward.EndPoint, (TPoint{366, 343}));
+    EXPECT_EQ(forward.BaseOuter, (TPoint{386, 334}));
+    EXPECT_EQ(forward.BaseInner, (TPoint{377, 325}));
+    EXPECT_EQ(forward.HeadOuter, (TPoint{388, 337}));
+    EXPECT_EQ(forward.HeadInner, (TPoint{375, 322}));
 
     // Reversed: the tip at 1000 and the head's base at 1000 + 110.
-    TGeneObj* reverse = AddGene({5000, 2000, 1000, 0, 1, false});
-    EXPECT_EQ(reverse->EndPoint, (TPoint{420, 175}));
-    EXPECT_EQ(reverse->BaseOuter, (TPoint{431, 194}));
-    EXPECT_EQ(reverse->HeadInner, (TPoint{415, 197}));
-    EXPECT_EQ(reverse->StartOuter, (TPoint{369, 348}));
+    const Map::TGeneShape reverse = ShapeOf({5000, 2000, 1000, 0, 1, false});
+    EXPECT_EQ(reverse.EndPoint, (TPoint{420, 175}));
+    EXPECT_EQ(reverse.BaseOuter, (TPoint{431, 194}));
+    EXPECT_EQ(reverse.HeadInner, (TPoint{415, 197}));
+    EXPECT_EQ(reverse.StartOuter, (TPoint{369, 348}));
 
     // Round(1.7 * d) for d = 0, 5, 7, 8 (style 1) and 9 (style 0): 0, 8 (8.5 rounds to even), 12,
     // 14 and 15, the head's outer corner at 1890 at that offset.
@@ -295,8 +292,7 @@ TEST_F(GeneShapesTest, ShapePointsOfAForwardAndAReverseArrow)
         {1, 0, {382, 330}}, {1, 1, {387, 335}}, {1, 2, {390, 338}}, {1, 3, {391, 340}}, {0, 3, {392, 340}},
     };
     for (const THead& h : heads) {
-        TGeneObj* gene = AddGene({5000, 1000, 2000, h.Style, h.Thickness, false});
-        EXPECT_EQ(gene->HeadOuter, h.HeadOuter) << "style " << h.Style << ", thickness " << h.Thickness;
+        EXPECT_EQ(ShapeOf({5000, 1000, 2000, h.Style, h.Thickness, false}).HeadOuter, h.HeadOuter) << "style " << h.Style << ", thickness " << h.Thickness;
     }
 }
 
@@ -476,7 +472,7 @@ TEST_F(GeneShapesTest, BoxesOfTheFirstRowShowASmallArrowTowardsTheirEnd)
                 const TGeneCase c{5000, forward ? 1000 : 2000, forward ? 2000 : 1000, style, 1, linear};
                 SCOPED_TRACE(Describe(c));
                 SetPlasmid(5000, linear);
-                TGeneObj* gene = AddGene(c);
+                const int gene = AddGene(c);
                 const QImage map = Redraw();
                 RemoveGene(gene);
                 const int d = Map::HalfWidthFor(style, 1);

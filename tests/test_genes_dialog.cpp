@@ -7,9 +7,10 @@
 #include "Genedia/GeneDialogControls.h"
 #include "Map/GeneStyles.h"
 #include "Genedia/Genedia.h"
-#include "Mapdraw/FeatureLabel.h"
+#include "Map/LabelLayout.h"
+#include "Map/Labels.h"
+#include "Mapview/MapView.h"
 #include "Map/Geometry.h"
-#include "Mapoutput/Mapoutput.h"
 #include "Paradia/Paradia.h"
 #include "Platform/Help.h"
 #include "ProgramFixture.h"
@@ -17,11 +18,8 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
-#include <QEnterEvent>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPainter>
-#include <QPointer>
 #include <QTest>
 
 #include <set>
@@ -61,8 +59,8 @@ protected:
         Dialog()->eGeneEnd->SetText(end);
     }
 
-    // Fills the fields and presses Add gene.
-    static TGeneObj* Add(const QString& name, int start, int end, int style = 0, int thickness = 1)
+    // Fills the fields and presses Add gene; the new gene's index.
+    static int Add(const QString& name, int start, int end, int style = 0, int thickness = 1)
     {
         Fill(name, QString::number(start), QString::number(end));
         Dialog()->cbGenePatt->setCurrentIndex(style);
@@ -70,8 +68,54 @@ protected:
         const int before = Dialog()->GeneCount();
         Dialog()->bAddGeneClick();
         EXPECT_EQ(Dialog()->GeneCount(), before + 1) << name.toStdString();
-        return Dialog()->Gene(Dialog()->GeneCount() - 1);
+        return Dialog()->GeneCount() - 1;
     }
+
+    static const Document::TGene& GeneAt(int index) { return Dialog()->Gene(index); }
+
+    // The gene labels the map view draws, in picture coordinates, by gene.
+    static std::vector<QRect> GeneLabels()
+    {
+        std::vector<QRect> labels;
+        for (const Map::TPlacedLabel& label : PlasmidForm->Image1->Labels())
+            if (label.Ref.Kind == Map::TLabelKind::lkGene) {
+                EXPECT_EQ(label.Ref.Index, static_cast<int>(labels.size()));
+                labels.push_back(label.Bounds);
+            }
+        return labels;
+    }
+    static QRect LabelOf(int index)
+    {
+        const std::vector<QRect> labels = GeneLabels();
+        if (index >= static_cast<int>(labels.size())) {
+            ADD_FAILURE() << "no label for gene " << index;
+            return {};
+        }
+        return labels[static_cast<std::size_t>(index)];
+    }
+    // A stored label place, in the main window's client area, as a point of the picture.
+    static QPoint OnPicture(TPoint place) { return {place.x, place.y - Map::PictureTop}; }
+
+    // Drags the gene's label in the map view, holding it at `grip` from its corner.
+    static void DragLabel(int index, QPoint grip, QPoint by, Qt::MouseButton button = Qt::LeftButton)
+    {
+        TMapView* view = PlasmidForm->Image1;
+        const QPoint at = LabelOf(index).topLeft() + grip;
+        QTest::mousePress(view, button, Qt::NoModifier, at);
+        QTest::mouseMove(view, at + QPoint(10, 5));
+        QTest::mouseMove(view, at + by);
+        QTest::mouseRelease(view, button, Qt::NoModifier, at + by);
+    }
+
+    // The status line once the pointer rests on a point of the map.
+    static QString HintAt(QPoint point)
+    {
+        QTest::mouseMove(PlasmidForm->Image1, point);
+        QCoreApplication::processEvents();
+        return PlasmidForm->StatusPanel->text();
+    }
+
+    static int NameWidth(const QString& name) { return Map::TextWidth(PlasmidForm->Image1->MapFont(), name); }
 
     // A click on a list entry, as the user makes it.
     static void ClickEntry(int index)
@@ -88,7 +132,6 @@ protected:
         PlasmidForm->Genes1Click();
     }
 
-    static QString Hint(const QWidget* widget) { return Platform::HintOf(widget); }
 };
 
 TEST_F(GenesDialogTest, TheDialogHasEveryControlAtItsPlace)
@@ -125,7 +168,7 @@ TEST_F(GenesDialogTest, TheDialogHasEveryControlAtItsPlace)
             << "the caption fits: " << label->text().toStdString();
     EXPECT_EQ(d->GeneBox->font().family(), QStringLiteral("Arial"));
     EXPECT_EQ(d->GeneBox->font().pixelSize(), 11);
-    d->GeneBox->AddObject(QStringLiteral("entry"));
+    d->GeneBox->Add(QStringLiteral("entry"));
     EXPECT_EQ(d->GeneBox->sizeHintForRow(0), 14);
     d->GeneBox->Clear();
     EXPECT_EQ(d->cbGenePatt->view()->sizeHintForRow(0), 16);
@@ -250,41 +293,32 @@ TEST_F(GenesDialogTest, EscapeDoesNotCloseTheDialogAndDoneDoes)
 TEST_F(GenesDialogTest, AddingAGeneMakesItsLabelAndDrawsIt)
 {
     DefinePlasmid(QStringLiteral("pAdd"), 5000, false);
-    TGeneObj* gene = Add(QStringLiteral("bla"), 1000, 2000, 1, 1);
+    const int index = Add(QStringLiteral("bla"), 1000, 2000, 1, 1);
     EXPECT_EQ(Dialog()->GeneBox->Text(0), QStringLiteral("bla"));
-    EXPECT_EQ(gene->Caption(), QStringLiteral("bla"));
-    EXPECT_EQ(gene->StartPos, 1000);
-    EXPECT_EQ(gene->EndPos, 2000);
-    EXPECT_EQ(gene->Style, 1);
-    EXPECT_EQ(gene->Thickness, 1);
-    EXPECT_EQ(gene->HalfWidth, 5);
-    // The head's base 110 bp before the end, 5 pixels outside: 1890 of 5000 at radius 155.
-    EXPECT_EQ(gene->BaseOuter, (TPoint{385, 333}));
+    const Document::TGene& gene = GeneAt(index);
+    EXPECT_EQ(gene.Name, QStringLiteral("bla"));
+    EXPECT_EQ(gene.Start, 1000);
+    EXPECT_EQ(gene.End, 2000);
+    EXPECT_EQ(gene.Style, 1);
+    EXPECT_EQ(gene.Thickness, 1);
 
-    // The label: on the main window's client area, above the picture, white, no frame, the name
-    // centred in the map font, as wide as the name and twice the point size (9) high.
-    EXPECT_EQ(gene->parentWidget(), PlasmidForm->Client);
-    EXPECT_TRUE(gene->isVisible());
-    const QObjectList& siblings = PlasmidForm->Client->children();
-    EXPECT_GT(siblings.indexOf(gene), siblings.indexOf(PlasmidForm->Image1)) << "stacked above the map";
-    EXPECT_EQ(gene->palette().color(QPalette::Window), QColor(Qt::white));
-    EXPECT_EQ(gene->frameShape(), QFrame::NoFrame);
-    EXPECT_EQ(gene->alignment(), Qt::AlignCenter);
-    EXPECT_EQ(gene->font(), PlasmidForm->FontDialog1.Font);
-    EXPECT_EQ(gene->size(), QSize(Mapdraw::MeasureText(QStringLiteral("bla")), 18));
+    // The label: as wide as the name in the map font and twice the point size (9) high.
+    ASSERT_EQ(GeneLabels().size(), 1u);
+    EXPECT_EQ(LabelOf(index).size(), QSize(NameWidth(QStringLiteral("bla")), 18));
     // Its default places, 50 pixels inside the circle and above the line, at the middle, 1500 of
     // 5000: 108 degrees round at radius 100, and x = 20 + 150 on the line.
     const TPoint circ{373, 252};
     const TPoint lin{170, 250};
-    EXPECT_EQ((TPoint{gene->CircLeft, gene->CircTop}), circ);
-    EXPECT_EQ((TPoint{gene->LinLeft, gene->LinTop}), lin);
-    EXPECT_EQ(gene->pos(), QPoint(circ.x, circ.y)) << "placed on the circular map";
+    EXPECT_EQ(gene.CircLabel, circ);
+    EXPECT_EQ(gene.LinLabel, lin);
+    EXPECT_EQ(LabelOf(index).topLeft(), OnPicture(circ)) << "placed on the circular map";
     // The shape: gray inside, the backbone hidden.
     const TPoint onShape = CircPointFor(5000, 1500, 0);
     EXPECT_EQ(PixelOf(MapBitmap(), onShape), clGray);
     // The label hides what lies beneath it: dragged onto the shape, it shows white above the name.
-    gene->move(onShape.x - 1, onShape.y - 1 + Map::PictureTop);
-    EXPECT_EQ(PixelOf(Mapoutput::CaptureMap(), onShape), clWhite);
+    DragLabel(index, {2, 2}, QPoint(onShape.x - 1, onShape.y - 1) - LabelOf(index).topLeft());
+    ASSERT_EQ(LabelOf(index).topLeft(), QPoint(onShape.x - 1, onShape.y - 1));
+    EXPECT_EQ(PixelOf(PlasmidForm->MapPicture(), onShape), clWhite);
     EXPECT_TRUE(Messages.empty());
 }
 
@@ -323,6 +357,7 @@ TEST_F(GenesDialogTest, InvalidFieldsAddNothingAndSayNothing)
         EXPECT_FALSE(Dialog()->ChkGenPar());
         Dialog()->bAddGeneClick();
         EXPECT_EQ(Dialog()->GeneCount(), 1);
+        EXPECT_EQ(PlasmidForm->Document.Data().Genes.size(), 1u);
         EXPECT_TRUE(SameImage(MapBitmap(), before, QStringLiteral("invalid-gene")));
     }
     EXPECT_TRUE(Messages.empty());
@@ -333,8 +368,8 @@ TEST_F(GenesDialogTest, InvalidFieldsAddNothingAndSayNothing)
     EXPECT_TRUE(Dialog()->ChkGenPar());
     Dialog()->bAddGeneClick();
     ASSERT_EQ(Dialog()->GeneCount(), 2);
-    EXPECT_EQ(Dialog()->Gene(1)->StartPos, 16);
-    EXPECT_EQ(Dialog()->Gene(1)->EndPos, 5000);
+    EXPECT_EQ(GeneAt(1).Start, 16);
+    EXPECT_EQ(GeneAt(1).End, 5000);
 }
 
 TEST_F(GenesDialogTest, WithoutAPlasmidNoGeneCanBeAdded)
@@ -345,14 +380,15 @@ TEST_F(GenesDialogTest, WithoutAPlasmidNoGeneCanBeAdded)
     EXPECT_FALSE(Dialog()->ChkGenPar());
     Dialog()->bAddGeneClick();
     EXPECT_EQ(Dialog()->GeneCount(), 0);
+    EXPECT_TRUE(PlasmidForm->Document.Data().Genes.empty());
 }
 
 TEST_F(GenesDialogTest, AStartAtTheLengthAndAnEndAtZeroAreAccepted)
 {
     DefinePlasmid(QStringLiteral("pEdge"), 5000, true);
-    TGeneObj* gene = Add(QStringLiteral("rev"), 5000, 0, 2, 3);
-    EXPECT_EQ(gene->StartPos, 5000);
-    EXPECT_EQ(gene->EndPos, 0);
+    const int index = Add(QStringLiteral("rev"), 5000, 0, 2, 3);
+    EXPECT_EQ(GeneAt(index).Start, 5000);
+    EXPECT_EQ(GeneAt(index).End, 0);
     // The whole linear map, pointing left: black at the middle.
     EXPECT_EQ(PixelOf(MapBitmap(), LinPointFor(5000, 2500, 0)), clBlack);
     EXPECT_EQ(PixelOf(MapBitmap(), LinPointFor(5000, 2500, -10)), clWhite);
@@ -362,31 +398,29 @@ TEST_F(GenesDialogTest, AnAddedGeneIsSelectedAndAStyleChangeAppliesAtOnce)
 {
     DefinePlasmid(QStringLiteral("pStyle"), 5000, false);
     Add(QStringLiteral("first"), 100, 600, 0, 1);
-    TGeneObj* gene = Add(QStringLiteral("second"), 1000, 2000, 0, 1);
+    const int index = Add(QStringLiteral("second"), 1000, 2000, 0, 1);
     EXPECT_EQ(Dialog()->SelGene(), 1);
     EXPECT_EQ(Dialog()->GeneBox->ItemIndex(), 1);
     EXPECT_EQ(PixelOf(MapBitmap(), CircPointFor(5000, 1500, 0)), clWhite);
 
-    WithDialogOpen([gene] {
+    WithDialogOpen([index] {
         // The dialog opens with nothing selected; the user picks the gene, then a style and a thickness.
         ClickEntry(1);
         EXPECT_EQ(Dialog()->eGeneName->Text(), QStringLiteral("second"));
         QTest::keyClick(Dialog()->cbGenePatt, Qt::Key_Down); // style "2", gray
-        EXPECT_EQ(gene->Style, 1);
-        EXPECT_EQ(gene->HalfWidth, 5);
+        EXPECT_EQ(GeneAt(index).Style, 1);
         EXPECT_EQ(PixelOf(MapBitmap(), CircPointFor(5000, 1500, 0)), clGray);
         QTest::keyClick(Dialog()->cbGeneThick, Qt::Key_Down); // thickness "2"
-        EXPECT_EQ(gene->Thickness, 2);
-        EXPECT_EQ(gene->HalfWidth, 7);
+        EXPECT_EQ(GeneAt(index).Thickness, 2);
         EXPECT_EQ(PixelOf(MapBitmap(), CircPointFor(5000, 1500, 6)), clGray);
-        EXPECT_EQ(Dialog()->Gene(0)->Style, 0) << "the other gene stays as it was";
+        EXPECT_EQ(GeneAt(0).Style, 0) << "the other gene stays as it was";
     });
 }
 
 TEST_F(GenesDialogTest, LoadingAGeneIntoTheFieldsIsNoChange)
 {
     DefinePlasmid(QStringLiteral("pLoad"), 5000, false);
-    TGeneObj* gene = Add(QStringLiteral("lacZ"), 120, 900, 5, 3);
+    const int index = Add(QStringLiteral("lacZ"), 120, 900, 5, 3);
     Add(QStringLiteral("other"), 1000, 1500, 0, 1);
     Dialog()->GeneBox->SetItemIndex(0);
     Dialog()->GeneBoxClick();
@@ -399,8 +433,8 @@ TEST_F(GenesDialogTest, LoadingAGeneIntoTheFieldsIsNoChange)
     Dialog()->GeneBox->SetItemIndex(1);
     Dialog()->GeneBoxClick();
     EXPECT_EQ(Dialog()->cbGenePatt->currentIndex(), 0);
-    EXPECT_EQ(gene->Style, 5);
-    EXPECT_EQ(gene->Thickness, 3);
+    EXPECT_EQ(GeneAt(index).Style, 5);
+    EXPECT_EQ(GeneAt(index).Thickness, 3);
 }
 
 TEST_F(GenesDialogTest, NewGeneEmptiesTheFieldsAndMakesNothing)
@@ -422,9 +456,9 @@ TEST_F(GenesDialogTest, NewGeneEmptiesTheFieldsAndMakesNothing)
 TEST_F(GenesDialogTest, EnterWithNewPositionsRedrawsTheShapeWhileTheLabelStays)
 {
     DefinePlasmid(QStringLiteral("pEnter"), 5000, false);
-    TGeneObj* gene = Add(QStringLiteral("lacZ"), 1000, 2000, 1, 1);
-    const QPoint labelPlace = gene->pos();
-    const TPoint storedCirc{gene->CircLeft, gene->CircTop};
+    const int index = Add(QStringLiteral("lacZ"), 1000, 2000, 1, 1);
+    const QPoint labelPlace = LabelOf(index).topLeft();
+    const TPoint storedCirc = GeneAt(index).CircLabel;
     WithDialogOpen([&] {
         ClickEntry(0);
         Dialog()->eGeneStart->SetText(QStringLiteral("3000"));
@@ -433,72 +467,68 @@ TEST_F(GenesDialogTest, EnterWithNewPositionsRedrawsTheShapeWhileTheLabelStays)
         QTest::keyClick(Dialog()->eGeneEnd, Qt::Key_Return);
         EXPECT_TRUE(Dialog()->isVisible()) << "Enter closes nothing";
     });
-    EXPECT_EQ(gene->StartPos, 3000);
-    EXPECT_EQ(gene->EndPos, 4000);
-    EXPECT_EQ(gene->BaseOuter, (TPoint{125, 194})) << "shape points for the new place: 3890 at radius 155";
+    EXPECT_EQ(GeneAt(index).Start, 3000);
+    EXPECT_EQ(GeneAt(index).End, 4000);
     const QImage map = MapBitmap();
     EXPECT_EQ(PixelOf(map, CircPointFor(5000, 3500, 0)), clGray);
     EXPECT_EQ(ColoursAround(map, CircPointFor(5000, 1500, 0)), (std::set<TColor>{clBlack, clWhite}))
         << "only the backbone where it was";
-    EXPECT_EQ(gene->pos(), labelPlace);
-    EXPECT_EQ((TPoint{gene->CircLeft, gene->CircTop}), storedCirc);
+    EXPECT_EQ(LabelOf(index).topLeft(), labelPlace);
+    EXPECT_EQ(GeneAt(index).CircLabel, storedCirc);
     // The new name is in the list and on the label, which is sized to it.
     EXPECT_EQ(Dialog()->GeneBox->Text(0), QStringLiteral("lacZ-alpha"));
-    EXPECT_EQ(gene->Caption(), QStringLiteral("lacZ-alpha"));
-    EXPECT_EQ(gene->width(), Mapdraw::MeasureText(QStringLiteral("lacZ-alpha")));
-    EXPECT_EQ(Platform::HintOf(gene), QStringLiteral(" lacZ-alpha 3000 -> 4000"));
+    EXPECT_EQ(GeneAt(index).Name, QStringLiteral("lacZ-alpha"));
+    EXPECT_EQ(LabelOf(index).width(), NameWidth(QStringLiteral("lacZ-alpha")));
+    EXPECT_EQ(HintAt(LabelOf(index).center()), QStringLiteral(" lacZ-alpha 3000 -> 4000"));
 }
 
 TEST_F(GenesDialogTest, EnterInEveryFieldAppliesTheFields)
 {
     DefinePlasmid(QStringLiteral("pFields"), 5000, false);
-    TGeneObj* gene = Add(QStringLiteral("g"), 1000, 2000, 1, 1);
+    const int index = Add(QStringLiteral("g"), 1000, 2000, 1, 1);
     WithDialogOpen([&] {
         ClickEntry(0);
         int end = 2100;
         for (Platform::TEdit* edit : {Dialog()->eGeneName, Dialog()->eGeneStart, Dialog()->eGeneEnd}) {
             Dialog()->eGeneEnd->SetText(QString::number(end));
             QTest::keyClick(edit, Qt::Key_Return);
-            EXPECT_EQ(gene->EndPos, end);
+            EXPECT_EQ(GeneAt(index).End, end);
             end += 100;
         }
         // Other keys are only typing.
         Dialog()->eGeneEnd->SetText(QStringLiteral("4000"));
         QTest::keyClick(Dialog()->eGeneEnd, Qt::Key_Tab);
         QTest::keyClick(Dialog()->eGeneStart, Qt::Key_5);
-        EXPECT_EQ(gene->EndPos, 2300);
+        EXPECT_EQ(GeneAt(index).End, 2300);
     });
 }
 
-TEST_F(GenesDialogTest, EnterOrAListChangeWithInvalidFieldsOrNoSelectionOnlyRedraws)
+TEST_F(GenesDialogTest, EnterOrAListChangeWithInvalidFieldsOrNoSelectionChangeNothing)
 {
     DefinePlasmid(QStringLiteral("pRedraw"), 5000, false);
-    TGeneObj* gene = Add(QStringLiteral("g"), 1000, 2000, 1, 1);
+    const int index = Add(QStringLiteral("g"), 1000, 2000, 1, 1);
     const QImage drawn = MapBitmap();
-    const auto expectOnlyRedrawn = [&](const char* why) {
-        EXPECT_EQ(gene->StartPos, 1000) << why;
-        EXPECT_EQ(gene->EndPos, 2000) << why;
-        EXPECT_EQ(gene->Style, 1) << why;
-        EXPECT_EQ(gene->Caption(), QStringLiteral("g")) << why;
-        EXPECT_TRUE(SameImage(MapBitmap(), drawn, QStringLiteral("only-redrawn"))) << why;
+    const auto expectUnchanged = [&](const char* why) {
+        EXPECT_EQ(GeneAt(index).Start, 1000) << why;
+        EXPECT_EQ(GeneAt(index).End, 2000) << why;
+        EXPECT_EQ(GeneAt(index).Style, 1) << why;
+        EXPECT_EQ(GeneAt(index).Name, QStringLiteral("g")) << why;
+        EXPECT_TRUE(SameImage(MapBitmap(), drawn, QStringLiteral("unchanged"))) << why;
     };
 
-    // Selected, but the end lies beyond the length: the map is drawn again as it was.
+    // Selected, but the end lies beyond the length.
     Fill(QStringLiteral("g2"), QStringLiteral("1000"), QStringLiteral("6000"));
     Dialog()->cbGenePatt->setCurrentIndex(4);
-    Dialog()->ClearScreen();
     Dialog()->eGeneEndKeyDown(Platform::VK_RETURN);
-    expectOnlyRedrawn("Enter with an invalid end");
-    Dialog()->ClearScreen();
+    expectUnchanged("Enter with an invalid end");
     Dialog()->Updatetoo();
-    expectOnlyRedrawn("a list change with an invalid end");
+    expectUnchanged("a list change with an invalid end");
 
     // Valid fields but no selection.
     Dialog()->bNewGeneClick();
     Fill(QStringLiteral("g2"), QStringLiteral("100"), QStringLiteral("200"));
-    Dialog()->ClearScreen();
     Dialog()->eGeneEndKeyDown(Platform::VK_RETURN);
-    expectOnlyRedrawn("Enter without a selection");
+    expectUnchanged("Enter without a selection");
     EXPECT_EQ(Dialog()->GeneCount(), 1);
     EXPECT_TRUE(Messages.empty());
 }
@@ -506,105 +536,96 @@ TEST_F(GenesDialogTest, EnterOrAListChangeWithInvalidFieldsOrNoSelectionOnlyRedr
 TEST_F(GenesDialogTest, DraggingALabelStoresThePlaceForTheCurrentMapKind)
 {
     DefinePlasmid(QStringLiteral("pDrag"), 5000, true);
-    TGeneObj* gene = Add(QStringLiteral("dragged"), 1000, 2000, 1, 1);
-    const QPoint linearPlace = gene->pos();
-    const TPoint circPlace{gene->CircLeft, gene->CircTop};
-    ASSERT_EQ(linearPlace, QPoint(gene->LinLeft, gene->LinTop));
+    const int index = Add(QStringLiteral("dragged"), 1000, 2000, 1, 1);
+    const TPoint linearPlace = GeneAt(index).LinLabel;
+    const TPoint circPlace = GeneAt(index).CircLabel;
+    ASSERT_EQ(LabelOf(index).topLeft(), OnPicture(linearPlace));
 
-    const QPoint grip(3, 4);
-    const QPoint pressedAt = gene->mapToGlobal(grip);
-    QTest::mousePress(gene, Qt::LeftButton, Qt::NoModifier, grip);
-    QTest::mouseMove(gene, grip + QPoint(10, 5));
-    QTest::mouseMove(gene, gene->mapFromGlobal(pressedAt + QPoint(40, -25)));
-    QTest::mouseRelease(gene, Qt::LeftButton, Qt::NoModifier, gene->mapFromGlobal(pressedAt + QPoint(40, -25)));
+    DragLabel(index, {3, 4}, {40, -25});
 
-    const QPoint dragged = linearPlace + QPoint(40, -25);
-    EXPECT_EQ(gene->pos(), dragged);
-    EXPECT_EQ((TPoint{gene->LinLeft, gene->LinTop}), (TPoint{dragged.x(), dragged.y()}));
-    EXPECT_EQ((TPoint{gene->CircLeft, gene->CircTop}), circPlace) << "the circular place is kept";
+    const TPoint dragged{static_cast<std::int16_t>(linearPlace.x + 40), static_cast<std::int16_t>(linearPlace.y - 25)};
+    EXPECT_EQ(LabelOf(index).topLeft(), OnPicture(dragged));
+    EXPECT_EQ(GeneAt(index).LinLabel, dragged);
+    EXPECT_EQ(GeneAt(index).CircLabel, circPlace) << "the circular place is kept";
 
     // Each kind of map shows the label at its own place.
-    ParaDialog->cbLinear->setChecked(false);
-    Dialog()->DrawGene();
-    EXPECT_EQ(gene->pos(), QPoint(circPlace.x, circPlace.y));
-    ParaDialog->cbLinear->setChecked(true);
-    Dialog()->DrawGene();
-    EXPECT_EQ(gene->pos(), dragged);
+    PlasmidForm->SpeedButton5Click();
+    ASSERT_FALSE(PlasmidForm->Document.Linear());
+    EXPECT_EQ(LabelOf(index).topLeft(), OnPicture(circPlace));
+    PlasmidForm->SpeedButton5Click();
+    EXPECT_EQ(LabelOf(index).topLeft(), OnPicture(dragged));
 }
 
 TEST_F(GenesDialogTest, DraggingOnACircularMapLeavesTheLinearPlace)
 {
     DefinePlasmid(QStringLiteral("pDragC"), 5000, false);
-    TGeneObj* gene = Add(QStringLiteral("dragged"), 1000, 2000, 1, 1);
-    const TPoint linPlace{gene->LinLeft, gene->LinTop};
-    const QPoint start = gene->pos();
-    QTest::mousePress(gene, Qt::RightButton, Qt::NoModifier, QPoint(2, 2));
-    QTest::mouseMove(gene, QPoint(2 - 30, 2 + 12));
-    QTest::mouseRelease(gene, Qt::RightButton, Qt::NoModifier, QPoint(2 - 30, 2 + 12));
-    EXPECT_EQ((TPoint{gene->CircLeft, gene->CircTop}), (TPoint{start.x() - 30, start.y() + 12}));
-    EXPECT_EQ((TPoint{gene->LinLeft, gene->LinTop}), linPlace);
+    const int index = Add(QStringLiteral("dragged"), 1000, 2000, 1, 1);
+    const TPoint linPlace = GeneAt(index).LinLabel;
+    const TPoint start = GeneAt(index).CircLabel;
+    DragLabel(index, {2, 2}, {-30, 12}, Qt::RightButton);
+    EXPECT_EQ(GeneAt(index).CircLabel,
+              (TPoint{static_cast<std::int16_t>(start.x - 30), static_cast<std::int16_t>(start.y + 12)}));
+    EXPECT_EQ(GeneAt(index).LinLabel, linPlace);
 }
 
 TEST_F(GenesDialogTest, TwoGenesMayHaveTheSameName)
 {
     DefinePlasmid(QStringLiteral("pTwins"), 5000, false);
-    TGeneObj* first = Add(QStringLiteral("orf"), 100, 900);
-    TGeneObj* second = Add(QStringLiteral("orf"), 2000, 3000);
+    Add(QStringLiteral("orf"), 100, 900);
+    Add(QStringLiteral("orf"), 2000, 3000);
     ASSERT_EQ(Dialog()->GeneCount(), 2);
-    EXPECT_NE(first, second);
     EXPECT_EQ(Dialog()->GeneBox->Text(0), Dialog()->GeneBox->Text(1));
-    EXPECT_EQ(Dialog()->Gene(0), first);
-    EXPECT_EQ(Dialog()->Gene(1), second);
+    EXPECT_EQ(GeneLabels().size(), 2u);
     Dialog()->GeneBox->SetItemIndex(1);
     Dialog()->GeneBoxClick();
     EXPECT_EQ(Dialog()->eGeneStart->Text(), QStringLiteral("2000"));
     // Editing the second leaves the first alone.
     Dialog()->eGeneStart->SetText(QStringLiteral("2500"));
     Dialog()->eGeneEndKeyDown(Platform::VK_RETURN);
-    EXPECT_EQ(second->StartPos, 2500);
-    EXPECT_EQ(first->StartPos, 100);
+    EXPECT_EQ(GeneAt(1).Start, 2500);
+    EXPECT_EQ(GeneAt(0).Start, 100);
 }
 
 TEST_F(GenesDialogTest, DeleteRemovesTheSelectedGeneAndItsLabel)
 {
     DefinePlasmid(QStringLiteral("pDel"), 5000, false);
     const QImage empty = MapBitmap();
-    QPointer<TGeneObj> kept = Add(QStringLiteral("kept"), 100, 900, 1, 1);
+    Add(QStringLiteral("kept"), 100, 900, 1, 1);
     const QImage withKept = MapBitmap();
-    QPointer<TGeneObj> doomed = Add(QStringLiteral("doomed"), 2000, 3000, 2, 1);
+    Add(QStringLiteral("doomed"), 2000, 3000, 2, 1);
+    const QImage withBoth = MapBitmap();
 
-    // Without a selection Delete only empties the fields and redraws.
+    // Without a selection Delete only empties the fields.
     Dialog()->bNewGeneClick();
     Fill(QStringLiteral("x"), QStringLiteral("1"), QStringLiteral("2"));
-    Dialog()->ClearScreen();
     Dialog()->bDelGeneClick();
     EXPECT_EQ(Dialog()->GeneCount(), 2);
     EXPECT_TRUE(Dialog()->eGeneName->Text().isEmpty());
-    EXPECT_TRUE(ColoursAround(MapBitmap(), CircPointFor(5000, 2500, 0)).contains(clBlack)) << "redrawn";
+    EXPECT_TRUE(SameImage(MapBitmap(), withBoth, QStringLiteral("delete-nothing")));
 
     Dialog()->GeneBox->SetItemIndex(1);
     Dialog()->GeneBoxClick();
     Dialog()->bDelGeneClick();
-    EXPECT_TRUE(doomed.isNull()) << "the label is destroyed";
     ASSERT_EQ(Dialog()->GeneCount(), 1);
-    EXPECT_EQ(Dialog()->Gene(0), kept.data());
+    EXPECT_EQ(GeneAt(0).Name, QStringLiteral("kept"));
+    EXPECT_EQ(GeneLabels().size(), 1u) << "the label goes with the gene";
     EXPECT_TRUE(Dialog()->eGeneName->Text().isEmpty());
     EXPECT_TRUE(SameImage(MapBitmap(), withKept, QStringLiteral("after-delete")));
 
     Dialog()->GeneBox->SetItemIndex(0);
     Dialog()->bDelGeneClick();
-    EXPECT_TRUE(kept.isNull());
     EXPECT_EQ(Dialog()->GeneCount(), 0);
+    EXPECT_TRUE(GeneLabels().empty());
     EXPECT_TRUE(SameImage(MapBitmap(), empty, QStringLiteral("all-deleted")));
 }
 
 TEST_F(GenesDialogTest, AfterDeleteNoGeneIsSelectedAndTheFieldsMakeANewGene)
 {
     DefinePlasmid(QStringLiteral("pDel"), 5000, false);
-    WithDialogOpen([this] {
-        TGeneObj* first = Add(QStringLiteral("first"), 100, 900);
+    WithDialogOpen([] {
+        Add(QStringLiteral("first"), 100, 900);
         Add(QStringLiteral("middle"), 1500, 2000);
-        QPointer<TGeneObj> last = Add(QStringLiteral("last"), 2500, 3000);
+        Add(QStringLiteral("last"), 2500, 3000);
 
         ClickEntry(1);
         ASSERT_EQ(Dialog()->eGeneName->Text(), QStringLiteral("middle"));
@@ -621,14 +642,13 @@ TEST_F(GenesDialogTest, AfterDeleteNoGeneIsSelectedAndTheFieldsMakeANewGene)
         Fill(QStringLiteral("newX"), QStringLiteral("10"), QStringLiteral("20"));
         Dialog()->eGeneEnd->setFocus();
         QTest::keyClick(Dialog()->eGeneEnd, Qt::Key_Return);
-        ASSERT_FALSE(last.isNull());
-        EXPECT_EQ(last->Caption(), QStringLiteral("last"));
-        EXPECT_EQ(last->StartPos, 2500);
-        EXPECT_EQ(last->EndPos, 3000);
-        EXPECT_EQ(first->Caption(), QStringLiteral("first"));
+        EXPECT_EQ(GeneAt(1).Name, QStringLiteral("last"));
+        EXPECT_EQ(GeneAt(1).Start, 2500);
+        EXPECT_EQ(GeneAt(1).End, 3000);
+        EXPECT_EQ(GeneAt(0).Name, QStringLiteral("first"));
         Dialog()->bAddGene->click();
         ASSERT_EQ(Dialog()->GeneCount(), 3);
-        EXPECT_EQ(Dialog()->Gene(2)->Caption(), QStringLiteral("newX"));
+        EXPECT_EQ(GeneAt(2).Name, QStringLiteral("newX"));
 
         // Deleting the last entry selects the one before it no more than the next one.
         ClickEntry(2);
@@ -649,11 +669,8 @@ TEST_F(GenesDialogTest, HelpShowsTheGenesContext)
 TEST_F(GenesDialogTest, TheStatusLineShowsTheGeneUnderTheMouse)
 {
     DefinePlasmid(QStringLiteral("pHint"), 5000, false);
-    TGeneObj* gene = Add(QStringLiteral("lacZ"), 120, 900);
-    EXPECT_EQ(Platform::HintOf(gene), QStringLiteral(" lacZ 120 -> 900"));
-    QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
-    QCoreApplication::sendEvent(gene, &enter);
-    EXPECT_EQ(PlasmidForm->StatusPanel->text(), QStringLiteral(" lacZ 120 -> 900"));
+    const int index = Add(QStringLiteral("lacZ"), 120, 900);
+    EXPECT_EQ(HintAt(LabelOf(index).center()), QStringLiteral(" lacZ 120 -> 900"));
 }
 
 TEST_F(GenesDialogTest, DefaultLabelPlacesLieAtTheMiddleOfTheGene)
@@ -663,46 +680,41 @@ TEST_F(GenesDialogTest, DefaultLabelPlacesLieAtTheMiddleOfTheGene)
     // towards the start. 50 pixels inside the circle, position 300 of 600 lies straight below the
     // centre at (278, 222 + 100); position 301 would give (276, 321). On the line x = 20 + Round(p
     // * 500 / 600): 270 for position 300, 271 for 301.
-    TGeneObj* reverse = Add(QStringLiteral("rev"), 501, 100);
-    EXPECT_EQ((TPoint{reverse->CircLeft, reverse->CircTop}), (TPoint{278, 322}));
-    EXPECT_EQ((TPoint{reverse->LinLeft, reverse->LinTop}), (TPoint{271, 250}));
-    TGeneObj* forward = Add(QStringLiteral("fwd"), 100, 501);
-    EXPECT_EQ((TPoint{forward->CircLeft, forward->CircTop}), (TPoint{278, 322}));
-    EXPECT_EQ((TPoint{forward->LinLeft, forward->LinTop}), (TPoint{270, 250}));
+    const int reverse = Add(QStringLiteral("rev"), 501, 100);
+    EXPECT_EQ(GeneAt(reverse).CircLabel, (TPoint{278, 322}));
+    EXPECT_EQ(GeneAt(reverse).LinLabel, (TPoint{271, 250}));
+    const int forward = Add(QStringLiteral("fwd"), 100, 501);
+    EXPECT_EQ(GeneAt(forward).CircLabel, (TPoint{278, 322}));
+    EXPECT_EQ(GeneAt(forward).LinLabel, (TPoint{270, 250}));
 }
 
-TEST_F(GenesDialogTest, TheLabelTakesTheMapFontWhenItIsLaidOut)
+TEST_F(GenesDialogTest, TheLabelTakesANewMapFontAtOnce)
 {
     DefinePlasmid(QStringLiteral("pFont"), 5000, false);
-    TGeneObj* gene = Add(QStringLiteral("lacZ"), 120, 900);
-    PlasmidForm->FontDialog1.Font = Platform::MakeFont(QStringLiteral("Arial"), 16, false);
-    Dialog()->PanelPars(gene);
-    EXPECT_EQ(gene->font(), PlasmidForm->FontDialog1.Font);
-    EXPECT_EQ(gene->height(), 24) << "twice 12 points";
-    EXPECT_EQ(gene->width(), Mapdraw::MeasureText(QStringLiteral("lacZ")));
+    const int index = Add(QStringLiteral("lacZ"), 120, 900);
+    PlasmidForm->Image1->SetMapFont(Platform::MakeFont(QStringLiteral("Arial"), 16, false));
+    EXPECT_EQ(LabelOf(index).height(), 24) << "twice 12 points";
+    EXPECT_EQ(LabelOf(index).width(), NameWidth(QStringLiteral("lacZ")));
 }
 
-TEST_F(GenesDialogTest, AGeneMadeAsTheFileReaderMakesOneIsAWhiteLabelAboveTheMap)
+TEST_F(GenesDialogTest, AGeneReadFromAFileIsShownAtItsPlaceAndDrawn)
 {
-    DefinePlasmid(QStringLiteral("pRead"), 5000, true);
-    auto* gene = new TGeneObj(PlasmidForm->Client);
-    gene->SetCaption(QStringLiteral("<b>read</b>"));
-    gene->StartPos = 2000;
-    gene->EndPos = 1000;
-    gene->Style = 4;
-    gene->Thickness = 2;
-    gene->LinLeft = 77;
-    gene->LinTop = 200;
-    Dialog()->GeneBox->AddObject(gene->Caption(), gene);
-    Dialog()->PanelPars(gene);
-    Dialog()->LoCalcGene(gene);
-    Dialog()->DrawGene();
+    Document::TDocumentData read;
+    read.Plasmid = {QStringLiteral("pRead"), QStringLiteral("5000"), true};
+    Document::TGene gene;
+    gene.Name = QStringLiteral("<b>read</b>");
+    gene.Start = 2000;
+    gene.End = 1000;
+    gene.Style = 4;
+    gene.Thickness = 2;
+    gene.LinLabel = {77, 200};
+    read.Genes.push_back(gene);
+    PlasmidForm->Document.Reset(read);
 
-    EXPECT_TRUE(gene->isVisible());
-    EXPECT_EQ(gene->pos(), QPoint(77, 200));
-    EXPECT_EQ(gene->palette().color(QPalette::Window), QColor(Qt::white));
-    EXPECT_EQ(gene->textFormat(), Qt::PlainText) << "a name is text, not markup";
-    EXPECT_EQ(gene->HalfWidth, 7);
+    ASSERT_EQ(Dialog()->GeneCount(), 1);
+    EXPECT_EQ(Dialog()->GeneBox->Text(0), QStringLiteral("<b>read</b>"));
+    EXPECT_EQ(LabelOf(0).topLeft(), OnPicture({77, 200}));
+    EXPECT_EQ(LabelOf(0).width(), NameWidth(QStringLiteral("<b>read</b>"))) << "a name is text, not markup";
     EXPECT_EQ(PixelOf(MapBitmap(), LinPointFor(5000, 1500, 0)), clGray);
     EXPECT_EQ(PixelOf(MapBitmap(), LinPointFor(5000, 1500, -17)), clBlack) << "the small arrow's shaft";
 }

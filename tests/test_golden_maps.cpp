@@ -19,8 +19,7 @@
 #include "Drawform/Drawform.h"
 #include "Map/MapPainter.h"
 #include "Document/DocumentRecord.h"
-#include "Plafile/Plafile.h"
-#include "Mapoutput/Mapoutput.h"
+#include "Document/MapFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -243,7 +242,7 @@ TEST_P(GoldenMapTest, ShowsAndSavesTheRecordedMap)
     ASSERT_TRUE(Messages.empty()) << Messages.front().Text.toStdString();
 
     const QString name = QString::fromStdString(c.Name());
-    const QImage picture = Mapoutput::CaptureMap();
+    const QImage picture = PlasmidForm->MapPicture();
     const QByteArray bytes = Saved(name);
     ASSERT_TRUE(Messages.empty()) << Messages.front().Text.toStdString();
     const QString goldenPicture = GoldenDir.filePath(name + QStringLiteral(".png"));

@@ -4,7 +4,7 @@
 #include "Aboutdia/Aboutdia.h"
 #include "Askdia/Askdia.h"
 #include "Drawform/Drawform.h"
-#include "Genedia/Genedia.h"
+#include "Mapview/MapView.h"
 #include "Paradia/Paradia.h"
 #include "Platform/Help.h"
 #include "ProgramFixture.h"
@@ -29,7 +29,7 @@ namespace {
 
 class MainWindowTest : public ProgramTest {
 protected:
-    // The document commands that EnableCommands and DisableCommands switch together.
+    // The document commands, switched together.
     static std::vector<bool> DocumentCommandStates()
     {
         TPlasmidForm* f = PlasmidForm;
@@ -62,7 +62,7 @@ TEST_F(MainWindowTest, LayoutAndCaptions)
     EXPECT_EQ(PlasmidForm->SpeedPanel->geometry(), QRect(0, 0, 562, 37));
     EXPECT_EQ(PlasmidForm->Image1->geometry(), QRect(0, 37, 562, 450));
     EXPECT_EQ(PlasmidForm->StatusPanel->geometry(), QRect(0, 487, 562, 33));
-    EXPECT_EQ(PlasmidForm->Image1->Bitmap().size(), QSize(562, 450));
+    EXPECT_EQ(PlasmidForm->Image1->Picture().size(), QSize(562, 450));
     EXPECT_FALSE(PlasmidForm->windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_EQ(PlasmidForm->minimumSize(), PlasmidForm->maximumSize()) << "the border is fixed";
 
@@ -90,8 +90,13 @@ TEST_F(MainWindowTest, CommandStatesFollowTheParameters)
     DefinePlasmid(QStringLiteral("pUC19"), 2686, false);
     EXPECT_EQ(DocumentCommandStates(), allOn) << "after OK";
 
-    ParaDialog->PlasmidLength->SetText(QStringLiteral("abc"));
-    ParaDialog->Button1Click();
+    // New, its question answered with OK, and a new plasmid of no valid length given up.
+    AnswerModal([](QDialog&) { AskDialog->OKBtnClick(); });
+    AnswerModal([](QDialog&) {
+        ParaDialog->PlasmidLength->SetText(QStringLiteral("abc"));
+        ParaDialog->Button1Click();
+    });
+    PlasmidForm->New1Click();
     EXPECT_EQ(DocumentCommandStates(), allOff) << "after Cancel with an invalid length";
     EXPECT_TRUE(AlwaysAvailableCommandsEnabled()) << "Print in the menu is never disabled";
 }
@@ -224,11 +229,11 @@ TEST_F(MainWindowTest, ExitAndCloseAskTheSameQuestionWhileAPlasmidIsDefined)
     EXPECT_EQ(TerminateRequests, 1);
 }
 
-TEST_F(MainWindowTest, ANewFontShowsOnlyFromTheNextRedraw)
+TEST_F(MainWindowTest, ANewFontRedrawsTheMapAtOnce)
 {
     DefinePlasmid(QStringLiteral("pUC19"), 2686, false);
-    const QString text = PlasmidForm->ParaLabel->text();
-    const QSize labelSize = PlasmidForm->ParaLabel->size();
+    const QString text = CentreLabelText();
+    const QSize centreSize = PlasmidForm->Image1->CentreBounds().size();
     AnswerModal([](QDialog& d) {
         auto& fonts = dynamic_cast<QFontDialog&>(d);
         QFont big(QStringLiteral("Arial"));
@@ -238,12 +243,10 @@ TEST_F(MainWindowTest, ANewFontShowsOnlyFromTheNextRedraw)
     });
     PlasmidForm->Fonts1Click();
     EXPECT_EQ(PlasmidForm->FontDialog1.Font.pixelSize(), 24);
-    EXPECT_EQ(PlasmidForm->ParaLabel->size(), labelSize) << "nothing changes until the next redraw";
-
-    GeneDialog->DrawGene();
-    EXPECT_EQ(PlasmidForm->ParaLabel->text(), text);
-    EXPECT_GT(PlasmidForm->ParaLabel->height(), labelSize.height());
-    EXPECT_EQ(PlasmidForm->ParaLabel->font().pixelSize(), 24);
+    EXPECT_EQ(PlasmidForm->Image1->MapFont().pixelSize(), 24);
+    EXPECT_EQ(CentreLabelText(), text);
+    EXPECT_GT(PlasmidForm->Image1->CentreBounds().height(), centreSize.height());
+    EXPECT_GT(PlasmidForm->Image1->CentreBounds().width(), centreSize.width());
 }
 
 TEST_F(MainWindowTest, TheFontsDialogOpensOnTheMapFontAndOkWithoutAChangeKeepsIt)

@@ -5,18 +5,13 @@
 #include "FullDisk.h"
 #include "Askdia/Askdia.h"
 #include "Drawform/Drawform.h"
-#include "Genedia/Genedia.h"
 #include "Mcsdia/Mcsdia.h"
 #include "Notedia/Notedia.h"
 #include "Paradia/Paradia.h"
 #include "Document/PlaCodec.h"
-#include "Plafile/Plafile.h"
+#include "Mapview/MapView.h"
 #include "ProgramFixture.h"
-#include "Sitedia/Sitedia.h"
-#include "Tmcs/Tmcs.h"
-#include "Trst/Trst.h"
 
-#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QTest>
@@ -26,6 +21,9 @@
 namespace {
 
 namespace Doc = DocumentBuilder;
+
+using Map::TLabelKind;
+using Platform::TPoint;
 
 int Int16At(const QByteArray& bytes, int offset)
 {
@@ -38,50 +36,16 @@ QString TextAt(const QByteArray& bytes, int offset)
     return QString::fromLatin1(bytes.mid(offset + 1, static_cast<std::uint8_t>(bytes[offset])));
 }
 
-// Everything of the document that a file keeps, as the program holds it.
-struct TSnapshot {
-    QString Name, Length, Author, Date;
-    bool Linear;
-    QStringList Notes, Sites, McsEntries, Genes;
-    QPoint McsPlace;
-    bool operator==(const TSnapshot&) const = default;
-};
-
-TSnapshot Snapshot()
-{
-    TSnapshot s{ParaDialog->PlasmidName->Text(), ParaDialog->PlasmidLength->Text(), NoteDialog->EdtAuthor->Text(),
-                NoteDialog->EdtDate->Text(), ParaDialog->IsLinear(), NoteDialog->EdtNotes->Lines(), {}, {}, {}, {}};
-    for (int i = 0; i < SiteDialog->LstSite->Count(); ++i) {
-        const auto* site = SiteDialog->LstSite->ObjectAs<TRstSite>(i);
-        s.Sites << QStringLiteral("%1 %2 %3").arg(site->GetSiteName()).arg(site->GetLocation()).arg(site->GetShowLocation());
-    }
-    for (int i = 0; i < MCSDialog->LstSite->Count(); ++i)
-        s.McsEntries << MCSDialog->LstSite->Text(i);
-    if (const auto* mcs = MCSDialog->Mcs()) {
-        s.McsEntries << QStringLiteral("%1..%2 %3").arg(mcs->StartPos()).arg(mcs->EndPos()).arg(mcs->ShowStartEnd());
-        s.McsPlace = mcs->pos();
-    }
-    for (int i = 0; i < GeneDialog->GeneCount(); ++i) {
-        const TGeneObj* g = GeneDialog->Gene(i);
-        s.Genes << QStringLiteral("%1 %2 %3 %4 %5 %6,%7 %8,%9")
-                       .arg(g->Caption())
-                       .arg(g->StartPos)
-                       .arg(g->EndPos)
-                       .arg(g->Style)
-                       .arg(g->Thickness)
-                       .arg(g->CircLeft)
-                       .arg(g->CircTop)
-                       .arg(g->LinLeft)
-                       .arg(g->LinTop);
-    }
-    return s;
-}
+// Everything of the document, as the program holds it.
+const Document::TDocumentData& Data() { return PlasmidForm->Document.Data(); }
 
 class MapFileTest : public ProgramTest {
 protected:
     QString File(const QString& name) const { return QDir(TestOutputDir()).filePath(name); }
 
-    // 2 sites, an MCS with 3 names, 1 gene and 2 notes lines, with dragged labels.
+    // 2 sites, an MCS with 3 names, 1 gene and 2 notes lines, with moved labels: the MCS box's
+    // corner at (30, 300) of the main window's client area, the gene's labels at (100, 120) on the
+    // circular map and at (300, 200) on the linear one.
     void BuildDocument(bool linear)
     {
         DefinePlasmid(QString::fromUtf8("pÜC-µ"), 2686, linear);
@@ -91,14 +55,11 @@ protected:
         Doc::AddGene(QStringLiteral("lacZ"), 146, 469, 1, 2);
         Doc::SetNotes(QString::fromUtf8("Zoë"), QStringLiteral("3.7.1996"),
                       {QStringLiteral("cloning vector"), QString::fromUtf8("price 5 €")});
-        TGeneObj* gene = GeneDialog->Gene(0);
-        gene->CircLeft = 100;
-        gene->CircTop = 120;
-        gene->LinLeft = 300;
-        gene->LinTop = 200;
-        MCSDialog->Mcs()->move(30, 300);
-        MCSDialog->Mcs()->UpdateAnchors();
-        GeneDialog->DrawGene();
+        Document::TGene gene = Data().Genes.at(0);
+        gene.CircLabel = {100, 120};
+        gene.LinLabel = {300, 200};
+        PlasmidForm->Document.SetGene(0, gene);
+        PlasmidForm->Document.MoveLabel({TLabelKind::lkMcs, 0}, {30, 300 - 37});
     }
 
     void Open(const QString& file)
@@ -111,10 +72,10 @@ protected:
 TEST_F(MapFileTest, TheFileHoldsTheDocumentInItsLayout)
 {
     BuildDocument(false);
-    // The first site's label where the user dragged it: Left 210, Top 180.
-    SiteDialog->LstSite->ObjectAs<TRstSite>(0)->move(210, 180);
+    // The first site's label where the user dragged it: Left 210, Top 180 in the client area.
+    PlasmidForm->Document.MoveLabel({TLabelKind::lkSite, 0}, {210, 180 - 37});
     const QString file = File(QStringLiteral("layout.pla"));
-    Plafile::WritePlaFile(file);
+    PlasmidForm->Document.Save(file);
     const QByteArray bytes = FileBytes(file);
 
     ASSERT_EQ(bytes.size(), 779 + 2 * 263 + 265 + 3 * 258 + 272 + 2 * 258);
@@ -154,19 +115,17 @@ TEST_F(MapFileTest, WritingAndReadingBackRestoresTheDocumentAndItsPicture)
     for (const bool linear : {false, true}) {
         PlasmidForm->ClearAll();
         BuildDocument(linear);
-        SiteDialog->ReCalcLines();
-        GeneDialog->DrawGene();
-        const TSnapshot before = Snapshot();
+        const Document::TDocumentData before = Data();
         const QImage picture = MapBitmap();
         const QString file = File(QStringLiteral("round-trip.pla"));
-        Plafile::WritePlaFile(file);
+        PlasmidForm->Document.Save(file);
 
         PlasmidForm->ClearAll();
-        ParaDialog->cbLinear->setChecked(!linear);
-        GeneDialog->ClearScreen();
+        // The other kind of map before the file comes in: the file's kind wins.
+        PlasmidForm->Document.SetPlasmid({QString(), QString(), !linear});
         Open(file);
         EXPECT_TRUE(Messages.empty());
-        EXPECT_EQ(Snapshot(), before) << (linear ? "linear" : "circular");
+        EXPECT_EQ(Data(), before) << (linear ? "linear" : "circular");
         EXPECT_TRUE(SameImage(MapBitmap(), picture, QStringLiteral("round-trip")));
         EXPECT_EQ(PlasmidForm->SaveDialog1.FileName, file);
         EXPECT_FALSE(ParaDialog->PlasmidLength->isEnabled());
@@ -177,22 +136,21 @@ TEST_F(MapFileTest, WritingAndReadingBackRestoresTheDocumentAndItsPicture)
 TEST_F(MapFileTest, SiteLabelsComeBackAtTheirDefaultPlaces)
 {
     BuildDocument(false);
-    auto* site = SiteDialog->LstSite->ObjectAs<TRstSite>(1);
-    const QPoint home = site->pos();
-    site->move(home + QPoint(40, 25));
+    const TPoint home = Data().Sites.at(1).LabelPos;
+    PlasmidForm->Document.MoveLabel({TLabelKind::lkSite, 1}, {home.x + 40, home.y + 25});
     const QString file = File(QStringLiteral("dragged.pla"));
-    Plafile::WritePlaFile(file);
+    PlasmidForm->Document.Save(file);
+    EXPECT_EQ(Int16At(FileBytes(file), 779 + 263 + 259), home.x + 40) << "the file keeps the dragged place";
     PlasmidForm->ClearAll();
     Open(file);
-    EXPECT_EQ(SiteDialog->LstSite->ObjectAs<TRstSite>(1)->pos(), home);
+    EXPECT_EQ(Data().Sites.at(1).LabelPos, home);
 }
 
 TEST_F(MapFileTest, OpeningAndSavingWithoutEditsGivesTheSameFile)
 {
     BuildDocument(false);
-    SiteDialog->ReCalcLines();
     const QString file = File(QStringLiteral("unchanged.pla"));
-    Plafile::WritePlaFile(file);
+    PlasmidForm->Document.Save(file);
     const QByteArray written = FileBytes(file);
 
     // As right after start-up: nothing defined and the notes as the program starts with them.
@@ -202,6 +160,28 @@ TEST_F(MapFileTest, OpeningAndSavingWithoutEditsGivesTheSameFile)
     PlasmidForm->Save1Click();
     EXPECT_TRUE(Messages.empty());
     EXPECT_EQ(FileBytes(file), written);
+}
+
+// The program names every MCS it makes "MCS", but a file may name its MCS otherwise; the box shows
+// that name and Save keeps it, so the file is saved back as it was.
+TEST_F(MapFileTest, AnMcsCaptionOtherThanMcsIsShownAndSavedBack)
+{
+    Document::TPlaDocument record;
+    record.Name = QStringLiteral("pLinker");
+    record.Length = 3000;
+    record.Mcs = Document::TPlaMcs{QStringLiteral("Polylinker"), true, 100, 180, 40, 250, {QStringLiteral("EcoRI")}};
+    const QString file = File(QStringLiteral("polylinker.pla"));
+    const QByteArray bytes = Document::EncodePla(record);
+    WriteFileBytes(file, bytes);
+
+    Open(file);
+    ASSERT_TRUE(Messages.empty());
+    ASSERT_TRUE(Data().Mcs);
+    EXPECT_EQ(Data().Mcs->Caption, QStringLiteral("Polylinker"));
+    PlasmidForm->Save1Click();
+    EXPECT_TRUE(Messages.empty());
+    EXPECT_EQ(TextAt(FileBytes(file), 779), QStringLiteral("Polylinker"));
+    EXPECT_TRUE(FileBytes(file) == bytes) << "the file changed";
 }
 
 TEST_F(MapFileTest, EveryMapOfARowOfOpensIsSavedBackAsItWas)
@@ -223,16 +203,18 @@ TEST_F(MapFileTest, EveryMapOfARowOfOpensIsSavedBackAsItWas)
         PlasmidForm->ClearAll();
         if (map.Name == QStringLiteral("busy")) {
             BuildDocument(true);
-            SiteDialog->ReCalcLines(); // site labels come back at their default places
         } else {
             DefinePlasmid(map.Name, 3000, false);
             Doc::AddGene(QStringLiteral("gene"), 2500, 3000, 4, 2);
-            if (!map.Notes.isEmpty())
+            if (!map.Notes.isEmpty()) {
+                NoteDialog->show();
                 NoteDialog->EdtNotes->InsertLines(0, map.Notes);
-            ASSERT_EQ(NoteDialog->EdtNotes->Lines(), map.Notes);
+                NoteDialog->Button3Click();
+            }
+            ASSERT_EQ(Data().Notes.Lines, map.Notes);
         }
         const QString file = File(map.Name + QStringLiteral(".pla"));
-        Plafile::WritePlaFile(file);
+        PlasmidForm->Document.Save(file);
         written[map.Name] = FileBytes(file);
         ASSERT_EQ(written[map.Name].size(), map.Size) << map.Name.toStdString();
     }
@@ -245,7 +227,7 @@ TEST_F(MapFileTest, EveryMapOfARowOfOpensIsSavedBackAsItWas)
     for (const char* name : row) {
         SCOPED_TRACE(name);
         const QString file = File(QLatin1String(name) + QStringLiteral(".pla"));
-        if (ParaDialog->RetLength() > 0)
+        if (PlasmidForm->PlasmidDefined())
             AnswerModal([](QDialog&) { AskDialog->OKBtnClick(); });
         Open(file);
         PlasmidForm->Save1Click();
@@ -256,29 +238,39 @@ TEST_F(MapFileTest, EveryMapOfARowOfOpensIsSavedBackAsItWas)
     }
 }
 
-TEST_F(MapFileTest, NotesAlreadyThereStayAfterTheLinesRead)
+// Opening a file is a whole new document, also when no plasmid was defined: what was left in the
+// document does not mix into the file's map, which Save would then write back changed.
+TEST_F(MapFileTest, NotesLeftWithoutAPlasmidGiveWayToTheFilesNotes)
 {
     BuildDocument(false);
     const QString file = File(QStringLiteral("notes.pla"));
-    Plafile::WritePlaFile(file);
+    PlasmidForm->Document.Save(file);
     PlasmidForm->ClearAll();
-    NoteDialog->EdtNotes->setPlainText(QStringLiteral("kept line"));
+    Doc::SetNotes(QString(), QString(), {QStringLiteral("left line")});
     Open(file);
-    EXPECT_EQ(NoteDialog->EdtNotes->Lines(),
-              QStringList({QStringLiteral("cloning vector"), QString::fromUtf8("price 5 €"), QStringLiteral("kept line")}));
+    const QStringList fileLines{QStringLiteral("cloning vector"), QString::fromUtf8("price 5 €")};
+    EXPECT_EQ(Data().Notes.Lines, fileLines);
+    EXPECT_EQ(NoteDialog->EdtNotes->Lines(), fileLines) << "the notes dialog shows the file's notes";
 }
 
 TEST_F(MapFileTest, TheFilesMcsTakesThePlaceOfOneLeftInTheDocument)
 {
     BuildDocument(false);
     const QString file = File(QStringLiteral("mcs.pla"));
-    Plafile::WritePlaFile(file);
-    // An MCS left behind by a plasmid whose length was emptied: Open then asks nothing and clears nothing.
-    ParaDialog->PlasmidLength->SetText(QString());
+    PlasmidForm->Document.Save(file);
+    const Document::TMcs written = *Data().Mcs;
+    // An MCS of four names left behind by a plasmid whose length was emptied: Open then asks nothing.
+    Doc::AddMcs(396, 454, {QStringLiteral("BamHI")});
+    ASSERT_EQ(Data().Mcs->Names.size(), 4);
+    PlasmidForm->Document.SetPlasmid({QStringLiteral("pLeft"), QString(), false});
     Open(file);
+    EXPECT_EQ(Data().Mcs, written);
     EXPECT_EQ(MCSDialog->LstSite->Count(), 4);
     EXPECT_EQ(MCSDialog->LstSite->Text(0), QStringLiteral("MCS"));
-    EXPECT_EQ(PlasmidForm->Client->findChildren<TMcsSite*>().size(), 1);
+    int boxes = 0;
+    for (const Map::TPlacedLabel& label : PlasmidForm->Image1->Labels())
+        boxes += label.Ref.Kind == TLabelKind::lkMcs ? 1 : 0;
+    EXPECT_EQ(boxes, 1);
 }
 
 TEST_F(MapFileTest, ManyNotesLinesComeBackInOrder)
@@ -289,10 +281,10 @@ TEST_F(MapFileTest, ManyNotesLinesComeBackInOrder)
         lines << QStringLiteral("line %1").arg(i);
     Doc::SetNotes(QString(), QString(), lines);
     const QString file = File(QStringLiteral("notes-many.pla"));
-    Plafile::WritePlaFile(file);
+    PlasmidForm->Document.Save(file);
     PlasmidForm->ClearAll();
     Open(file);
-    EXPECT_EQ(NoteDialog->EdtNotes->Lines(), lines);
+    EXPECT_EQ(Data().Notes.Lines, lines);
 }
 
 TEST_F(MapFileTest, ALongFileNameIsNotCut)
@@ -312,7 +304,7 @@ TEST_F(MapFileTest, ASaveOnAFullDiskIsReportedAndLeavesTheOldFile)
         GTEST_SKIP() << disk.Problem().toStdString();
     BuildDocument(false);
     const QString file = disk.Path(QStringLiteral("precious.pla"));
-    Plafile::WritePlaFile(file);
+    PlasmidForm->Document.Save(file);
     const QByteArray old = FileBytes(file);
     ASSERT_TRUE(disk.Fill());
     PlasmidForm->SaveDialog1.FileName = file;
@@ -342,7 +334,7 @@ TEST_F(MapFileTest, DamagedFilesAreRefusedWhole)
 {
     BuildDocument(false);
     const QString good = File(QStringLiteral("good.pla"));
-    Plafile::WritePlaFile(good);
+    PlasmidForm->Document.Save(good);
     const QByteArray valid = FileBytes(good);
 
     auto withInt16 = [&valid](int offset, int value) {
@@ -382,10 +374,10 @@ TEST_F(MapFileTest, DamagedFilesAreRefusedWhole)
         ParaDialog->PlasmidLength->setEnabled(true);
         const QString file = File(QStringLiteral("damaged.pla"));
         WriteFileBytes(file, c.bytes);
-        const TSnapshot before = Snapshot();
+        const Document::TDocumentData before = Data();
         Open(file);
         EXPECT_EQ(MessageTexts(), std::vector<QString>{c.message}) << c.name;
-        EXPECT_EQ(Snapshot(), before) << c.name << ": nothing of the file enters the document";
+        EXPECT_EQ(Data(), before) << c.name << ": nothing of the file enters the document";
         EXPECT_TRUE(ParaDialog->PlasmidLength->isEnabled()) << c.name;
         EXPECT_NE(PlasmidForm->SaveDialog1.FileName, file) << c.name;
     }
@@ -423,14 +415,14 @@ TEST_F(MapFileTest, FilesThatCannotBeReadLeaveTheOpenPlasmid)
     };
     BuildDocument(false);
     PlasmidForm->SaveDialog1.FileName = File(QStringLiteral("open.pla"));
-    const TSnapshot before = Snapshot();
+    const Document::TDocumentData before = Data();
     const QImage picture = MapBitmap();
     for (const auto& [file, message] : cases) {
         Messages.clear();
         AnswerModal([](QDialog&) { AskDialog->OKBtnClick(); }); // "Delete old plasmid?"
         Open(file);
         EXPECT_EQ(MessageTexts(), std::vector<QString>{message}) << file.toStdString();
-        EXPECT_EQ(Snapshot(), before) << file.toStdString();
+        EXPECT_EQ(Data(), before) << file.toStdString();
         EXPECT_TRUE(SameImage(MapBitmap(), picture)) << file.toStdString();
         EXPECT_EQ(PlasmidForm->SaveDialog1.FileName, File(QStringLiteral("open.pla")));
     }
@@ -440,7 +432,7 @@ TEST_F(MapFileTest, AFileCutShortSaysSo)
 {
     BuildDocument(false);
     const QString file = File(QStringLiteral("short.pla"));
-    Plafile::WritePlaFile(file);
+    PlasmidForm->Document.Save(file);
     WriteFileBytes(file, FileBytes(file).left(900));
     PlasmidForm->ClearAll();
     Open(file);

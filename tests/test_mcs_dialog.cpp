@@ -3,32 +3,34 @@
 // Whatever the dialog does to the map must leave the picture as a full redraw would draw it.
 
 #include "ControlPlaces.h"
+#include "DocumentBuilder.h"
 #include "Drawform/Drawform.h"
-#include "Genedia/Genedia.h"
-#include "Mapdraw/Mapdraw.h"
+#include "Map/LabelLayout.h"
+#include "Map/Labels.h"
+#include "Map/MapPainter.h"
+#include "Mapview/MapView.h"
 #include "Mcsdia/Mcsdia.h"
-#include "Paradia/Paradia.h"
 #include "Platform/Help.h"
 #include "Platform/Numbers.h"
+#include "Platform/RasterCanvas.h"
 #include "ProgramFixture.h"
-#include "Tmcs/Tmcs.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
-#include <QMouseEvent>
-#include <QPointer>
 #include <QTest>
 
 namespace {
 
-using Mapdraw::TFeaturePoint;
+using Map::TLabelKind;
 using Platform::TPoint;
 
 const QString AllValues = QStringLiteral("Must supply all values");
 const QString IntegersOnly = QStringLiteral("Must supply integer values only!");
 const QString NoNegatives = QStringLiteral("No negative values allowed");
 const QString BeyondLength = QStringLiteral("Start or End exceeds plasmidlength");
+
+// The points of the MCS figure, in their order.
+enum TFigurePoint : std::size_t { StartBase, StartOuter, EndBase, EndOuter, LabelCentre, MidOuter };
 
 class McsDialogTest : public ProgramTest {
 protected:
@@ -90,64 +92,69 @@ protected:
         return entries;
     }
 
-    static TMcsSite* Mcs() { return MCSDialog->Mcs(); }
+    static const Document::TDocumentData& Data() { return PlasmidForm->Document.Data(); }
+    static const std::optional<Document::TMcs>& Mcs() { return Data().Mcs; }
+
+    // How many MCS boxes the map view draws.
+    static int Boxes()
+    {
+        int boxes = 0;
+        for (const Map::TPlacedLabel& label : PlasmidForm->Image1->Labels())
+            boxes += label.Ref.Kind == TLabelKind::lkMcs ? 1 : 0;
+        return boxes;
+    }
+    // The MCS box as the map view draws it, in picture coordinates.
+    static QRect Box()
+    {
+        for (const Map::TPlacedLabel& label : PlasmidForm->Image1->Labels())
+            if (label.Ref.Kind == TLabelKind::lkMcs)
+                return label.Bounds;
+        ADD_FAILURE() << "no MCS box on the map";
+        return {};
+    }
+    // The figure that joins the box to the backbone where the view draws the box.
+    static Map::TFigurePoints Figure() { return Map::LeaderFigure(Data(), {TLabelKind::lkMcs, 0}, Box()).value(); }
+    static QString Title() { return Map::McsTitle(*Mcs()); }
+    static QString NamesShown() { return Mcs()->Names.join(u'\n'); }
 
     // Drags the MCS box by its frame, in a few moves.
     static void DragBox(QPoint offset)
     {
-        TMcsSite* box = Mcs();
-        const QPoint grip(3, 3);
-        const QPoint globalStart = box->mapToGlobal(grip);
-        QTest::mousePress(box, Qt::LeftButton, Qt::NoModifier, grip);
-        for (int step = 1; step <= 3; ++step) {
-            const QPoint global = globalStart + offset * step / 3;
-            QMouseEvent move(QEvent::MouseMove, box->mapFromGlobal(global), global, Qt::NoButton, Qt::LeftButton,
-                             Qt::NoModifier);
-            QApplication::sendEvent(box, &move);
-        }
-        QTest::mouseRelease(box, Qt::LeftButton, Qt::NoModifier, grip);
+        const QPoint grip = Box().topLeft() + QPoint(3, 3);
+        QTest::mousePress(PlasmidForm->Image1, Qt::LeftButton, Qt::NoModifier, grip);
+        for (int step = 1; step <= 3; ++step)
+            QTest::mouseMove(PlasmidForm->Image1, grip + offset * step / 3);
+        QTest::mouseRelease(PlasmidForm->Image1, Qt::LeftButton, Qt::NoModifier, grip + offset);
     }
-
-    static QString NamesShown() { return Mcs()->NamesLabel()->text(); }
 
     // Two genes under the MCS's usual places, one arrow and one box.
     static void AddGenes()
     {
-        const struct {
-            const char* name;
-            std::int16_t start, end, style;
-        } genes[] = {{"lacZ", 30, 160, 0}, {"bla", 260, 380, 4}};
-        for (const auto& g : genes) {
-            auto* gene = new TGeneObj(PlasmidForm->Client);
-            gene->SetCaption(QString::fromLatin1(g.name));
-            gene->StartPos = g.start;
-            gene->EndPos = g.end;
-            gene->Style = g.style;
-            gene->Thickness = 1;
-            gene->CircLeft = gene->LinLeft = 250;
-            gene->CircTop = gene->LinTop = 150;
-            GeneDialog->GeneBox->AddObject(gene->Caption(), gene);
-            GeneDialog->LoCalcGene(gene);
-        }
-        GeneDialog->DrawGene();
+        DocumentBuilder::AddGene(QStringLiteral("lacZ"), 30, 160, 0, 1);
+        DocumentBuilder::AddGene(QStringLiteral("bla"), 260, 380, 4, 1);
+    }
+
+    // The picture of the document as a full redraw paints it.
+    static QImage FreshPicture(const Document::TDocumentData& document)
+    {
+        QImage picture(Map::PictureWidth, Map::PictureHeight, QImage::Format_RGB32);
+        picture.fill(Qt::white);
+        Platform::TRasterCanvas canvas(picture);
+        Map::PaintPicture(canvas, document, PlasmidForm->Image1->MapFont());
+        return picture;
     }
 
     // The picture as the dialog left it must be what a full redraw of the same document draws.
     static void ExpectAsRedrawn(const QString& step)
     {
-        const QImage incremental = MapBitmap();
-        GeneDialog->DrawGene();
-        EXPECT_TRUE(SameImage(incremental, MapBitmap(), QStringLiteral("mcs-") + step)) << step.toStdString();
+        EXPECT_TRUE(SameImage(MapBitmap(), FreshPicture(Data()), QStringLiteral("mcs-") + step)) << step.toStdString();
     }
 
     static QImage PictureWithoutMcs()
     {
-        const QImage withMcs = MapBitmap();
-        Mcs()->DrawLine(Mapdraw::MapCanvas(), Map::TLineMode::lmErase);
-        const QImage without = MapBitmap();
-        Mcs()->DrawLine(Mapdraw::MapCanvas(), Map::TLineMode::lmDraw);
-        EXPECT_EQ(MapBitmap(), withMcs);
-        return without;
+        Document::TDocumentData withoutMcs = Data();
+        withoutMcs.Mcs.reset();
+        return FreshPicture(withoutMcs);
     }
 };
 
@@ -213,15 +220,13 @@ TEST_F(McsDialogTest, EnterCreatesTheMcsWithItsFirstName)
     const QImage backbone = MapBitmap();
     WithDialog([] { CreateMcs(QStringLiteral("EcoRI"), 10, 100); });
     ASSERT_EQ(Entries(), (QStringList{"MCS", "EcoRI"}));
-    TMcsSite* mcs = Mcs();
-    ASSERT_NE(mcs, nullptr);
-    EXPECT_EQ(mcs->StartPos(), 10);
-    EXPECT_EQ(mcs->EndPos(), 100);
-    EXPECT_FALSE(mcs->ShowStartEnd());
-    EXPECT_EQ(mcs->title(), QStringLiteral("MCS"));
+    ASSERT_TRUE(Mcs());
+    EXPECT_EQ(Mcs()->Start, 10);
+    EXPECT_EQ(Mcs()->End, 100);
+    EXPECT_FALSE(Mcs()->ShowStartEnd);
+    EXPECT_EQ(Title(), QStringLiteral("MCS"));
     EXPECT_EQ(NamesShown(), QStringLiteral("EcoRI"));
-    EXPECT_TRUE(mcs->isVisible());
-    EXPECT_EQ(mcs->parentWidget(), PlasmidForm->Client);
+    EXPECT_EQ(Boxes(), 1);
     EXPECT_TRUE(Messages.empty());
     EXPECT_EQ(MCSDialog->EdtName->Text(), QStringLiteral("EcoRI")) << "the name field keeps its text";
     EXPECT_FALSE(SameImage(MapBitmap(), backbone, QStringLiteral("mcs-created-unchanged"))) << "a figure was drawn";
@@ -281,11 +286,11 @@ TEST_F(McsDialogTest, EdtCheckLetsTheseEndsThrough)
             Enter(MCSDialog->EdtEnd);
         });
         EXPECT_TRUE(Messages.empty()) << start << " / " << end;
-        ASSERT_NE(Mcs(), nullptr) << start << " / " << end;
-        EXPECT_EQ(Mcs()->StartPos(), *Platform::ReadIntField(QString::fromLatin1(start)));
-        EXPECT_EQ(Mcs()->EndPos(), *Platform::ReadIntField(QString::fromLatin1(end)));
+        ASSERT_TRUE(Mcs()) << start << " / " << end;
+        EXPECT_EQ(Mcs()->Start, *Platform::ReadIntField(QString::fromLatin1(start)));
+        EXPECT_EQ(Mcs()->End, *Platform::ReadIntField(QString::fromLatin1(end)));
         ExpectAsRedrawn(QStringLiteral("accepted"));
-        MCSDialog->DeleteAll();
+        PlasmidForm->Document.SetMcs(std::nullopt);
     }
 }
 
@@ -347,7 +352,8 @@ TEST_F(McsDialogTest, NamesAreAppendedAndRenamedInTheirEntries)
     });
 }
 
-TEST_F(McsDialogTest, ANameConfirmedOnTheMcsEntryRenamesItAndMovesTheMcs)
+// The entry "MCS" stands for the MCS itself: a name typed on it names no site and is dropped.
+TEST_F(McsDialogTest, ANameConfirmedOnTheMcsEntryOnlyMovesTheMcs)
 {
     DefinePlasmid(QStringLiteral("pTest"), 400, false);
     WithDialog([] {
@@ -357,10 +363,10 @@ TEST_F(McsDialogTest, ANameConfirmedOnTheMcsEntryRenamesItAndMovesTheMcs)
         MCSDialog->EdtStart->SetText(QStringLiteral("20"));
         Enter(MCSDialog->EdtName);
     });
-    EXPECT_EQ(Entries(), (QStringList{"KpnI", "EcoRI"}));
-    EXPECT_EQ(Mcs(), MCSDialog->LstSite->ObjectAs<TMcsSite>(0)) << "the entry keeps the MCS";
+    EXPECT_EQ(Entries(), (QStringList{"MCS", "EcoRI"}));
+    EXPECT_EQ(Mcs()->Caption, QStringLiteral("MCS"));
     EXPECT_EQ(NamesShown(), QStringLiteral("EcoRI"));
-    EXPECT_EQ(Mcs()->StartPos(), 20);
+    EXPECT_EQ(Mcs()->Start, 20);
     EXPECT_TRUE(MCSDialog->EdtName->Text().isEmpty());
     ExpectAsRedrawn(QStringLiteral("mcs-entry-renamed"));
 }
@@ -371,7 +377,10 @@ TEST_F(McsDialogTest, ClickingTheMcsEntryLoadsItsEndsAndFlag)
     WithDialog([] {
         CreateMcs(QStringLiteral("EcoRI"), 10, 100);
         // The flag as a map file can bring it, with the check box not yet following.
-        Mcs()->SetShowStartEnd(true);
+        Document::TMcs shown = *Mcs();
+        shown.ShowStartEnd = true;
+        PlasmidForm->Document.SetMcs(shown);
+        ASSERT_FALSE(MCSDialog->ChkShow->isChecked());
         Fill(QStringLiteral("typed"), QStringLiteral("1"), QStringLiteral("2"));
 
         ClickEntry(0);
@@ -381,7 +390,8 @@ TEST_F(McsDialogTest, ClickingTheMcsEntryLoadsItsEndsAndFlag)
         EXPECT_EQ(MCSDialog->EdtEnd->Text(), QStringLiteral("100"));
         EXPECT_EQ(MCSDialog->focusWidget(), MCSDialog->EdtStart);
         EXPECT_TRUE(MCSDialog->ChkShow->isChecked());
-        EXPECT_EQ(Mcs()->title(), QStringLiteral("MCS S:10 E:100")) << "the check box's handler ran";
+        EXPECT_TRUE(Mcs()->ShowStartEnd);
+        EXPECT_EQ(Title(), QStringLiteral("MCS S:10 E:100"));
         ExpectAsRedrawn(QStringLiteral("mcs-entry-clicked"));
     });
 }
@@ -393,15 +403,14 @@ TEST_F(McsDialogTest, TheMcsEntryMovesTheMcsAndTheBoxStays)
         WithDialog([this] {
             CreateMcs(QStringLiteral("EcoRI"), 10, 100);
             AppendNames({"BamHI"});
-            const QRect box = Mcs()->geometry();
+            const QRect box = Box();
             MoveMcs(200, 300);
-            EXPECT_EQ(Mcs()->StartPos(), 200);
-            EXPECT_EQ(Mcs()->EndPos(), 300);
-            EXPECT_EQ(Mcs()->geometry(), box);
-            EXPECT_EQ(Mcs()->GetPoint(TFeaturePoint::fpLabelPos), (TPoint{box.x(), box.y() - 37}));
-            const TPoint mid = Mcs()->GetPoint(TFeaturePoint::fpMidOuter);
+            EXPECT_EQ(Mcs()->Start, 200);
+            EXPECT_EQ(Mcs()->End, 300);
+            EXPECT_EQ(Box(), box);
+            EXPECT_EQ(Mcs()->BoxPos, (TPoint{box.x(), box.y()}));
             // The middle, 250 of 400, at radius 160 or 10 pixels above the line.
-            EXPECT_EQ(mid, ParaDialog->IsLinear() ? (TPoint{332, 290}) : (TPoint{164, 335}));
+            EXPECT_EQ(Figure()[MidOuter], PlasmidForm->Document.Linear() ? (TPoint{332, 290}) : (TPoint{164, 335}));
             ExpectAsRedrawn(QStringLiteral("moved"));
             MoveMcs(380, 30);
             ExpectAsRedrawn(QStringLiteral("moved-through-0"));
@@ -419,8 +428,8 @@ TEST_F(McsDialogTest, MovingWithAnEndMissingIsRefusedAndChangesNothing)
         AppendNames({"BamHI"});
         ClickEntry(0);
         const QImage picture = MapBitmap();
-        const QRect box = Mcs()->geometry();
-        const TPoint mid = Mcs()->GetPoint(TFeaturePoint::fpMidOuter);
+        const QRect box = Box();
+        const TPoint mid = Figure()[MidOuter];
 
         for (Platform::TEdit* emptied : {MCSDialog->EdtStart, MCSDialog->EdtEnd}) {
             Messages.clear();
@@ -430,10 +439,10 @@ TEST_F(McsDialogTest, MovingWithAnEndMissingIsRefusedAndChangesNothing)
             MCSDialog->LstSite->SetSelected(0, false);
             Enter(MCSDialog->EdtStart);
             EXPECT_EQ(MessageTexts(), std::vector<QString>{AllValues});
-            EXPECT_EQ(Mcs()->StartPos(), 10);
-            EXPECT_EQ(Mcs()->EndPos(), 100);
-            EXPECT_EQ(Mcs()->geometry(), box);
-            EXPECT_EQ(Mcs()->GetPoint(TFeaturePoint::fpMidOuter), mid);
+            EXPECT_EQ(Mcs()->Start, 10);
+            EXPECT_EQ(Mcs()->End, 100);
+            EXPECT_EQ(Box(), box);
+            EXPECT_EQ(Figure()[MidOuter], mid);
             EXPECT_TRUE(MCSDialog->LstSite->Selected(0)) << "the entry MCS is selected again";
             EXPECT_TRUE(SameImage(MapBitmap(), picture, QStringLiteral("mcs-move-end-missing")));
         }
@@ -446,7 +455,7 @@ TEST_F(McsDialogTest, MovingWithAnEndMissingIsRefusedAndChangesNothing)
         MCSDialog->EdtStart->SetText(QStringLiteral("70000"));
         Enter(MCSDialog->EdtEnd);
         EXPECT_EQ(MessageTexts(), (std::vector<QString>{NoNegatives, BeyondLength, IntegersOnly}));
-        EXPECT_EQ(Mcs()->StartPos(), 10);
+        EXPECT_EQ(Mcs()->Start, 10);
         EXPECT_TRUE(SameImage(MapBitmap(), picture, QStringLiteral("mcs-move-refused")));
 
         // Names of an existing MCS are not checked against the ends.
@@ -464,31 +473,30 @@ TEST_F(McsDialogTest, ShowStartEndSwitchesTheCaptionAndResizesTheBox)
     DefinePlasmid(QStringLiteral("pTest"), 400, false);
     WithDialog([] {
         CreateMcs(QStringLiteral("Eco"), 10, 100);
-        TMcsSite* mcs = Mcs();
-        EXPECT_EQ(mcs->width(), 50);
+        EXPECT_EQ(Box().width(), 50);
 
         QTest::mouseClick(MCSDialog->ChkShow, Qt::LeftButton);
         ASSERT_TRUE(MCSDialog->ChkShow->isChecked());
-        EXPECT_TRUE(mcs->ShowStartEnd());
-        EXPECT_EQ(mcs->title(), QStringLiteral("MCS S:10 E:100"));
-        EXPECT_EQ(mcs->McsCaption(), QStringLiteral("MCS S:10 E:100"));
-        EXPECT_EQ(mcs->width(), 116) << "the caption estimate for a narrow names label";
+        EXPECT_TRUE(Mcs()->ShowStartEnd);
+        EXPECT_EQ(Title(), QStringLiteral("MCS S:10 E:100"));
+        EXPECT_EQ(Box().width(), 9 * 14 - 10) << "the caption estimate for narrow names";
         ExpectAsRedrawn(QStringLiteral("shown"));
 
         // A state set by code runs the handler too.
         MCSDialog->ChkShow->setChecked(false);
-        EXPECT_FALSE(mcs->ShowStartEnd());
-        EXPECT_EQ(mcs->title(), QStringLiteral("MCS"));
-        EXPECT_EQ(mcs->McsCaption(), QStringLiteral("MCS"));
-        EXPECT_EQ(mcs->width(), 50);
+        EXPECT_FALSE(Mcs()->ShowStartEnd);
+        EXPECT_EQ(Title(), QStringLiteral("MCS"));
+        EXPECT_EQ(Box().width(), 50);
         ExpectAsRedrawn(QStringLiteral("hidden"));
 
-        // While shown, moving the MCS rewrites the caption but leaves the box's size alone.
+        // While shown, moving the MCS rewrites the caption, and the box takes the longer one's width.
         MCSDialog->ChkShow->setChecked(true);
         MoveMcs(200, 399);
-        EXPECT_EQ(mcs->title(), QStringLiteral("MCS S:200 E:399"));
-        EXPECT_EQ(mcs->width(), 116);
+        EXPECT_EQ(Title(), QStringLiteral("MCS S:200 E:399"));
+        EXPECT_EQ(Box().width(), 9 * 15 - 10);
         ExpectAsRedrawn(QStringLiteral("shown-moved"));
+        // The name of the MCS stays: the start and end are added to it as the box is drawn.
+        EXPECT_EQ(Mcs()->Caption, QStringLiteral("MCS"));
     });
 }
 
@@ -516,11 +524,11 @@ TEST_F(McsDialogTest, DeleteRemovesNamesAndTheLastNameTakesTheMcs)
         EXPECT_EQ(Entries(), (QStringList{"MCS", "SalI"}));
         ExpectAsRedrawn(QStringLiteral("deleted-several"));
 
-        QPointer<TMcsSite> box = Mcs();
         ClickEntry(1);
         MCSDialog->BtnDeleteClick();
         EXPECT_EQ(MCSDialog->LstSite->Count(), 0) << "the last name takes the MCS with it";
-        EXPECT_TRUE(box.isNull());
+        EXPECT_FALSE(Mcs());
+        EXPECT_EQ(Boxes(), 0);
         EXPECT_TRUE(SameImage(MapBitmap(), withoutMcs, QStringLiteral("mcs-last-name")));
         ExpectAsRedrawn(QStringLiteral("deleted-last"));
 
@@ -539,12 +547,12 @@ TEST_F(McsDialogTest, DeleteOnTheMcsEntryRemovesTheWholeMcs)
             CreateMcs(QStringLiteral("EcoRI"), 10, 100);
             AppendNames({"BamHI", "PstI"});
             const QImage withoutMcs = PictureWithoutMcs();
-            QPointer<TMcsSite> box = Mcs();
             ClickEntry(0);
             ClickEntry(2, Qt::ControlModifier);
             QTest::mouseClick(MCSDialog->BtnDelete, Qt::LeftButton);
             EXPECT_EQ(MCSDialog->LstSite->Count(), 0);
-            EXPECT_TRUE(box.isNull());
+            EXPECT_FALSE(Mcs());
+            EXPECT_EQ(Boxes(), 0);
             EXPECT_TRUE(SameImage(MapBitmap(), withoutMcs, QStringLiteral("mcs-deleted-whole")));
             ExpectAsRedrawn(QStringLiteral("deleted-whole"));
         });
@@ -574,7 +582,9 @@ TEST_F(McsDialogTest, EverySequenceOfOperationsLeavesWhatARedrawDraws)
             MoveMcs(360, 40);
             ExpectAsRedrawn(kind + QStringLiteral("seq-through-0"));
 
+            const QRect box = Box();
             DragBox(QPoint(-25, 15));
+            EXPECT_EQ(Box(), box.translated(-25, 15));
             ExpectAsRedrawn(kind + QStringLiteral("seq-dragged"));
 
             MCSDialog->ChkShow->setChecked(false);
@@ -602,13 +612,10 @@ TEST_F(McsDialogTest, UndoAllRestoresTheMcsAsTheDialogFoundIt)
         AppendNames({"BamHI", "HindIII"});
         QTest::mouseClick(MCSDialog->BtnOk, Qt::LeftButton);
     });
-    TMcsSite* original = Mcs();
-    // Put where a map file could have put it; the redraw draws the figure for that place.
-    original->move(40, 300);
-    original->UpdateAnchors();
-    GeneDialog->DrawGene();
+    // Put where a map file could have put it.
+    PlasmidForm->Document.MoveLabel({TLabelKind::lkMcs, 0}, {40, 263});
     const QImage before = MapBitmap();
-    const QRect place = original->geometry();
+    const QRect place = Box();
 
     WithDialog([] {
         AppendNames({"XbaI"});
@@ -623,20 +630,19 @@ TEST_F(McsDialogTest, UndoAllRestoresTheMcsAsTheDialogFoundIt)
         EXPECT_FALSE(MCSDialog->isVisible()) << "Undo All closes the dialog";
     });
 
-    TMcsSite* restored = Mcs();
-    ASSERT_NE(restored, nullptr);
+    ASSERT_TRUE(Mcs());
     EXPECT_EQ(Entries(), (QStringList{"MCS", "EcoRI", "BamHI", "HindIII"}));
     EXPECT_EQ(NamesShown(), QStringLiteral("EcoRI\nBamHI\nHindIII"));
-    EXPECT_EQ(restored->StartPos(), 10);
-    EXPECT_EQ(restored->EndPos(), 100);
-    EXPECT_TRUE(restored->ShowStartEnd());
-    EXPECT_EQ(restored->title(), QStringLiteral("MCS S:10 E:100"));
-    EXPECT_EQ(restored->geometry(), place);
-    EXPECT_EQ(restored->GetPoint(TFeaturePoint::fpLabelPos), (TPoint{40, 263}));
+    EXPECT_EQ(Mcs()->Start, 10);
+    EXPECT_EQ(Mcs()->End, 100);
+    EXPECT_TRUE(Mcs()->ShowStartEnd);
+    EXPECT_EQ(Title(), QStringLiteral("MCS S:10 E:100"));
+    EXPECT_EQ(Box(), place);
+    EXPECT_EQ(Mcs()->BoxPos, (TPoint{40, 263}));
     EXPECT_EQ(MCSDialog->EdtStart->Text(), QStringLiteral("10"));
     EXPECT_EQ(MCSDialog->EdtEnd->Text(), QStringLiteral("100"));
     EXPECT_TRUE(MCSDialog->ChkShow->isChecked());
-    EXPECT_EQ(MCSDialog->LstSite->Tag, 0) << "Undo All leaves the current entry";
+    EXPECT_EQ(MCSDialog->LstSite->Tag, -1) << "the list was filled anew: no entry is current";
     EXPECT_TRUE(SameImage(MapBitmap(), before, QStringLiteral("mcs-undo-all")));
     ExpectAsRedrawn(QStringLiteral("undo-all"));
 
@@ -649,7 +655,7 @@ TEST_F(McsDialogTest, UndoAllRestoresTheMcsAsTheDialogFoundIt)
         MCSDialog->BtnCancelClick();
     });
     EXPECT_EQ(Entries(), (QStringList{"MCS", "EcoRI", "BamHI", "HindIII"}));
-    EXPECT_EQ(Mcs()->geometry(), place);
+    EXPECT_EQ(Box(), place);
     EXPECT_TRUE(SameImage(MapBitmap(), before, QStringLiteral("mcs-undo-delete")));
 }
 
@@ -736,18 +742,17 @@ TEST_F(McsDialogTest, TheMiddleAndTheDefaultPlaceOfTheBox)
         DefinePlasmid(QStringLiteral("pTest"), 400, linear);
         for (const TCase& c : cases) {
             SCOPED_TRACE(testing::Message() << c.start << "-" << c.end << (linear ? " linear" : " circular"));
-            TMcsSite box(PlasmidForm->Client);
-            box.SetStartPos(c.start);
-            box.SetEndPos(c.end);
-            MCSDialog->McsPoints(&box);
-            EXPECT_EQ(box.GetPoint(TFeaturePoint::fpLabelPos), c.box);
-            EXPECT_EQ(box.GetPoint(TFeaturePoint::fpLabelCentre), c.box);
+            CreateMcs(QStringLiteral("EcoRI"), c.start, c.end);
+            ASSERT_TRUE(Mcs());
+            EXPECT_EQ(Mcs()->BoxPos, c.box);
             const TFigure& figure = linear ? c.linear : c.circular;
-            EXPECT_EQ(box.GetPoint(TFeaturePoint::fpMidOuter), figure.MidOuter);
-            EXPECT_EQ(box.GetPoint(TFeaturePoint::fpStartOuter), figure.StartOuter);
-            EXPECT_EQ(box.GetPoint(TFeaturePoint::fpEndOuter), figure.EndOuter);
-            EXPECT_EQ(box.GetPoint(TFeaturePoint::fpStartBase), figure.StartBase);
-            EXPECT_EQ(box.GetPoint(TFeaturePoint::fpEndBase), figure.EndBase);
+            const Map::TFigurePoints drawn = Figure();
+            EXPECT_EQ(drawn[MidOuter], figure.MidOuter);
+            EXPECT_EQ(drawn[StartOuter], figure.StartOuter);
+            EXPECT_EQ(drawn[EndOuter], figure.EndOuter);
+            EXPECT_EQ(drawn[StartBase], figure.StartBase);
+            EXPECT_EQ(drawn[EndBase], figure.EndBase);
+            PlasmidForm->Document.SetMcs(std::nullopt);
         }
     }
 }
@@ -760,10 +765,8 @@ TEST_F(McsDialogTest, NewParametersMoveTheFigureAndTheBoxStays)
         CreateMcs(QStringLiteral("EcoRI"), 40, 120);
         AppendNames({"BamHI", "PstI"});
     });
-    // The redraw of every parameter change below draws the figure for this place.
-    Mcs()->move(30, 60);
-    Mcs()->UpdateAnchors();
-    const QRect place = Mcs()->geometry();
+    PlasmidForm->Document.MoveLabel({TLabelKind::lkMcs, 0}, {30, 23});
+    const QRect place = Box();
 
     // The middle, 80, for each length: 10 pixels above the line at x = 20 + Round(80 * 500 / L), or
     // at radius 160.
@@ -776,23 +779,10 @@ TEST_F(McsDialogTest, NewParametersMoveTheFigureAndTheBoxStays)
         {400, true, {120, 290}}, {800, true, {70, 290}}, {800, false, {372, 92}}, {500, false, {413, 136}}};
     for (const auto& [length, linear, mid] : parameters) {
         DefinePlasmid(QStringLiteral("pTest"), length, linear);
-        EXPECT_EQ(Mcs()->geometry(), place);
-        EXPECT_EQ(Mcs()->GetPoint(TFeaturePoint::fpMidOuter), mid);
+        EXPECT_EQ(Box(), place);
+        EXPECT_EQ(Figure()[MidOuter], mid);
         ExpectAsRedrawn(QStringLiteral("parameters-%1-%2").arg(length).arg(linear));
     }
-}
-
-TEST_F(McsDialogTest, DeleteAllRemovesTheMcsAndItsFigure)
-{
-    DefinePlasmid(QStringLiteral("pTest"), 400, false);
-    const QImage backbone = MapBitmap();
-    MCSDialog->DeleteAll();
-    WithDialog([] { CreateMcs(QStringLiteral("EcoRI"), 40, 120); });
-    QPointer<TMcsSite> box = Mcs();
-    MCSDialog->DeleteAll();
-    EXPECT_EQ(MCSDialog->LstSite->Count(), 0);
-    EXPECT_TRUE(box.isNull());
-    EXPECT_TRUE(SameImage(MapBitmap(), backbone, QStringLiteral("mcs-delete-all")));
 }
 
 TEST_F(McsDialogTest, FragmentEditsShiftShortenOrRemoveTheMcs)
@@ -827,21 +817,21 @@ TEST_F(McsDialogTest, FragmentEditsShiftShortenOrRemoveTheMcs)
     for (const TCase& c : cases) {
         DefinePlasmid(QStringLiteral("pTest"), 400, false);
         WithDialog([&] { CreateMcs(QStringLiteral("EcoRI"), c.start, c.end); });
-        QPointer<TMcsSite> box = Mcs();
-        const QRect place = box->geometry();
-        const int newLength = c.kind == 1 ? 400 + c.b : 400 - (c.b - c.a);
-        ParaDialog->PlasmidLength->SetText(QString::number(newLength));
-        MCSDialog->ModifyLength(c.a, c.b, c.kind);
-        GeneDialog->DrawGene();
+        const QRect place = Box();
+        if (c.kind == 1)
+            PlasmidForm->Document.InsertFragment(c.a, c.b);
+        else
+            PlasmidForm->Document.DeleteFragment(c.a, c.b);
         if (c.removed) {
             EXPECT_EQ(MCSDialog->LstSite->Count(), 0) << c.name;
-            EXPECT_TRUE(box.isNull()) << c.name;
+            EXPECT_FALSE(Mcs()) << c.name;
+            EXPECT_EQ(Boxes(), 0) << c.name;
         } else {
-            ASSERT_EQ(Mcs(), box.data()) << c.name;
-            EXPECT_EQ(Mcs()->StartPos(), c.newStart) << c.name;
-            EXPECT_EQ(Mcs()->EndPos(), c.newEnd) << c.name;
-            EXPECT_EQ(Mcs()->geometry(), place) << c.name;
-            EXPECT_EQ(Mcs()->GetPoint(TFeaturePoint::fpStartOuter), c.startOuter) << c.name;
+            ASSERT_TRUE(Mcs()) << c.name;
+            EXPECT_EQ(Mcs()->Start, c.newStart) << c.name;
+            EXPECT_EQ(Mcs()->End, c.newEnd) << c.name;
+            EXPECT_EQ(Box(), place) << c.name;
+            EXPECT_EQ(Figure()[StartOuter], c.startOuter) << c.name;
         }
         PlasmidForm->ClearAll();
     }
@@ -854,14 +844,10 @@ TEST_F(McsDialogTest, AFragmentEditRewritesAShownCaption)
         MCSDialog->ChkShow->setChecked(true);
         CreateMcs(QStringLiteral("EcoRI"), 150, 300);
     });
-    const int width = Mcs()->width();
-    ParaDialog->PlasmidLength->SetText(QStringLiteral("300"));
-    MCSDialog->ModifyLength(100, 200, 0);
-    EXPECT_EQ(Mcs()->title(), QStringLiteral("MCS S:100 E:200"));
-    EXPECT_EQ(Mcs()->McsCaption(), QStringLiteral("MCS S:100 E:200"));
-    EXPECT_EQ(Mcs()->width(), width) << "the box is not resized";
-    // The old figure is left for the redraw that every fragment edit ends with.
-    GeneDialog->DrawGene();
+    const QRect place = Box();
+    PlasmidForm->Document.DeleteFragment(100, 200);
+    EXPECT_EQ(Title(), QStringLiteral("MCS S:100 E:200"));
+    EXPECT_EQ(Box(), place) << "a caption of the same length: the same box";
     ExpectAsRedrawn(QStringLiteral("fragment-edit"));
 }
 

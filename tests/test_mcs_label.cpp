@@ -1,58 +1,44 @@
-// The MCS box on the map: its fields and anchor points, its caption and size, its figure and how
-// it is dragged.
+// The MCS box on the map: its caption and size, its figure and how it is dragged.
 
 #include "Drawform/Drawform.h"
-#include "Genedia/Genedia.h"
 #include "Map/Geometry.h"
-#include "Mapdraw/Mapdraw.h"
+#include "Map/LabelLayout.h"
+#include "Map/Labels.h"
+#include "Map/MapPainter.h"
+#include "Mapview/MapView.h"
 #include "Mcsdia/Mcsdia.h"
 #include "Platform/Controls.h"
+#include "Platform/Fonts.h"
 #include "Platform/Numbers.h"
+#include "Platform/RasterCanvas.h"
 #include "ProgramFixture.h"
-#include "Tmcs/Tmcs.h"
 
-#include <QApplication>
 #include <QCheckBox>
-#include <QLabel>
-#include <QMouseEvent>
 #include <QTest>
-#include <memory>
+#include <cstring>
 
 namespace {
 
-using Mapdraw::TFeaturePoint;
+using Map::TLabelKind;
 using Map::TLineMode;
 using Platform::TPoint;
 
-constexpr TFeaturePoint McsRoles[] = {TFeaturePoint::fpLabelPos,   TFeaturePoint::fpLabelCentre,
-                                      TFeaturePoint::fpStartOuter, TFeaturePoint::fpEndOuter,
-                                      TFeaturePoint::fpStartBase,  TFeaturePoint::fpEndBase,
-                                      TFeaturePoint::fpMidOuter};
+// The points of the MCS figure, in their order.
+enum TFigurePoint : std::size_t { StartBase, StartOuter, EndBase, EndOuter, LabelCentre, MidOuter };
 
 class McsLabelTest : public ProgramTest {
 protected:
-
-    // A box as the dialog makes one, but kept out of the document.
-    static std::unique_ptr<TMcsSite> LooseBox(std::int16_t start, std::int16_t end, bool show)
-    {
-        auto box = std::make_unique<TMcsSite>(PlasmidForm->Client);
-        box->SetStartPos(start);
-        box->SetEndPos(end);
-        box->SetShowStartEnd(show);
-        MCSDialog->McsPoints(box.get());
-        box->SetMcsCaption(QStringLiteral("MCS"));
-        box->SetupLabel(box.get());
-        return box;
-    }
+    static const Document::TDocumentData& Data() { return PlasmidForm->Document.Data(); }
+    static TMapView* View() { return PlasmidForm->Image1; }
 
     // The document's MCS, made through the dialog's fields and Enter.
-    static TMcsSite* DefineMcs(const QString& name, int start, int end)
+    static void DefineMcs(const QString& name, int start, int end)
     {
         MCSDialog->EdtName->SetText(name);
         MCSDialog->EdtStart->SetText(QString::number(start));
         MCSDialog->EdtEnd->SetText(QString::number(end));
         MCSDialog->EdtEnter(Platform::VK_RETURN);
-        return MCSDialog->Mcs();
+        ASSERT_TRUE(Data().Mcs);
     }
 
     static void AddNames(const QStringList& names)
@@ -63,24 +49,67 @@ protected:
         }
     }
 
-    static std::vector<TPoint> PointsOf(const TMcsSite& box)
+    // The MCS as a map file may bring it.
+    static void SetMcs(std::int16_t start, std::int16_t end, bool show, const QString& caption = QStringLiteral("MCS"))
     {
-        std::vector<TPoint> points;
-        for (TFeaturePoint role : McsRoles)
-            points.push_back(box.GetPoint(role));
-        return points;
+        Document::TMcs mcs;
+        mcs.Caption = caption;
+        mcs.Names = {QStringLiteral("EcoRI")};
+        mcs.Start = start;
+        mcs.End = end;
+        mcs.ShowStartEnd = show;
+        mcs.BoxPos = {30, 40};
+        PlasmidForm->Document.SetMcs(mcs);
     }
 
-    // Moves the pressed box by the offset in a few steps, as a hand does.
-    static void MoveBy(QWidget* box, QPoint pressedAt, QPoint offset, Qt::MouseButton button)
+    // The MCS box as the map view draws it, in picture coordinates.
+    static QRect Box()
     {
-        const QPoint globalStart = box->mapToGlobal(pressedAt);
-        for (int step = 1; step <= 4; ++step) {
-            const QPoint global = globalStart + offset * step / 4;
-            QMouseEvent move(QEvent::MouseMove, box->mapFromGlobal(global), global, Qt::NoButton, button,
-                             Qt::NoModifier);
-            QApplication::sendEvent(box, &move);
+        for (const Map::TPlacedLabel& label : View()->Labels())
+            if (label.Ref.Kind == TLabelKind::lkMcs)
+                return label.Bounds;
+        ADD_FAILURE() << "no MCS box on the map";
+        return {};
+    }
+    static Map::TFigurePoints Figure() { return Map::LeaderFigure(Data(), {TLabelKind::lkMcs, 0}, Box()).value(); }
+
+    // The figure alone on a blank picture, with the box far from the ring so that its leader line
+    // crosses none of the probes.
+    static QImage FigureAlone(QImage* blank = nullptr)
+    {
+        PlasmidForm->Document.MoveLabel({TLabelKind::lkMcs, 0}, {500, 363});
+        QImage picture(Map::PictureWidth, Map::PictureHeight, QImage::Format_RGB32);
+        picture.fill(Qt::white);
+        Platform::TRasterCanvas canvas(picture);
+        const Map::TFigurePoints figure = Figure();
+        Map::DrawFeatureLine(canvas, TLineMode::lmDraw, figure, Map::TLineKind::lkMcs, PlasmidForm->Document.Linear());
+        const QImage drawn = picture.copy();
+        if (blank) {
+            Map::DrawFeatureLine(canvas, TLineMode::lmErase, figure, Map::TLineKind::lkMcs,
+                                 PlasmidForm->Document.Linear());
+            *blank = picture;
         }
+        return drawn;
+    }
+
+    // The picture of the document as a full redraw paints it.
+    static QImage FreshPicture()
+    {
+        QImage picture(Map::PictureWidth, Map::PictureHeight, QImage::Format_RGB32);
+        picture.fill(Qt::white);
+        Platform::TRasterCanvas canvas(picture);
+        Map::PaintPicture(canvas, Data(), View()->MapFont());
+        return picture;
+    }
+
+    // Presses the button at the point of the view, moves the pointer by the offset in a few steps,
+    // as a hand does, and lets go.
+    static void Drag(QPoint from, QPoint offset, Qt::MouseButton button)
+    {
+        QTest::mousePress(View(), button, Qt::NoModifier, from);
+        for (int step = 1; step <= 4; ++step)
+            QTest::mouseMove(View(), from + offset * step / 4);
+        QTest::mouseRelease(View(), button, Qt::NoModifier, from + offset);
     }
 
     static bool Dark(const QImage& image, TPoint p) { return image.pixel(p.x, p.y) == 0xFF000000u; }
@@ -96,86 +125,42 @@ protected:
     }
 };
 
-TEST_F(McsLabelTest, ANewBoxHoldsNothingYet)
-{
-    TMcsSite box(PlasmidForm->Client);
-    EXPECT_TRUE(box.McsCaption().isEmpty());
-    EXPECT_FALSE(box.ShowStartEnd());
-    EXPECT_EQ(box.StartPos(), 0);
-    EXPECT_EQ(box.EndPos(), 0);
-    for (TFeaturePoint role : McsRoles)
-        EXPECT_EQ(box.GetPoint(role), (TPoint{5, 5})) << static_cast<int>(role);
-    EXPECT_EQ(box.NamesLabel(), nullptr);
-    EXPECT_EQ(box.parentWidget(), PlasmidForm->Client);
-    EXPECT_TRUE(box.isVisible());
-    // Above the map picture, which was made before it.
-    const QObjectList& siblings = PlasmidForm->Client->children();
-    EXPECT_GT(siblings.indexOf(&box), siblings.indexOf(PlasmidForm->Image1));
-}
-
-TEST_F(McsLabelTest, EachRoleHasItsOwnSlotAndTheSiteRolesAreIgnored)
-{
-    TMcsSite box(PlasmidForm->Client);
-    for (std::size_t i = 0; i < std::size(McsRoles); ++i)
-        box.SetPoint(McsRoles[i], {static_cast<int>(i) * 10 + 1, static_cast<int>(i) * 10 + 2});
-    const std::vector<TPoint> before = PointsOf(box);
-    box.SetPoint(TFeaturePoint::fpSiteOuter, {300, 300});
-    box.SetPoint(TFeaturePoint::fpSiteBase, {400, 400});
-    EXPECT_EQ(PointsOf(box), before);
-    for (std::size_t i = 0; i < std::size(McsRoles); ++i)
-        EXPECT_EQ(box.GetPoint(McsRoles[i]), (TPoint{static_cast<int>(i) * 10 + 1, static_cast<int>(i) * 10 + 2}));
-}
-
-TEST_F(McsLabelTest, TheCaptionTextKeepsTwentyCharacters)
-{
-    TMcsSite box(PlasmidForm->Client);
-    box.SetMcsCaption(QStringLiteral("MCS S:12345 E:678901234"));
-    EXPECT_EQ(box.McsCaption(), QStringLiteral("MCS S:12345 E:678901"));
-    box.SetMcsCaption(QStringLiteral("MCS S:12345 E:12345"));
-    EXPECT_EQ(box.McsCaption(), QStringLiteral("MCS S:12345 E:12345"));
-    EXPECT_EQ(box.McsCaption().size(), 19);
-}
-
-TEST_F(McsLabelTest, SetupBuildsTheBoxFromItsFields)
+TEST_F(McsLabelTest, TheBoxIsBuiltFromItsFields)
 {
     DefinePlasmid(QStringLiteral("pTest"), 400, false);
+    const QFont font = View()->MapFont();
+    ASSERT_EQ(Platform::PointSizeOf(font), 9);
     for (const bool show : {false, true}) {
-        auto box = std::make_unique<TMcsSite>(PlasmidForm->Client);
-        box->SetStartPos(10);
-        box->SetEndPos(100);
-        box->SetShowStartEnd(show);
-        box->SetPoint(TFeaturePoint::fpLabelPos, {30, 40});
-        box->SetMcsCaption(QStringLiteral("MCS"));
-        box->SetupLabel(box.get());
-
-        const QString caption = show ? QStringLiteral("MCS S:10 E:100") : QStringLiteral("MCS");
-        EXPECT_EQ(box->title(), caption);
-        EXPECT_EQ(box->McsCaption(), caption);
-        EXPECT_EQ(box->font(), PlasmidForm->FontDialog1.Font);
-        QLabel* names = box->NamesLabel();
-        ASSERT_NE(names, nullptr);
-        EXPECT_EQ(box->children().first(), names) << "the names label is the first child";
-        EXPECT_EQ(names->pos(), QPoint(10, 18)) << "left 10, top 2 x 9 points";
-        EXPECT_TRUE(names->isVisible());
-        EXPECT_TRUE(names->text().isEmpty());
-        EXPECT_EQ(box->geometry(), QRect(30, 77, box->LabelWidth(), box->LabelHeight()));
-        const TPoint centre{30 + Platform::RoundHalfEven(box->width() / 2.0),
-                            40 + Platform::RoundHalfEven(box->height() / 2.0)};
-        EXPECT_EQ(box->GetPoint(TFeaturePoint::fpLabelCentre), centre);
+        SetMcs(10, 100, show);
+        EXPECT_EQ(Map::McsTitle(*Data().Mcs), show ? QStringLiteral("MCS S:10 E:100") : QStringLiteral("MCS"));
+        const QRect box = Box();
+        const QSize names = Map::TextBlockSize(font, QStringLiteral("EcoRI"));
+        EXPECT_EQ(box.topLeft(), QPoint(30, 40));
+        EXPECT_EQ(box.height(), 2 * 9 + names.height() + 5);
+        EXPECT_EQ(box.width(), show ? 9 * 14 - 10 : std::max(50, 2 * 9 + names.width()));
+        EXPECT_EQ(Map::McsNamesPlace(font), QPoint(10, 18)) << "left 10, top 2 x 9 points";
+        const TPoint centre{30 + Platform::RoundHalfEven(box.width() / 2.0),
+                            40 + Platform::RoundHalfEven(box.height() / 2.0)};
+        EXPECT_EQ(Figure()[LabelCentre], centre);
     }
 }
 
-TEST_F(McsLabelTest, TheBoxKeepsTheMapFontItWasBuiltWith)
+// The box is drawn in the map font of the moment: a new font resizes it at once.
+TEST_F(McsLabelTest, TheBoxFollowsTheMapFont)
 {
     DefinePlasmid(QStringLiteral("pTest"), 400, false);
-    auto box = LooseBox(10, 100, false);
-    const QFont built = box->font();
-    PlasmidForm->FontDialog1.Font = Platform::MakeFont(QStringLiteral("Arial"), 20, false);
-    EXPECT_EQ(box->font(), built);
-    EXPECT_EQ(box->LabelHeight(), 2 * 9 + box->NamesLabel()->height() + 5);
+    SetMcs(10, 100, false);
+    const QSize before = Box().size();
+    const QFont larger = Platform::MakeFont(QStringLiteral("Arial"), 20, false);
+    View()->SetMapFont(larger);
+    // 20 pixels are 15 points.
+    const QSize names = Map::TextBlockSize(larger, QStringLiteral("EcoRI"));
+    EXPECT_EQ(Box().height(), 2 * 15 + names.height() + 5);
+    EXPECT_EQ(Box().width(), std::max(50, 2 * 15 + names.width()));
+    EXPECT_NE(Box().size(), before);
 }
 
-TEST_F(McsLabelTest, WidthAndHeightFollowTheNamesLabelAndTheCaption)
+TEST_F(McsLabelTest, WidthAndHeightFollowTheNamesAndTheCaption)
 {
     DefinePlasmid(QStringLiteral("pTest"), 400, false);
     struct TCase {
@@ -198,25 +183,37 @@ TEST_F(McsLabelTest, WidthAndHeightFollowTheNamesLabelAndTheCaption)
         {false, "MCS S:10 E:100", 20, 50},  // hidden: the caption does not count
     };
     for (const TCase& c : cases) {
-        auto box = LooseBox(10, 100, false);
-        box->SetShowStartEnd(c.show);
-        box->SetMcsCaption(QString::fromLatin1(c.caption));
-        box->NamesLabel()->resize(c.namesWidth, 28);
-        EXPECT_EQ(box->LabelWidth(), c.expected) << c.caption << " " << c.namesWidth << " shown " << c.show;
-        EXPECT_EQ(box->LabelHeight(), 18 + 28 + 5);
+        const QSize size = Map::McsBoxSizeFor(View()->MapFont(), QSize(c.namesWidth, 28), c.show,
+                                              static_cast<int>(std::strlen(c.caption)));
+        EXPECT_EQ(size.width(), c.expected) << c.caption << " " << c.namesWidth << " shown " << c.show;
+        EXPECT_EQ(size.height(), 18 + 28 + 5);
+    }
+}
+
+// A file may name its MCS otherwise; the box counts no more than 20 characters of its title.
+TEST_F(McsLabelTest, TheWidthCountsTwentyCharactersOfTheTitle)
+{
+    DefinePlasmid(QStringLiteral("pTest"), 400, false);
+    const std::pair<const char*, int> cases[] = {
+        {"Polylinker", 9 * 20 - 10}, // "Polylinker S:10 E:100", 21 characters
+        {"Polylinke", 9 * 20 - 10},  // 20
+        {"Polylink", 9 * 19 - 10},   // 19
+    };
+    for (const auto& [caption, width] : cases) {
+        SetMcs(10, 100, true, QString::fromLatin1(caption));
+        EXPECT_EQ(Box().width(), width) << caption;
     }
 }
 
 TEST_F(McsLabelTest, TheCentreOfAnOddBoxRoundsHalvesToEven)
 {
     DefinePlasmid(QStringLiteral("pTest"), 400, false);
-    auto box = LooseBox(10, 100, false);
+    SetMcs(10, 100, false);
     const std::pair<int, int> cases[] = {{50, 25}, {51, 26}, {52, 26}, {53, 26}, {55, 28}};
     for (const auto& [size, offset] : cases) {
-        box->setGeometry(100, 137, size, size);
-        box->UpdateAnchors();
-        EXPECT_EQ(box->GetPoint(TFeaturePoint::fpLabelPos), (TPoint{100, 100}));
-        EXPECT_EQ(box->GetPoint(TFeaturePoint::fpLabelCentre), (TPoint{100 + offset, 100 + offset})) << size;
+        const auto figure = Map::LeaderFigure(Data(), {TLabelKind::lkMcs, 0}, QRect(100, 100, size, size));
+        ASSERT_TRUE(figure);
+        EXPECT_EQ((*figure)[LabelCentre], (TPoint{100 + offset, 100 + offset})) << size;
     }
 }
 
@@ -240,40 +237,32 @@ TEST_F(McsLabelTest, TheArcRunsClockwiseFromStartToEnd)
     };
     DefinePlasmid(QStringLiteral("pTest"), 400, false);
     for (const TCase& c : cases) {
-        GeneDialog->ClearScreen();
-        auto box = LooseBox(c.start, c.end, false);
-        // The box sits far from the ring, so its leader line crosses none of the probes.
-        box->move(500, 400);
-        box->UpdateAnchors();
-        box->DrawLine(Mapdraw::MapCanvas(), TLineMode::lmDraw);
-        const QImage drawn = MapBitmap();
+        SetMcs(c.start, c.end, false);
+        QImage erased;
+        const QImage drawn = FigureAlone(&erased);
         EXPECT_EQ(DarkNear(drawn, {278, 62}), c.top) << c.name;
         EXPECT_EQ(DarkNear(drawn, {438, 222}), c.right) << c.name;
         EXPECT_EQ(DarkNear(drawn, {278, 382}), c.bottom) << c.name;
         EXPECT_EQ(DarkNear(drawn, {118, 222}), c.left) << c.name;
         // The ticks join the arc's ends to the backbone.
-        const TPoint startBase = box->GetPoint(TFeaturePoint::fpStartBase);
-        const TPoint startOuter = box->GetPoint(TFeaturePoint::fpStartOuter);
+        const Map::TFigurePoints figure = Figure();
+        const TPoint startBase = figure[StartBase];
+        const TPoint startOuter = figure[StartOuter];
         const TPoint tickMiddle{(startBase.x + startOuter.x) / 2, (startBase.y + startOuter.y) / 2};
         EXPECT_EQ(DarkNear(drawn, tickMiddle, 1), c.ticks) << c.name;
         EXPECT_EQ(Dark(drawn, startBase), c.ticks) << c.name;
 
-        box->DrawLine(Mapdraw::MapCanvas(), TLineMode::lmErase);
         QImage blank(drawn.size(), QImage::Format_RGB32);
         blank.fill(Qt::white);
-        EXPECT_TRUE(SameImage(MapBitmap(), blank, QStringLiteral("mcs-arc-erased"))) << c.name;
+        EXPECT_TRUE(SameImage(erased, blank, QStringLiteral("mcs-arc-erased"))) << c.name;
     }
 }
 
 TEST_F(McsLabelTest, OnALinearMapTheFigureIsABracketAboveTheBar)
 {
     DefinePlasmid(QStringLiteral("pTest"), 400, true);
-    GeneDialog->ClearScreen();
-    auto box = LooseBox(100, 300, false);
-    box->move(500, 400);
-    box->UpdateAnchors();
-    box->DrawLine(Mapdraw::MapCanvas(), TLineMode::lmDraw);
-    const QImage drawn = MapBitmap();
+    SetMcs(100, 300, false);
+    const QImage drawn = FigureAlone();
     // x of 100 is 145, of 200 is 270, of 300 is 395; the bracket runs at y = 290.
     EXPECT_TRUE(Dark(drawn, {145, 300}));
     EXPECT_TRUE(Dark(drawn, {145, 295}));
@@ -290,25 +279,21 @@ TEST_F(McsLabelTest, DraggingMovesOnlyTheLeaderLinesStartAndMatchesARedraw)
 {
     for (const bool linear : {false, true}) {
         DefinePlasmid(QStringLiteral("pTest"), 400, linear);
-        TMcsSite* box = DefineMcs(QStringLiteral("EcoRI"), 40, 120);
+        DefineMcs(QStringLiteral("EcoRI"), 40, 120);
         AddNames({"BamHI", "HindIII"});
-        const std::vector<TPoint> before = PointsOf(*box);
-        const QPoint place = box->pos();
+        const Map::TFigurePoints before = Figure();
+        const QRect box = Box();
 
-        QTest::mousePress(box, Qt::LeftButton, Qt::NoModifier, QPoint(4, 4));
-        MoveBy(box, QPoint(4, 4), QPoint(-60, 90), Qt::LeftButton);
-        QTest::mouseRelease(box, Qt::LeftButton, Qt::NoModifier, QPoint(4, 4));
+        Drag(box.topLeft() + QPoint(4, 4), QPoint(-60, 90), Qt::LeftButton);
 
-        EXPECT_EQ(box->pos(), place + QPoint(-60, 90));
-        const std::vector<TPoint> after = PointsOf(*box);
-        EXPECT_EQ(after[0], (TPoint{before[0].x - 60, before[0].y + 90})) << "fpLabelPos";
-        EXPECT_EQ(after[1], (TPoint{before[1].x - 60, before[1].y + 90})) << "fpLabelCentre";
-        for (std::size_t i = 2; i < after.size(); ++i)
-            EXPECT_EQ(after[i], before[i]) << "the backbone side stays, role " << static_cast<int>(McsRoles[i]);
+        EXPECT_EQ(Box(), box.translated(-60, 90));
+        EXPECT_EQ(Data().Mcs->BoxPos, (TPoint{box.x() - 60, box.y() + 90}));
+        const Map::TFigurePoints after = Figure();
+        EXPECT_EQ(after[LabelCentre], (TPoint{before[LabelCentre].x - 60, before[LabelCentre].y + 90}));
+        for (const TFigurePoint point : {StartBase, StartOuter, EndBase, EndOuter, MidOuter})
+            EXPECT_EQ(after[point], before[point]) << "the backbone side stays, point " << point;
 
-        const QImage dragged = MapBitmap();
-        GeneDialog->DrawGene();
-        EXPECT_TRUE(SameImage(dragged, MapBitmap(), QStringLiteral("mcs-drag-linear-%1").arg(linear)));
+        EXPECT_TRUE(SameImage(MapBitmap(), FreshPicture(), QStringLiteral("mcs-drag-linear-%1").arg(linear)));
         PlasmidForm->ClearAll();
     }
 }
@@ -316,38 +301,35 @@ TEST_F(McsLabelTest, DraggingMovesOnlyTheLeaderLinesStartAndMatchesARedraw)
 TEST_F(McsLabelTest, AnyButtonDragsAndAPressWithoutMovingChangesNothing)
 {
     DefinePlasmid(QStringLiteral("pTest"), 400, false);
-    TMcsSite* box = DefineMcs(QStringLiteral("EcoRI"), 40, 120);
+    DefineMcs(QStringLiteral("EcoRI"), 40, 120);
     for (const Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
-        const std::vector<TPoint> before = PointsOf(*box);
+        const Document::TDocumentData before = Data();
         const QImage picture = MapBitmap();
-        QTest::mousePress(box, button, Qt::NoModifier, QPoint(5, 3));
-        QTest::mouseRelease(box, button, Qt::NoModifier, QPoint(5, 3));
-        EXPECT_EQ(PointsOf(*box), before);
+        const QPoint grip = Box().topLeft() + QPoint(5, 3);
+        QTest::mousePress(View(), button, Qt::NoModifier, grip);
+        QTest::mouseRelease(View(), button, Qt::NoModifier, grip);
+        EXPECT_EQ(Data(), before);
         EXPECT_TRUE(SameImage(MapBitmap(), picture, QStringLiteral("mcs-press-only")));
 
-        const QPoint place = box->pos();
-        QTest::mousePress(box, button, Qt::NoModifier, QPoint(5, 3));
-        MoveBy(box, QPoint(5, 3), QPoint(12, -7), button);
-        QTest::mouseRelease(box, button, Qt::NoModifier, QPoint(5, 3));
-        EXPECT_EQ(box->pos(), place + QPoint(12, -7)) << button;
+        const QRect box = Box();
+        Drag(grip, QPoint(12, -7), button);
+        EXPECT_EQ(Box(), box.translated(12, -7)) << button;
     }
 }
 
-TEST_F(McsLabelTest, APressOnTheNamesLabelDoesNotDragTheBox)
+// The box is one label: a press on its names drags it as one on its frame does.
+TEST_F(McsLabelTest, APressOnTheNamesDragsTheBox)
 {
     DefinePlasmid(QStringLiteral("pTest"), 400, false);
-    TMcsSite* box = DefineMcs(QStringLiteral("EcoRI"), 40, 120);
+    DefineMcs(QStringLiteral("EcoRI"), 40, 120);
     AddNames({"BamHI", "HindIII"});
-    QLabel* names = box->NamesLabel();
-    const QPoint place = box->pos();
-    const QImage picture = MapBitmap();
+    const QRect box = Box();
+    const QPoint onNames = box.topLeft() + Map::McsNamesPlace(View()->MapFont()) + QPoint(3, 3);
 
-    QTest::mousePress(names, Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
-    MoveBy(names, QPoint(3, 3), QPoint(30, 30), Qt::LeftButton);
-    QTest::mouseRelease(names, Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
+    Drag(onNames, QPoint(30, 30), Qt::LeftButton);
 
-    EXPECT_EQ(box->pos(), place);
-    EXPECT_TRUE(SameImage(MapBitmap(), picture, QStringLiteral("mcs-names-press")));
+    EXPECT_EQ(Box(), box.translated(30, 30));
+    EXPECT_TRUE(SameImage(MapBitmap(), FreshPicture(), QStringLiteral("mcs-names-press")));
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 // The plasmid parameters: the length rule, OK, Cancel, the centre label and Switch mode.
 
 #include "Drawform/Drawform.h"
-#include "Genedia/Genedia.h"
+#include "Mapview/MapView.h"
 #include "Paradia/Paradia.h"
 #include "Platform/MessageBox.h"
 #include "Platform/Help.h"
@@ -9,8 +9,6 @@
 #include "ProgramFixture.h"
 
 #include <QCheckBox>
-#include <QFrame>
-#include <QLabel>
 #include <QTest>
 
 namespace {
@@ -55,7 +53,7 @@ TEST_F(ParametersTest, OkWithAnInvalidLengthReportsItAndChangesNothing)
         EXPECT_EQ(Messages, std::vector<TMessage>{InvalidLength}) << text.left(30).toStdString();
         EXPECT_FALSE(PlasmidForm->Site1->isEnabled());
         EXPECT_TRUE(ParaDialog->PlasmidLength->isEnabled());
-        EXPECT_FALSE(PlasmidForm->ParaPanel->isVisible());
+        EXPECT_TRUE(PlasmidForm->Image1->CentreBounds().isEmpty()) << "no centre label";
         EXPECT_TRUE(SameImage(MapBitmap(), before, QStringLiteral("invalid-length")));
     }
 }
@@ -78,20 +76,17 @@ TEST_F(ParametersTest, OkDrawsTheMapAndShowsTheCentreLabel)
     DefinePlasmid(QStringLiteral("pUC19"), 2686, false);
     EXPECT_TRUE(Messages.empty());
     EXPECT_FALSE(ParaDialog->PlasmidLength->isEnabled());
-    EXPECT_TRUE(PlasmidForm->ParaPanel->isVisible());
-
-    QLabel* label = PlasmidForm->ParaLabel;
-    QFrame* panel = PlasmidForm->ParaPanel;
-    EXPECT_EQ(label->text(), QStringLiteral("pUC19\n2686 bp"));
-    EXPECT_EQ(label->pos(), QPoint(4, 4));
-    EXPECT_EQ(label->font(), PlasmidForm->FontDialog1.Font);
-    EXPECT_EQ(panel->size(), label->size() + QSize(10, 10));
+    EXPECT_FALSE(PlasmidForm->Image1->CentreBounds().isEmpty());
+    EXPECT_EQ(CentreLabelText(), QStringLiteral("pUC19\n2686 bp"));
+    EXPECT_EQ(PlasmidForm->Image1->MapFont(), PlasmidForm->FontDialog1.Font);
+    EXPECT_NE(MapBitmap().pixel(278, 72), qRgb(255, 255, 255)) << "the backbone is drawn";
 }
 
 TEST_F(ParametersTest, TheCentreLabelIsCentredOnTheWindowWithHalvesToEven)
 {
     // The window's outer size on the test platform, frame and menu bar included, and panel sizes
-    // that the map font gives these texts: each case puts a half on one side of the rounding.
+    // that the map font gives these texts: each case puts a half on one side of the rounding. The
+    // places are in the client area, whose picture starts 37 pixels down.
     ASSERT_EQ(PlasmidForm->frameGeometry().size(), QSize(566, 543));
     struct TCase {
         const char* Name;
@@ -110,9 +105,11 @@ TEST_F(ParametersTest, TheCentreLabelIsCentredOnTheWindowWithHalvesToEven)
     for (const TCase& c : cases) {
         SCOPED_TRACE(testing::Message() << c.Name << " at " << c.FontHeight << " pixels");
         PlasmidForm->FontDialog1.Font = Platform::MakeFont(QStringLiteral("Arial"), c.FontHeight, true);
+        PlasmidForm->Image1->SetMapFont(PlasmidForm->FontDialog1.Font);
         DefinePlasmid(QString::fromLatin1(c.Name), 2686, false);
-        ASSERT_EQ(PlasmidForm->ParaPanel->size(), c.Panel) << "the map font measures otherwise here";
-        EXPECT_EQ(PlasmidForm->ParaPanel->pos(), c.Place);
+        const QRect centre = PlasmidForm->Image1->CentreBounds();
+        ASSERT_EQ(centre.size(), c.Panel) << "the map font measures otherwise here";
+        EXPECT_EQ(centre.topLeft() + QPoint(0, 37), c.Place);
     }
 }
 
@@ -121,7 +118,7 @@ TEST_F(ParametersTest, TheCentreLabelShowsTheLengthAsTyped)
     ParaDialog->PlasmidName->SetText(QStringLiteral("pX"));
     ParaDialog->PlasmidLength->SetText(QStringLiteral("  $7B"));
     ParaDialog->Button2Click();
-    EXPECT_EQ(PlasmidForm->ParaLabel->text(), QStringLiteral("pX\n  $7B bp"));
+    EXPECT_EQ(CentreLabelText(), QStringLiteral("pX\n  $7B bp"));
 }
 
 TEST_F(ParametersTest, CancelWithAnInvalidLengthEmptiesNameAndLength)
@@ -136,7 +133,9 @@ TEST_F(ParametersTest, CancelWithAnInvalidLengthEmptiesNameAndLength)
     EXPECT_EQ(ParaDialog->PlasmidName->Text(), QString());
     EXPECT_EQ(ParaDialog->PlasmidLength->Text(), QString());
     EXPECT_FALSE(PlasmidForm->Genes1->isEnabled());
-    EXPECT_EQ(PlasmidForm->ParaLabel->text(), QStringLiteral("\n bp"));
+    // No plasmid is defined any more: the map shows neither it nor its centre label.
+    EXPECT_EQ(PlasmidForm->Document.Length(), 0);
+    EXPECT_TRUE(PlasmidForm->Image1->CentreBounds().isEmpty());
 }
 
 TEST_F(ParametersTest, ClosingFromTheTitleBarIsCancel)
@@ -153,18 +152,21 @@ TEST_F(ParametersTest, ClosingFromTheTitleBarIsCancel)
     EXPECT_FALSE(PlasmidForm->Genes1->isEnabled()) << "no document commands without a valid length";
 }
 
-TEST_F(ParametersTest, CancelWithAValidLengthKeepsTheNewNameButNotTheNewTopology)
+TEST_F(ParametersTest, CancelWithAValidLengthKeepsTheNewNameAndTopology)
 {
+    DefinePlasmid(QStringLiteral("pUC19"), 2686, true);
+    const QImage linear = MapBitmap();
     DefinePlasmid(QStringLiteral("pUC19"), 2686, false);
-    const QImage circular = MapBitmap();
     AnswerModal([](QDialog&) {
         ParaDialog->PlasmidName->SetText(QStringLiteral("pUC18"));
         ParaDialog->cbLinear->setChecked(true);
         ParaDialog->Button1Click();
     });
     PlasmidForm->Plasmidparameters1Click();
-    EXPECT_EQ(PlasmidForm->ParaLabel->text(), QStringLiteral("pUC18\n2686 bp"));
-    EXPECT_TRUE(SameImage(MapBitmap(), circular, QStringLiteral("cancel-keeps-map")));
+    EXPECT_EQ(CentreLabelText(), QStringLiteral("pUC18\n2686 bp"));
+    EXPECT_TRUE(PlasmidForm->Document.Linear());
+    // The map follows at once, as a fresh linear one.
+    EXPECT_TRUE(SameImage(MapBitmap(), linear, QStringLiteral("cancel-takes-topology")));
     EXPECT_TRUE(PlasmidForm->Genes1->isEnabled());
 }
 

@@ -10,6 +10,7 @@
 #include "Platform/Controls.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFontMetrics>
@@ -304,11 +305,16 @@ protected:
         Printer().setOutputFileName(file);
     }
 
-    static void WriteNotes()
+    // Typed into the notes dialog, which gives them to the map when Done closes it.
+    void WriteNotes()
     {
-        NoteDialog->EdtAuthor->SetText(QStringLiteral("Ann Example"));
-        NoteDialog->EdtDate->SetText(QStringLiteral("3.7.1996"));
-        NoteDialog->EdtNotes->setPlainText(QStringLiteral("Vector\nBuilt for the test"));
+        AnswerModal([](QDialog&) {
+            NoteDialog->EdtAuthor->SetText(QStringLiteral("Ann Example"));
+            NoteDialog->EdtDate->SetText(QStringLiteral("3.7.1996"));
+            NoteDialog->EdtNotes->setPlainText(QStringLiteral("Vector\nBuilt for the test"));
+            NoteDialog->Button3->click();
+        });
+        PlasmidForm->Plasmidnotes1Click();
     }
 
     bool IsPdf(const QString& file) const
@@ -367,7 +373,7 @@ TEST_F(PrintTest, ThePdfHoldsTheCaptureUnchangedAtThreeQuartersOfThePageWidth)
     ASSERT_EQ(Printer().resolution(), 1200);
     ASSERT_TRUE(Printer().setPageLayout(QPageLayout(QPageSize(QSizeF(8, 10), QPageSize::Inch), QPageLayout::Portrait,
                                                     QMarginsF(0, 0, 0, 0), QPageLayout::Inch)));
-    Mapoutput::PrintMap();
+    PlasmidForm->Print1Click();
     ASSERT_TRUE(IsPdf(PdfFile));
 
     if (QStandardPaths::findExecutable(QStringLiteral("pdfimages")).isEmpty())
@@ -375,7 +381,7 @@ TEST_F(PrintTest, ThePdfHoldsTheCaptureUnchangedAtThreeQuartersOfThePageWidth)
     const QString prefix = QDir(TestOutputDir()).filePath(QStringLiteral("printed-map-image"));
     RunTool(QStringLiteral("pdfimages"), {QStringLiteral("-png"), PdfFile, prefix});
     const QImage embedded(prefix + QStringLiteral("-000.png"));
-    EXPECT_TRUE(SameImage(embedded, Mapoutput::CaptureMap(), QStringLiteral("printed-map-image")));
+    EXPECT_TRUE(SameImage(embedded, PlasmidForm->MapPicture(), QStringLiteral("printed-map-image")));
 
     // The picture's resolution on the page tells its printed size: Trunc(9600 x 0.75) = 7200 pixels,
     // 6 inches, for 562 picture pixels; Trunc(450 / 562 x 7200) = 5765 pixels, 4.80 inches, for 450.
@@ -412,7 +418,7 @@ TEST_F(PrintTest, SaysSoWhenThereIsNoPrinterAndStaysReadyForPrintSetup)
     Messages.clear();
     ChoosePdf(PdfFile);
     EXPECT_EQ(Printer().outputFileName(), PdfFile);
-    Mapoutput::PrintMap();
+    PlasmidForm->Print1Click();
     EXPECT_TRUE(Messages.empty());
     EXPECT_TRUE(IsPdf(PdfFile));
 }
@@ -421,7 +427,7 @@ TEST_F(PrintTest, ReportsAPrinterThatRefusesToStartAndPrintsLaterAllTheSame)
 {
     const QString unwritable = QDir(TestOutputDir()).filePath(QStringLiteral("no-such-folder/map.pdf"));
     ChoosePdf(unwritable);
-    Mapoutput::PrintMap();
+    PlasmidForm->Print1Click();
 
     ASSERT_EQ(Messages.size(), 1u);
     EXPECT_EQ(Messages[0].Text, QStringLiteral("Printing to %1 failed.").arg(unwritable));
@@ -429,7 +435,7 @@ TEST_F(PrintTest, ReportsAPrinterThatRefusesToStartAndPrintsLaterAllTheSame)
 
     Messages.clear();
     ChoosePdf(PdfFile);
-    Mapoutput::PrintMap();
+    PlasmidForm->Print1Click();
     EXPECT_TRUE(Messages.empty());
     EXPECT_TRUE(IsPdf(PdfFile));
 }

@@ -1,12 +1,10 @@
 // The full redraw of an empty plasmid: the backbone alone, and nothing at all without a plasmid.
 
 #include "Drawform/Drawform.h"
-#include "Genedia/Genedia.h"
+#include "Mapview/MapView.h"
 #include "Paradia/Paradia.h"
 #include "ProgramFixture.h"
 
-#include <QFrame>
-#include <QLabel>
 #include <cmath>
 
 namespace {
@@ -49,29 +47,36 @@ TEST_F(RedrawTest, ALinearMapIsTheLineFrom20To519AtY300)
         }
 }
 
-TEST_F(RedrawTest, WithoutAValidLengthTheRedrawChangesNothing)
+TEST_F(RedrawTest, TheParameterFieldsWithoutAValidLengthChangeNothingOnARedraw)
 {
     DefinePlasmid(QStringLiteral("pUC19"), 2686, false);
     const QImage before = MapBitmap();
-    const QString label = PlasmidForm->ParaLabel->text();
-    const QRect panel = PlasmidForm->ParaPanel->geometry();
+    const QRect centre = PlasmidForm->Image1->CentreBounds();
+    ASSERT_FALSE(centre.isEmpty());
     for (const char* text : {"", "abc", "0"}) {
         ParaDialog->PlasmidLength->SetText(QString::fromLatin1(text));
         ParaDialog->PlasmidName->SetText(QStringLiteral("other"));
-        GeneDialog->DrawGene();
+        PlasmidForm->Image1->Redraw();
         EXPECT_TRUE(SameImage(MapBitmap(), before, QStringLiteral("redraw-no-length"))) << text;
-        EXPECT_EQ(PlasmidForm->ParaLabel->text(), label);
-        EXPECT_EQ(PlasmidForm->ParaPanel->geometry(), panel);
+        EXPECT_EQ(PlasmidForm->Image1->CentreBounds(), centre) << text;
+        EXPECT_EQ(PlasmidForm->Document.Data().Plasmid.Name, QStringLiteral("pUC19"));
     }
 }
 
-TEST_F(RedrawTest, ClearScreenWhitensThePicture)
+TEST_F(RedrawTest, NewWhitensThePictureAndTakesEveryLabel)
 {
     DefinePlasmid(QStringLiteral("pUC19"), 2686, false);
-    GeneDialog->ClearScreen();
+    Document::TSite site;
+    site.Name = QStringLiteral("EcoRI");
+    site.Location = 396;
+    PlasmidForm->Document.AddSite(site);
+    ASSERT_FALSE(PlasmidForm->Image1->Labels().empty());
+    PlasmidForm->ClearAll();
     QImage white(562, 450, QImage::Format_RGB32);
     white.fill(Qt::white);
     EXPECT_TRUE(SameImage(MapBitmap(), white, QStringLiteral("clear-screen")));
+    EXPECT_TRUE(PlasmidForm->Image1->Labels().empty());
+    EXPECT_TRUE(PlasmidForm->Image1->CentreBounds().isEmpty());
 }
 
 } // namespace

@@ -4,8 +4,6 @@
 #include "FullDisk.h"
 #include "Drawform/Drawform.h"
 #include "Genedia/Genedia.h"
-#include "Mapoutput/Mapoutput.h"
-#include "Plafile/Plafile.h"
 #include "Processes.h"
 #include "Platform/OneLine.h"
 #include "ProgramFixture.h"
@@ -32,13 +30,13 @@ TEST_F(RenderCommandTest, GivesThePictureTheProgramShows)
     Doc::AddGene(QStringLiteral("lacZ"), 146, 469, 2, 2);
     Doc::AddGene(QStringLiteral("bla"), 1626, 2486, 4, 1);
     const QString map = File(QStringLiteral("map.pla"));
-    Plafile::WritePlaFile(map);
+    PlasmidForm->Document.Save(map);
 
     // The program as Open leaves it.
     PlasmidForm->ClearAll();
     AnswerFileDialog(map);
     PlasmidForm->Open1Click();
-    const QImage shown = Mapoutput::CaptureMap();
+    const QImage shown = PlasmidForm->MapPicture();
 
     const QString png = File(QStringLiteral("map.png"));
     const TProcessRun run = RunRenderCommand({map, png});
@@ -94,7 +92,7 @@ TEST_F(RenderCommandTest, AMessageStaysOnOneLineWhateverTheNameHolds)
     // The picture's name too.
     DefinePlasmid(QStringLiteral("pX"), 100, false);
     const QString map = File(QStringLiteral("map.pla"));
-    Plafile::WritePlaFile(map);
+    PlasmidForm->Document.Save(map);
     const TProcessRun run = RunRenderCommand({map, File(QStringLiteral("no\nsuch/out.png"))});
     EXPECT_EQ(run.ExitCode, 1);
     EXPECT_EQ(run.Err.count(u'\n'), 1) << run.Err.toStdString();
@@ -121,7 +119,7 @@ TEST_F(RenderCommandTest, AnUnwritablePictureIsReported)
 {
     DefinePlasmid(QStringLiteral("pX"), 100, false);
     const QString map = File(QStringLiteral("map.pla"));
-    Plafile::WritePlaFile(map);
+    PlasmidForm->Document.Save(map);
     const TProcessRun run = RunRenderCommand({map, File(QStringLiteral("no-such-folder/out.png"))});
     EXPECT_EQ(run.ExitCode, 1);
     EXPECT_EQ(run.Err.count(u'\n'), 1) << run.Err.toStdString();
@@ -134,7 +132,7 @@ TEST_F(RenderCommandTest, APictureThatDoesNotFitTheDiskLeavesTheOldOne)
         GTEST_SKIP() << disk.Problem().toStdString();
     DefinePlasmid(QStringLiteral("pX"), 100, false);
     const QString map = File(QStringLiteral("map.pla"));
-    Plafile::WritePlaFile(map);
+    PlasmidForm->Document.Save(map);
     const QString png = disk.Path(QStringLiteral("map.png"));
     {
         QFile old(png);

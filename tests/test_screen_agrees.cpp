@@ -1,16 +1,15 @@
 // What the screen shows of the map is what Copy and print give: also after the program has moved
 // many labels in one go, over and off one another (a change of map kind, a fragment edit), where
-// the window's pixels were once taken over from the labels' old places instead of painted anew.
+// the screen could keep pixels of the labels' old places instead of painting them anew.
 
 #include "DocumentBuilder.h"
 #include "ProgramFixture.h"
+#include "ViewLabels.h"
 
 #include "Adddia/Adddia.h"
 #include "Drawform/Drawform.h"
-#include "Genedia/Genedia.h"
 #include "Document/PlaCodec.h"
-#include "Sitedia/Sitedia.h"
-#include "Trst/Trst.h"
+#include "Mapview/MapView.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -23,6 +22,8 @@ namespace {
 using Document::TPlaDocument;
 using Document::TPlaGene;
 using Document::TPlaSite;
+using Map::TLabelKind;
+using ViewLabels::Bounds;
 
 class ScreenAgreesTest : public ProgramTest {
 protected:
@@ -50,23 +51,21 @@ protected:
 
 TEST_F(ScreenAgreesTest, ASiteLabelShowsItsOwnCaptionAfterSwitchModeTookAnotherOffIt)
 {
-    // On the linear map SmaI lies over the middle of the 20-character site, in front since it was
-    // chosen in the list; on the circular map the two lie apart.
+    // On the linear map the 20-character site, drawn after SmaI, lies over all of it; on the
+    // circular map the two lie apart.
     DefinePlasmid(QStringLiteral("pSwitch"), 1000, true);
     DocumentBuilder::AddSite(QStringLiteral("SmaI"), 800);
     DocumentBuilder::AddSite(QStringLiteral("ABCDEFGHIJKLMNOPQRST"), 700);
-    SiteDialog->LstSite->SetItemIndex(0);
-    SiteDialog->LstSiteClick();
-    const auto* smaI = SiteDialog->LstSite->ObjectAs<TRstSite>(0);
-    const auto* longSite = SiteDialog->LstSite->ObjectAs<TRstSite>(1);
-    ASSERT_TRUE(longSite->geometry().contains(smaI->geometry()));
+    const auto smaI = [] { return Bounds({TLabelKind::lkSite, 0}); };
+    const auto longSite = [] { return Bounds({TLabelKind::lkSite, 1}); };
+    ASSERT_TRUE(longSite().contains(smaI()));
     ASSERT_TRUE(ScreenIsCopy(QStringLiteral("linear")));
 
     PlasmidForm->SpeedButton5Click();
-    ASSERT_FALSE(longSite->geometry().intersects(smaI->geometry()));
+    ASSERT_FALSE(longSite().intersects(smaI()));
     EXPECT_TRUE(ScreenIsCopy(QStringLiteral("circular")));
 
-    GeneDialog->DrawGene();
+    PlasmidForm->Image1->Redraw();
     EXPECT_TRUE(ScreenIsCopy(QStringLiteral("circular-redrawn")));
 }
 
@@ -83,9 +82,9 @@ TEST_F(ScreenAgreesTest, GeneLabelsMovedApartByAFragmentEditShowTheirOwnNames)
                              .LinLeft = 100,
                              .LinTop = 250});
     OpenMap(doc);
-    const TGeneObj* orf1 = GeneDialog->Gene(0);
-    const TGeneObj* orf2 = GeneDialog->Gene(1);
-    ASSERT_EQ(orf1->geometry(), orf2->geometry());
+    const auto orf1 = [] { return Bounds({TLabelKind::lkGene, 0}); };
+    const auto orf2 = [] { return Bounds({TLabelKind::lkGene, 1}); };
+    ASSERT_EQ(orf1(), orf2());
     ASSERT_TRUE(ScreenIsCopy(QStringLiteral("opened")));
 
     AnswerModal([](QDialog&) {
@@ -94,13 +93,13 @@ TEST_F(ScreenAgreesTest, GeneLabelsMovedApartByAFragmentEditShowTheirOwnNames)
         AddDialog->Button2->click();
     });
     PlasmidForm->Insertfragment1Click();
-    ASSERT_FALSE(orf1->geometry().intersects(orf2->geometry()));
+    ASSERT_FALSE(orf1().intersects(orf2()));
     EXPECT_TRUE(ScreenIsCopy(QStringLiteral("inserted")));
 }
 
 TEST_F(ScreenAgreesTest, NoSecondGeneCaptionAfterFontsAndSwitchMode)
 {
-    // On the linear map the label of lacZ, read after the sites, lies in front of EcoRV's label.
+    // On the linear map the label of lacZ, drawn after the sites, lies in front of EcoRV's label.
     TPlaDocument doc{.Name = QStringLiteral("pFonts"), .Length = 1000};
     doc.Sites.push_back(TPlaSite{.Name = QStringLiteral("EcoRV"), .Location = 500});
     doc.Genes.push_back(TPlaGene{.Name = QStringLiteral("lacZ"),
@@ -116,11 +115,10 @@ TEST_F(ScreenAgreesTest, NoSecondGeneCaptionAfterFontsAndSwitchMode)
     AnswerModal([](QDialog& dialog) { dynamic_cast<QFontDialog&>(dialog).accept(); });
     PlasmidForm->Fonts1Click();
 
-    const auto* ecoRV = SiteDialog->LstSite->ObjectAs<TRstSite>(0);
-    const TGeneObj* lacZ = GeneDialog->Gene(0);
     for (int press = 1; press <= 4; ++press) {
         PlasmidForm->SpeedButton5Click();
-        ASSERT_EQ(lacZ->geometry().intersects(ecoRV->geometry()), press % 2 == 1) << "linear after odd presses";
+        ASSERT_EQ(Bounds({TLabelKind::lkGene, 0}).intersects(Bounds({TLabelKind::lkSite, 0})), press % 2 == 1)
+            << "linear after odd presses";
         EXPECT_TRUE(ScreenIsCopy(QStringLiteral("press%1").arg(press))) << "press " << press;
     }
 }

@@ -1,83 +1,70 @@
-// The restriction-site label: its fields, caption, hint and size, and where a site's label and
-// line go by default on either kind of map.
+// The restriction-site label on the map: its caption, hint and size, where a site's label and line
+// go by default on either kind of map, and how the label looks.
 
+#include "DocumentBuilder.h"
 #include "ProgramFixture.h"
 #include "TestPrinters.h"
+#include "ViewLabels.h"
 
+#include "Adddia/Adddia.h"
 #include "Drawform/Drawform.h"
-#include "Mapdraw/FeatureLabel.h"
-#include "Mapdraw/Mapdraw.h"
+#include "Map/LabelLayout.h"
+#include "Map/Labels.h"
+#include "Map/MapPainter.h"
 #include "Platform/Controls.h"
+#include "Platform/Fonts.h"
 #include "Platform/Numbers.h"
-#include "Trst/Trst.h"
 
-#include <QPalette>
+#include <QDialog>
+#include <QPainter>
 
-#include <memory>
-
-using Mapdraw::TFeaturePoint;
+using Map::TLabelKind;
 using Platform::TPoint;
+using ViewLabels::SiteBounds;
 
 namespace {
 
 class SiteLabelTest : public ProgramTest {
 protected:
-    // A label set up from the fields at its default place, as the sites dialog makes it.
-    std::unique_ptr<TRstSite> MakeSite(const QString& name, std::int16_t location, bool showLocation)
+    static const Document::TDocumentData& Data() { return PlasmidForm->Document.Data(); }
+
+    // The site alone on the map, its label at its default place, as a map file brings it.
+    static void ShowOnlySite(const QString& name, std::int16_t location, bool showLocation)
     {
-        auto site = std::make_unique<TRstSite>(PlasmidForm->Client);
-        site->SetSiteName(name);
-        site->SetLocation(location);
-        site->SetShowLocation(showLocation);
-        site->SetPoint(TFeaturePoint::fpLabelPos, SiteDefaultPlace(location));
-        site->SetPoint(TFeaturePoint::fpSiteOuter, SiteOuterPoint(location));
-        site->SetPoint(TFeaturePoint::fpSiteBase, SiteBasePoint(location));
-        site->SetupLabel();
-        return site;
+        PlasmidForm->Document.SetSites({{.Name = name,
+                                         .Location = location,
+                                         .ShowLocation = showLocation,
+                                         .LabelPos = Map::SiteDefaultPlace(Map::ScaleOf(Data()), location)}});
+    }
+
+    // The leader figure of the first site as the view draws it from the label's bounds.
+    static Map::TFigurePoints FigureOfFirstSite()
+    {
+        return Map::LeaderFigure(Data(), {TLabelKind::lkSite, 0}, SiteBounds(0)).value();
+    }
+
+    static QSize FirstLabelSize() { return SiteBounds(0).size(); }
+
+    static void UseMapFont(const QFont& font)
+    {
+        PlasmidForm->FontDialog1.Font = font;
+        PlasmidForm->Image1->SetMapFont(font);
     }
 };
 
 } // namespace
 
-TEST_F(SiteLabelTest, ANewSiteIsEmptyWithEveryPointAtFiveFive)
-{
-    TRstSite site(PlasmidForm->Client);
-    EXPECT_TRUE(site.GetSiteName().isEmpty());
-    EXPECT_FALSE(site.GetShowLocation());
-    EXPECT_EQ(site.GetLocation(), 0);
-    for (const TFeaturePoint role : {TFeaturePoint::fpLabelPos, TFeaturePoint::fpLabelCentre,
-                                     TFeaturePoint::fpSiteOuter, TFeaturePoint::fpSiteBase})
-        EXPECT_EQ(site.GetPoint(role), (TPoint{5, 5}));
-    EXPECT_FALSE(site.isVisible()) << "its creator shows it";
-    EXPECT_EQ(site.parentWidget(), PlasmidForm->Client);
-}
-
-TEST_F(SiteLabelTest, PointsOfOtherRolesAreIgnored)
-{
-    TRstSite site(PlasmidForm->Client);
-    site.SetPoint(TFeaturePoint::fpLabelPos, {1, 2});
-    site.SetPoint(TFeaturePoint::fpLabelCentre, {3, 4});
-    site.SetPoint(TFeaturePoint::fpSiteOuter, {5, 6});
-    site.SetPoint(TFeaturePoint::fpSiteBase, {7, 8});
-    for (const TFeaturePoint role : {TFeaturePoint::fpStartOuter, TFeaturePoint::fpEndOuter,
-                                     TFeaturePoint::fpStartBase, TFeaturePoint::fpEndBase, TFeaturePoint::fpMidOuter})
-        site.SetPoint(role, {99, 99});
-    EXPECT_EQ(site.GetPoint(TFeaturePoint::fpLabelPos), (TPoint{1, 2}));
-    EXPECT_EQ(site.GetPoint(TFeaturePoint::fpLabelCentre), (TPoint{3, 4}));
-    EXPECT_EQ(site.GetPoint(TFeaturePoint::fpSiteOuter), (TPoint{5, 6}));
-    EXPECT_EQ(site.GetPoint(TFeaturePoint::fpSiteBase), (TPoint{7, 8}));
-}
-
 TEST_F(SiteLabelTest, ASiteAtPositionZeroOnACircularMapSitsAtTheTopForAnyLength)
 {
+    DefinePlasmid(QStringLiteral("pZero"), 1000, false);
+    DocumentBuilder::AddSite(QStringLiteral("EcoRI"), 0);
     for (const int length : {1, 7, 360, 1000, 4361, 32767}) {
         SCOPED_TRACE(length);
         DefinePlasmid(QStringLiteral("pZero"), length, false);
-        EXPECT_EQ(SiteDefaultPlace(0), (TPoint{278, 22}));
-        EXPECT_EQ(SiteOuterPoint(0), (TPoint{278, 62}));
-        EXPECT_EQ(SiteBasePoint(0), (TPoint{278, 72}));
-        const auto site = MakeSite(QStringLiteral("EcoRI"), 0, false);
-        EXPECT_EQ(site->pos(), QPoint(278, 59)) << "the label's corner is the picture point (278, 22)";
+        EXPECT_EQ(SiteBounds(0).topLeft(), QPoint(278, 22)) << "the label's corner is the picture point";
+        const Map::TFigurePoints figure = FigureOfFirstSite();
+        EXPECT_EQ(figure[1], (TPoint{278, 62}));
+        EXPECT_EQ(figure[2], (TPoint{278, 72}));
     }
 }
 
@@ -99,9 +86,11 @@ TEST_F(SiteLabelTest, DefaultPlacesOnACircularMapLieOnTheirRadii)
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Location);
-        EXPECT_EQ(SiteDefaultPlace(c.Location), c.Place);
-        EXPECT_EQ(SiteOuterPoint(c.Location), c.Outer);
-        EXPECT_EQ(SiteBasePoint(c.Location), c.Base);
+        ShowOnlySite(QStringLiteral("KpnI"), c.Location, false);
+        EXPECT_EQ(SiteBounds(0).topLeft(), QPoint(c.Place.x, c.Place.y));
+        const Map::TFigurePoints figure = FigureOfFirstSite();
+        EXPECT_EQ(figure[1], c.Outer);
+        EXPECT_EQ(figure[2], c.Base);
     }
 }
 
@@ -116,12 +105,16 @@ TEST_F(SiteLabelTest, DefaultPlacesOnALinearMapLieBelowTheBar)
     const TCase cases[] = {{0, 20}, {500, 270}, {1000, 520}, {333, 186}, {335, 188}, {-100, -30}, {1200, 620}};
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Location);
-        EXPECT_EQ(SiteDefaultPlace(c.Location), (TPoint{c.X, 350}));
-        EXPECT_EQ(SiteOuterPoint(c.Location), (TPoint{c.X, 310}));
-        EXPECT_EQ(SiteBasePoint(c.Location), (TPoint{c.X, 300}));
+        ShowOnlySite(QStringLiteral("PstI"), c.Location, false);
+        EXPECT_EQ(SiteBounds(0).topLeft(), QPoint(c.X, 350));
+        const Map::TFigurePoints figure = FigureOfFirstSite();
+        EXPECT_EQ(figure[1], (TPoint{c.X, 310}));
+        EXPECT_EQ(figure[2], (TPoint{c.X, 300}));
     }
-    const auto site = MakeSite(QStringLiteral("PstI"), 500, false);
-    EXPECT_EQ(site->pos(), QPoint(270, 387));
+    // The sites dialog puts a new label there too.
+    PlasmidForm->Document.SetSites({});
+    DocumentBuilder::AddSite(QStringLiteral("PstI"), 500);
+    EXPECT_EQ(SiteBounds(0).topLeft(), QPoint(270, 350));
 }
 
 TEST_F(SiteLabelTest, CaptionAndHint)
@@ -144,26 +137,24 @@ TEST_F(SiteLabelTest, CaptionAndHint)
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Caption.toStdString());
-        const auto site = MakeSite(c.Name, c.Location, c.Show);
-        EXPECT_EQ(site->text(), c.Caption);
-        EXPECT_EQ(Platform::HintOf(site.get()), c.Hint);
-        EXPECT_EQ(site->textFormat(), Qt::PlainText);
+        ShowOnlySite(c.Name, c.Location, c.Show);
+        EXPECT_EQ(Map::SiteCaption(Data().Sites[0]), c.Caption);
+        EXPECT_EQ(ViewLabels::HintAt(SiteBounds(0).center()), c.Hint) << "the status line over the label";
     }
 }
 
 TEST_F(SiteLabelTest, NamesKeepTheirFirstTwentyCharacters)
 {
-    TRstSite site(PlasmidForm->Client);
-    site.SetSiteName(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ"));
-    EXPECT_EQ(site.GetSiteName(), QStringLiteral("ABCDEFGHIJKLMNOPQRST"));
-    site.SetSiteName(QStringLiteral("12345678901234567890"));
-    EXPECT_EQ(site.GetSiteName(), QStringLiteral("12345678901234567890"));
-    site.SetSiteName(QStringLiteral("Sau3AI"));
-    EXPECT_EQ(site.GetSiteName(), QStringLiteral("Sau3AI"));
-
     DefinePlasmid(QStringLiteral("pLong"), 1000, false);
-    const auto shown = MakeSite(QString(300, u'x'), 42, true);
-    EXPECT_EQ(shown->text(), QString(20, u'x') + QStringLiteral(" 42"));
+    const QString names[] = {"ABCDEFGHIJKLMNOPQRSTUVWXYZ", "12345678901234567890", "Sau3AI"};
+    const QString kept[] = {"ABCDEFGHIJKLMNOPQRST", "12345678901234567890", "Sau3AI"};
+    for (int i = 0; i < 3; ++i)
+        DocumentBuilder::AddSite(names[i], 10 + i);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(Data().Sites[static_cast<std::size_t>(i)].Name, kept[i]);
+
+    DocumentBuilder::AddSite(QString(300, u'x'), 42, true);
+    EXPECT_EQ(Map::SiteCaption(Data().Sites[3]), QString(20, u'x') + QStringLiteral(" 42"));
 }
 
 TEST_F(SiteLabelTest, TheWidthIsTheMeasuredTextWithItsBlank)
@@ -180,97 +171,91 @@ TEST_F(SiteLabelTest, TheWidthIsTheMeasuredTextWithItsBlank)
         {"", true, " 396"},
         {"", false, " "},
     };
+    const QFont font = PlasmidForm->Image1->MapFont();
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Measured.toStdString());
-        const auto site = MakeSite(c.Name, 396, c.Show);
-        EXPECT_EQ(site->LabelWidth(), Mapdraw::MeasureText(c.Measured));
-        EXPECT_EQ(site->width(), site->LabelWidth());
+        ShowOnlySite(c.Name, 396, c.Show);
+        EXPECT_EQ(FirstLabelSize().width(), Map::TextWidth(font, c.Measured));
     }
-    const auto hidden = MakeSite(QStringLiteral("BamHI"), 396, false);
-    EXPECT_GT(hidden->width(), Mapdraw::MeasureText(QStringLiteral("BamHI"))) << "one blank wider than its caption";
-    EXPECT_GT(MakeSite(QString(), 396, false)->width(), 0);
+    ShowOnlySite(QStringLiteral("BamHI"), 396, false);
+    EXPECT_GT(FirstLabelSize().width(), Map::TextWidth(font, QStringLiteral("BamHI")))
+        << "one blank wider than its caption";
+    ShowOnlySite(QString(), 396, false);
+    EXPECT_GT(FirstLabelSize().width(), 0);
 }
 
 TEST_F(SiteLabelTest, TheHeightIsTwiceThePointSize)
 {
     DefinePlasmid(QStringLiteral("pHeight"), 1000, false);
-    const auto site = MakeSite(QStringLiteral("HindIII"), 10, false);
-    EXPECT_EQ(site->LabelHeight(), 18);
-    EXPECT_EQ(site->height(), 18);
+    ShowOnlySite(QStringLiteral("HindIII"), 10, false);
+    EXPECT_EQ(FirstLabelSize().height(), 18);
 
-    PlasmidForm->FontDialog1.Font = Platform::MakeFont(QStringLiteral("Arial"), 16, true);
-    const auto larger = MakeSite(QStringLiteral("HindIII"), 10, false);
-    EXPECT_EQ(larger->height(), 24);
+    UseMapFont(Platform::MakeFont(QStringLiteral("Arial"), 16, true));
+    EXPECT_EQ(FirstLabelSize().height(), 24);
 }
 
-TEST_F(SiteLabelTest, SetupLabelMakesAWhiteBorderlessBoxAtItsPlace)
+TEST_F(SiteLabelTest, TheLabelIsAWhiteBoxOverItsLineWithTheCaptionInIt)
 {
     DefinePlasmid(QStringLiteral("pBox"), 1000, false);
-    const auto site = MakeSite(QStringLiteral("NotI"), 250, true);
-    EXPECT_EQ(site->geometry(), QRect(478, 259, site->LabelWidth(), 18));
-    EXPECT_EQ(site->GetPoint(TFeaturePoint::fpLabelPos), (TPoint{478, 222}));
-    EXPECT_EQ(site->GetPoint(TFeaturePoint::fpLabelCentre),
-              (TPoint{478 + Platform::RoundHalfEven(site->width() / 2.0), 231}));
-    EXPECT_EQ(site->font(), PlasmidForm->FontDialog1.Font);
-    EXPECT_EQ(site->frameShape(), QFrame::NoFrame);
-    EXPECT_EQ(site->alignment(), Qt::AlignCenter);
-    EXPECT_EQ(site->palette().color(QPalette::Window), QColor(Qt::white));
+    ShowOnlySite(QStringLiteral("NotI"), 250, true);
+    const QRect bounds = SiteBounds(0);
+    const int width = Map::TextWidth(PlasmidForm->Image1->MapFont(), QStringLiteral("NotI 250"));
+    EXPECT_EQ(bounds, QRect(478, 222, width, 18));
+    EXPECT_EQ(FigureOfFirstSite()[0], (TPoint{478 + Platform::RoundHalfEven(width / 2.0), 231}))
+        << "the line starts at the label's centre";
 
-    site->show();
-    const QImage look = site->grab().toImage();
-    EXPECT_EQ(look.pixel(0, 0) & 0xFFFFFFu, 0xFFFFFFu);
-    EXPECT_EQ(look.pixel(look.width() - 1, look.height() - 1) & 0xFFFFFFu, 0xFFFFFFu);
+    // The line runs from the centre back to the circle, under the label's left half: the box hides
+    // it and shows its caption alone.
+    const QImage look = PlasmidForm->Image1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(look.pixel(bounds.topLeft()) & 0xFFFFFFu, 0xFFFFFFu);
+    EXPECT_EQ(look.pixel(bounds.bottomRight()) & 0xFFFFFFu, 0xFFFFFFu);
     bool dark = false;
-    for (int x = 0; x < look.width(); ++x)
-        dark = dark || qGray(look.pixel(x, look.height() / 2)) < 100;
+    for (int x = bounds.left(); x <= bounds.right(); ++x)
+        dark = dark || qGray(look.pixel(x, bounds.center().y())) < 100;
     EXPECT_TRUE(dark) << "the caption is drawn in the box";
+    QImage blank(bounds.size(), QImage::Format_RGB32);
+    blank.fill(Qt::white);
+    EXPECT_NE(MapBitmap().copy(bounds).convertToFormat(QImage::Format_RGB32), blank)
+        << "the line lies in the picture below";
+    QImage alone(bounds.size(), QImage::Format_RGB32);
+    alone.fill(Qt::white);
+    QPainter painter(&alone);
+    Map::DrawCaption(painter, alone.rect(), PlasmidForm->Image1->MapFont(), QStringLiteral("NotI 250"));
+    painter.end();
+    EXPECT_TRUE(SameImage(look.copy(bounds), alone, QStringLiteral("site-label-box")));
 }
 
-TEST_F(SiteLabelTest, FieldsChangeNothingOnTheScreenUntilSetUp)
-{
-    DefinePlasmid(QStringLiteral("pLater"), 1000, false);
-    const auto site = MakeSite(QStringLiteral("KpnI"), 100, false);
-    const QRect bounds = site->geometry();
-    site->SetShowLocation(true);
-    site->SetLocation(200);
-    site->SetSiteName(QStringLiteral("SacI"));
-    site->SetPoint(TFeaturePoint::fpLabelPos, {10, 10});
-    EXPECT_EQ(site->text(), QStringLiteral("KpnI"));
-    EXPECT_EQ(Platform::HintOf(site.get()), QStringLiteral(" Site location: 100"));
-    EXPECT_EQ(site->geometry(), bounds);
-
-    site->SetupLabel();
-    EXPECT_EQ(site->text(), QStringLiteral("SacI 200"));
-    EXPECT_EQ(Platform::HintOf(site.get()), QStringLiteral(" Site location: 200"));
-    EXPECT_EQ(site->pos(), QPoint(10, 47));
-}
-
-TEST_F(SiteLabelTest, AFontChangeReachesALabelOnlyWhenItIsSetUpAgain)
+TEST_F(SiteLabelTest, AFontChangeResizesEveryLabelAtOnce)
 {
     DefinePlasmid(QStringLiteral("pFont"), 1000, false);
-    const auto site = MakeSite(QStringLiteral("EcoRV"), 100, true);
-    const QFont before = site->font();
-    const QSize size = site->size();
+    DocumentBuilder::AddSite(QStringLiteral("EcoRV"), 100, true);
+    const QSize size = FirstLabelSize();
 
-    PlasmidForm->FontDialog1.Font = Platform::MakeFont(QStringLiteral("Arial"), 20, true);
-    EXPECT_EQ(site->font(), before);
-    EXPECT_EQ(site->size(), size);
-
-    site->SetupLabel();
-    EXPECT_EQ(site->font(), PlasmidForm->FontDialog1.Font);
-    EXPECT_EQ(site->width(), Mapdraw::MeasureText(QStringLiteral("EcoRV 100")));
-    EXPECT_GT(site->width(), size.width());
-    EXPECT_EQ(site->height(), 30);
+    const QFont large = Platform::MakeFont(QStringLiteral("Arial"), 20, true);
+    UseMapFont(large);
+    EXPECT_EQ(FirstLabelSize().width(), Map::TextWidth(large, QStringLiteral("EcoRV 100")));
+    EXPECT_GT(FirstLabelSize().width(), size.width());
+    EXPECT_EQ(FirstLabelSize().height(), 30);
+    EXPECT_EQ(SiteBounds(0).topLeft(), QPoint(Data().Sites[0].LabelPos.x, Data().Sites[0].LabelPos.y))
+        << "the label keeps its place";
 }
 
-TEST_F(SiteLabelTest, UpdateTextsKeepsTheSize)
+TEST_F(SiteLabelTest, ALabelFollowsItsCaptionWhenAFragmentMovesTheSite)
 {
     DefinePlasmid(QStringLiteral("pMoved"), 1000, false);
-    const auto site = MakeSite(QStringLiteral("ClaI"), 5, true);
-    const QRect bounds = site->geometry();
-    site->SetLocation(12345);
-    site->UpdateTexts();
-    EXPECT_EQ(site->text(), QStringLiteral("ClaI 12345"));
-    EXPECT_EQ(Platform::HintOf(site.get()), QStringLiteral(" Site location: 12345"));
-    EXPECT_EQ(site->geometry(), bounds);
+    DocumentBuilder::AddSite(QStringLiteral("ClaI"), 5, true);
+    const QSize size = FirstLabelSize();
+    AnswerModal([](QDialog&) {
+        AddDialog->Edit1->SetText(QStringLiteral("0"));
+        AddDialog->Edit2->SetText(QStringLiteral("12340"));
+        AddDialog->Button2->click();
+    });
+    PlasmidForm->Insertfragment1Click();
+
+    ASSERT_EQ(Data().Sites[0].Location, 12345);
+    EXPECT_EQ(Map::SiteCaption(Data().Sites[0]), QStringLiteral("ClaI 12345"));
+    EXPECT_EQ(ViewLabels::HintAt(SiteBounds(0).center()), QStringLiteral(" Site location: 12345"));
+    EXPECT_EQ(FirstLabelSize().width(), Map::TextWidth(PlasmidForm->Image1->MapFont(), QStringLiteral("ClaI 12345")));
+    EXPECT_GT(FirstLabelSize().width(), size.width()) << "three digits more";
+    EXPECT_EQ(FirstLabelSize().height(), size.height());
 }

@@ -1,35 +1,36 @@
 // The restriction sites dialog: its form, the checks of its fields, adding, changing, showing the
-// location of and deleting sites, Undo All, and the services ReCalcLines, DeleteAll and
-// ModifyLength. After every operation the map must be exactly what a full redraw of the same
-// document draws: a line erased with other points than it was drawn with would show there.
+// location of and deleting sites, Undo All, and what becomes of the sites when the parameters are
+// accepted, the document is cleared or a fragment is edited. After every operation the map must be
+// exactly what a full redraw of the same document draws: a line erased with other points than it
+// was drawn with would show there.
 
 #include "ControlPlaces.h"
 #include "ProgramFixture.h"
 #include "TestPrinters.h"
+#include "ViewLabels.h"
 
+#include "Adddia/Adddia.h"
+#include "Deldia/Deldia.h"
 #include "Drawform/Drawform.h"
-#include "Genedia/Genedia.h"
-#include "Mapdraw/FeatureLabel.h"
-#include "Mapdraw/Mapdraw.h"
-#include "Paradia/Paradia.h"
+#include "Map/LabelLayout.h"
+#include "Map/Labels.h"
 #include "Platform/Controls.h"
+#include "Platform/Fonts.h"
 #include "Platform/Help.h"
 #include "Platform/MessageBox.h"
 #include "Sitedia/Sitedia.h"
-#include "Trst/Trst.h"
 
-#include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
 #include <QLabel>
-#include <QMouseEvent>
-#include <QPointer>
 #include <QTest>
 
 #include <algorithm>
 #include <vector>
 
-using Mapdraw::TFeaturePoint;
+using Map::TLabelKind;
 using Platform::TPoint;
+using ViewLabels::SiteBounds;
 
 namespace {
 
@@ -58,27 +59,35 @@ void PrintTo(const TSiteState& s, std::ostream* os)
         << s.Bounds.height() << " \"" << s.Caption.toStdString() << "\"}";
 }
 
-TRstSite* Site(int index) { return SiteDialog->LstSite->ObjectAs<TRstSite>(index); }
+const Document::TDocumentData& Data() { return PlasmidForm->Document.Data(); }
 
+const Document::TSite& Site(int index) { return Data().Sites.at(static_cast<std::size_t>(index)); }
+
+int SiteCount() { return static_cast<int>(Data().Sites.size()); }
+
+// The site's entry, the document's site, its label in the view and its line from the label's bounds.
 TSiteState StateOf(int index)
 {
-    const TRstSite* site = Site(index);
+    const Document::TSite& site = Site(index);
+    const QRect bounds = SiteBounds(index);
+    const Map::TFigurePoints figure = Map::LeaderFigure(Data(), {TLabelKind::lkSite, index}, bounds).value();
     return {SiteDialog->LstSite->Text(index),
-            site->GetSiteName(),
-            site->GetShowLocation(),
-            site->GetLocation(),
-            site->geometry(),
-            site->text(),
-            site->GetPoint(TFeaturePoint::fpLabelPos),
-            site->GetPoint(TFeaturePoint::fpLabelCentre),
-            site->GetPoint(TFeaturePoint::fpSiteOuter),
-            site->GetPoint(TFeaturePoint::fpSiteBase)};
+            site.Name,
+            site.ShowLocation,
+            site.Location,
+            bounds,
+            Map::SiteCaption(site),
+            site.LabelPos,
+            figure[0],
+            figure[1],
+            figure[2]};
 }
 
 std::vector<TSiteState> AllSites()
 {
+    EXPECT_EQ(SiteDialog->LstSite->Count(), SiteCount()) << "one entry for each site";
     std::vector<TSiteState> sites;
-    for (int i = 0; i < SiteDialog->LstSite->Count(); ++i)
+    for (int i = 0; i < SiteCount(); ++i)
         sites.push_back(StateOf(i));
     return sites;
 }
@@ -105,37 +114,29 @@ void ClickEntry(int index, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers, list->visualItemRect(list->item(index)).center());
 }
 
-// Drags a label on the map with the left button; the pointer is given from where the drag began.
-void DragLabel(QWidget* label, QPoint by)
-{
-    const QPoint grip(4, 4);
-    const QPoint origin = label->mapToGlobal(QPoint(0, 0));
-    QTest::mousePress(label, Qt::LeftButton, Qt::NoModifier, grip);
-    const QPointF global(origin + grip + by);
-    QMouseEvent move(QEvent::MouseMove, label->mapFromGlobal(global), global, Qt::NoButton, Qt::LeftButton,
-                     Qt::NoModifier);
-    QApplication::sendEvent(label, &move);
-    QTest::mouseRelease(label, Qt::LeftButton, Qt::NoModifier, label->mapFromGlobal(global).toPoint());
-}
+// Drags a site's label on the map with the left button.
+void DragLabel(int site, QPoint by) { ViewLabels::Drag({TLabelKind::lkSite, site}, by); }
 
 // A gene made directly from its fields, the way the map file reader makes one.
-TGeneObj* AddGene(const QString& name, int start, int end, int style, QPoint circPlace, QPoint linPlace)
+void AddGene(const QString& name, int start, int end, int style, TPoint circPlace, TPoint linPlace)
 {
-    auto* gene = new TGeneObj(PlasmidForm->Client);
-    gene->SetCaption(name);
-    gene->StartPos = static_cast<std::int16_t>(start);
-    gene->EndPos = static_cast<std::int16_t>(end);
-    gene->Style = static_cast<std::int16_t>(style);
-    gene->Thickness = 2;
-    gene->CircLeft = static_cast<std::int16_t>(circPlace.x());
-    gene->CircTop = static_cast<std::int16_t>(circPlace.y());
-    gene->LinLeft = static_cast<std::int16_t>(linPlace.x());
-    gene->LinTop = static_cast<std::int16_t>(linPlace.y());
-    GeneDialog->LoCalcGene(gene);
-    gene->adjustSize();
-    gene->show();
-    GeneDialog->GeneBox->AddObject(name, gene);
-    return gene;
+    PlasmidForm->Document.AddGene({.Name = name,
+                                   .Start = static_cast<std::int16_t>(start),
+                                   .End = static_cast<std::int16_t>(end),
+                                   .Style = static_cast<std::int16_t>(style),
+                                   .Thickness = 2,
+                                   .CircLabel = circPlace,
+                                   .LinLabel = linPlace});
+}
+
+// A fragment command answered with its two fields.
+void EditFragment(QDialog& dialog, Platform::TEdit* first, Platform::TEdit* second, int a, int b,
+                  Platform::TButton* ok)
+{
+    EXPECT_TRUE(dialog.isVisible());
+    first->SetText(QString::number(a));
+    second->SetText(QString::number(b));
+    ok->click();
 }
 
 class SitesDialogTest : public ProgramTest {
@@ -165,8 +166,8 @@ protected:
         SiteDialog->show();
     }
 
-    // "Add site" with the fields, as the user fills them.
-    TRstSite* AddSite(const QString& name, int location, bool showLocation = false)
+    // "Add site" with the fields, as the user fills them; the new site's index.
+    int AddSite(const QString& name, int location, bool showLocation = false)
     {
         SiteDialog->LstSite->clearSelection();
         Fill(name, QString::number(location));
@@ -174,7 +175,8 @@ protected:
         const int before = SiteDialog->LstSite->Count();
         SiteDialog->BtnAddSite->click();
         EXPECT_EQ(SiteDialog->LstSite->Count(), before + 1) << "site " << name.toStdString() << " was not added";
-        return Site(SiteDialog->LstSite->Count() - 1);
+        EXPECT_EQ(SiteCount(), before + 1);
+        return SiteCount() - 1;
     }
 
     // Loads an entry into the fields with a click, then changes the fields and presses Enter in one
@@ -189,7 +191,7 @@ protected:
     void ExpectFreshRedrawPicture(const QString& name)
     {
         const QImage picture = MapBitmap();
-        GeneDialog->DrawGene();
+        PlasmidForm->Image1->Redraw();
         EXPECT_TRUE(SameImage(picture, MapBitmap(), name));
     }
 
@@ -334,7 +336,7 @@ TEST_F(SitesDialogTest, AddSiteTakesEveryIntegerTheFieldRuleAccepts)
         Fill(QStringLiteral("SmaI"), c.Location);
         SiteDialog->BtnAddSite->click();
         ASSERT_GT(SiteDialog->LstSite->Count(), 0);
-        EXPECT_EQ(Site(SiteDialog->LstSite->Count() - 1)->GetLocation(), c.Value);
+        EXPECT_EQ(Site(SiteCount() - 1).Location, c.Value);
     }
     EXPECT_TRUE(Messages.empty());
     ExpectFreshRedrawPicture(QStringLiteral("add-integers"));
@@ -350,23 +352,24 @@ TEST_F(SitesDialogTest, AddSitePutsTheLabelAtItsDefaultPlace)
         SiteDialog->BtnAddSite->click();
 
         ASSERT_EQ(SiteDialog->LstSite->Count(), 1);
-        TRstSite* site = Site(0);
-        EXPECT_EQ(SiteDialog->LstSite->Text(0), QStringLiteral("BamHI"));
-        EXPECT_EQ(site->text(), QStringLiteral("BamHI 396"));
-        EXPECT_EQ(Platform::HintOf(site), QStringLiteral(" Site location: 396"));
-        EXPECT_TRUE(site->isVisible());
-        EXPECT_EQ(site->parentWidget(), PlasmidForm->Client);
-        EXPECT_EQ(PlasmidForm->Client->children().last(), site) << "above the picture and every other control";
+        ASSERT_EQ(SiteCount(), 1);
+        const TSiteState site = StateOf(0);
+        EXPECT_EQ(site.EntryText, QStringLiteral("BamHI"));
+        EXPECT_EQ(site.Caption, QStringLiteral("BamHI 396"));
+        EXPECT_EQ(ViewLabels::HintAt(site.Bounds.center()), QStringLiteral(" Site location: 396"));
+        EXPECT_EQ(PlasmidForm->Image1->LabelAt(site.Bounds.center()), (Map::TLabelRef{TLabelKind::lkSite, 0}))
+            << "on the map, above the picture";
         // 396 of 1000 at radii 200, 160 and 150, or x = 20 + Round(198) below, on and at the line.
         const TPoint place = linear ? TPoint{218, 350} : TPoint{399, 380};
-        EXPECT_EQ(site->pos(), QPoint(place.x, place.y + 37));
-        EXPECT_EQ(site->GetPoint(TFeaturePoint::fpSiteOuter), linear ? (TPoint{218, 310}) : (TPoint{375, 349}));
-        EXPECT_EQ(site->GetPoint(TFeaturePoint::fpSiteBase), linear ? (TPoint{218, 300}) : (TPoint{369, 341}));
+        EXPECT_EQ(site.LabelPos, place);
+        EXPECT_EQ(site.Bounds.topLeft(), QPoint(place.x, place.y));
+        EXPECT_EQ(site.SiteOuter, linear ? (TPoint{218, 310}) : (TPoint{375, 349}));
+        EXPECT_EQ(site.SiteBase, linear ? (TPoint{218, 300}) : (TPoint{369, 341}));
         EXPECT_EQ(SiteDialog->EdtName->Text(), QStringLiteral("BamHI")) << "ready for a similar site";
         EXPECT_EQ(SiteDialog->EdtLocation->Text(), QStringLiteral("396"));
         ExpectFreshRedrawPicture(QStringLiteral("added"));
         SiteDialog->hide();
-        SiteDialog->DeleteAll();
+        PlasmidForm->ClearAll();
     }
 }
 
@@ -378,7 +381,7 @@ TEST_F(SitesDialogTest, AddSiteKeepsTwentyCharactersOfALongName)
     SiteDialog->BtnAddSite->click();
     ASSERT_EQ(SiteDialog->LstSite->Count(), 1);
     EXPECT_TRUE(Messages.empty());
-    EXPECT_EQ(Site(0)->GetSiteName(), QString(20, u'a'));
+    EXPECT_EQ(Site(0).Name, QString(20, u'a'));
     EXPECT_EQ(SiteDialog->LstSite->Text(0), QString(20, u'a'));
     EXPECT_EQ(SiteDialog->EdtName->Text(), longName);
 }
@@ -411,7 +414,7 @@ TEST_F(SitesDialogTest, ClickingAnEntryLoadsItAndASecondClickReleasesIt)
 {
     OpenOn(1000, false);
     AddSite(QStringLiteral("EcoRI"), 10);
-    TRstSite* bam = AddSite(QStringLiteral("BamHI"), 396, true);
+    AddSite(QStringLiteral("BamHI"), 396, true);
     AddSite(QStringLiteral("PstI"), 700);
     Fill(QString(), QString());
     SiteDialog->ChkLocation->setChecked(false);
@@ -423,8 +426,9 @@ TEST_F(SitesDialogTest, ClickingAnEntryLoadsItAndASecondClickReleasesIt)
     EXPECT_EQ(SiteDialog->EdtLocation->Text(), QStringLiteral("396"));
     EXPECT_TRUE(SiteDialog->ChkLocation->isChecked());
     EXPECT_EQ(SiteDialog->focusWidget(), SiteDialog->EdtName);
-    EXPECT_EQ(PlasmidForm->Client->children().last(), bam) << "the chosen label comes to the front";
-    // Loading the check box set the label up again from its own fields: nothing moved.
+    EXPECT_EQ(PlasmidForm->Image1->Labels().back().Ref, (Map::TLabelRef{TLabelKind::lkSite, 2}))
+        << "the labels keep their order: the chosen one does not come to the front";
+    // Loading the check box ran its handler, which wrote the site back as it was: nothing moved.
     EXPECT_EQ(AllSites(), before);
     ExpectFreshRedrawPicture(QStringLiteral("loaded"));
 
@@ -464,19 +468,19 @@ TEST_F(SitesDialogTest, EnterInTheNameFieldKeepsTheLabelWhereItIs)
         SCOPED_TRACE(linear ? "linear" : "circular");
         OpenOn(1000, linear);
         AddGenes();
-        GeneDialog->DrawGene();
         AddSite(QStringLiteral("EcoRI"), 100);
-        TRstSite* site = AddSite(QStringLiteral("BamHI"), 200);
-        const QPoint place = site->pos();
+        const int index = AddSite(QStringLiteral("BamHI"), 200);
+        const QPoint place = SiteBounds(index).topLeft();
 
         ChangeByEnter(1, QStringLiteral("BglII"), QStringLiteral("650"), SiteDialog->EdtName);
 
         EXPECT_TRUE(Messages.empty());
-        EXPECT_EQ(site->pos(), place);
-        EXPECT_EQ(site->GetSiteName(), QStringLiteral("BglII"));
-        EXPECT_EQ(site->GetLocation(), 650);
-        EXPECT_EQ(site->GetPoint(TFeaturePoint::fpSiteBase), linear ? (TPoint{345, 300}) : (TPoint{156, 310}));
-        EXPECT_EQ(site->GetPoint(TFeaturePoint::fpSiteOuter), linear ? (TPoint{345, 310}) : (TPoint{148, 316}));
+        const TSiteState site = StateOf(index);
+        EXPECT_EQ(site.Bounds.topLeft(), place);
+        EXPECT_EQ(site.Name, QStringLiteral("BglII"));
+        EXPECT_EQ(site.Location, 650);
+        EXPECT_EQ(site.SiteBase, linear ? (TPoint{345, 300}) : (TPoint{156, 310}));
+        EXPECT_EQ(site.SiteOuter, linear ? (TPoint{345, 310}) : (TPoint{148, 316}));
         EXPECT_EQ(SiteDialog->LstSite->Text(1), QStringLiteral("BglII"));
         EXPECT_FALSE(SiteDialog->LstSite->Selected(1));
         EXPECT_EQ(SiteDialog->LstSite->Tag, -1);
@@ -494,17 +498,18 @@ TEST_F(SitesDialogTest, EnterInTheLocationFieldTakesTheLabelToTheNewPlace)
         SCOPED_TRACE(linear ? "linear" : "circular");
         OpenOn(1000, linear);
         AddGenes();
-        GeneDialog->DrawGene();
-        TRstSite* site = AddSite(QStringLiteral("BamHI"), 200, true);
+        const int index = AddSite(QStringLiteral("BamHI"), 200, true);
         AddSite(QStringLiteral("EcoRI"), 210);
 
         ChangeByEnter(0, QStringLiteral("BamHI"), QStringLiteral("650"), SiteDialog->EdtLocation);
 
         const TPoint place = linear ? TPoint{345, 350} : TPoint{116, 339};
-        EXPECT_EQ(site->pos(), QPoint(place.x, place.y + 37));
-        EXPECT_EQ(site->text(), QStringLiteral("BamHI 650"));
-        EXPECT_EQ(Platform::HintOf(site), QStringLiteral(" Site location: 650"));
-        EXPECT_EQ(site->GetPoint(TFeaturePoint::fpSiteBase), linear ? (TPoint{345, 300}) : (TPoint{156, 310}));
+        const TSiteState site = StateOf(index);
+        EXPECT_EQ(site.LabelPos, place);
+        EXPECT_EQ(site.Bounds.topLeft(), QPoint(place.x, place.y));
+        EXPECT_EQ(site.Caption, QStringLiteral("BamHI 650"));
+        EXPECT_EQ(ViewLabels::HintAt(site.Bounds.center()), QStringLiteral(" Site location: 650"));
+        EXPECT_EQ(site.SiteBase, linear ? (TPoint{345, 300}) : (TPoint{156, 310}));
         EXPECT_EQ(SiteDialog->EdtLocation->Tag, 0) << "only while the key is handled";
         EXPECT_FALSE(SiteDialog->LstSite->Selected(0));
         ExpectFreshRedrawPicture(QStringLiteral("enter-in-location"));
@@ -623,19 +628,17 @@ TEST_F(SitesDialogTest, ShowLocationSetsTheSelectedSiteUpAgain)
         SCOPED_TRACE(linear ? "linear" : "circular");
         OpenOn(1000, linear);
         AddGenes();
-        GeneDialog->DrawGene();
         AddSite(QStringLiteral("EcoRI"), 90);
-        TRstSite* site = AddSite(QStringLiteral("BamHI"), 396);
-        const QPoint place = site->pos();
-        const int narrow = site->width();
+        const int index = AddSite(QStringLiteral("BamHI"), 396);
+        const QRect narrow = SiteBounds(index);
 
         ClickEntry(1);
         QTest::mouseClick(SiteDialog->ChkLocation, Qt::LeftButton);
         EXPECT_TRUE(SiteDialog->ChkLocation->isChecked());
-        EXPECT_TRUE(site->GetShowLocation());
-        EXPECT_EQ(site->text(), QStringLiteral("BamHI 396"));
-        EXPECT_GT(site->width(), narrow);
-        EXPECT_EQ(site->pos(), place) << "the label keeps its place";
+        EXPECT_TRUE(Site(index).ShowLocation);
+        EXPECT_EQ(Map::SiteCaption(Site(index)), QStringLiteral("BamHI 396"));
+        EXPECT_GT(SiteBounds(index).width(), narrow.width());
+        EXPECT_EQ(SiteBounds(index).topLeft(), narrow.topLeft()) << "the label keeps its place";
         EXPECT_TRUE(SiteDialog->LstSite->Selected(1)) << "the entry stays selected";
         EXPECT_EQ(SiteDialog->focusWidget(), SiteDialog->EdtName);
         ExpectFreshRedrawPicture(QStringLiteral("show-location-on"));
@@ -643,8 +646,10 @@ TEST_F(SitesDialogTest, ShowLocationSetsTheSelectedSiteUpAgain)
         // The check box also takes the other fields, as typed.
         SiteDialog->EdtName->SetText(QStringLiteral("BamHI-2"));
         QTest::mouseClick(SiteDialog->ChkLocation, Qt::LeftButton);
-        EXPECT_FALSE(site->GetShowLocation());
-        EXPECT_EQ(site->text(), QStringLiteral("BamHI-2"));
+        EXPECT_FALSE(Site(index).ShowLocation);
+        EXPECT_EQ(Map::SiteCaption(Site(index)), QStringLiteral("BamHI-2"));
+        EXPECT_EQ(SiteBounds(index).width(), Map::TextWidth(PlasmidForm->Image1->MapFont(), QStringLiteral("BamHI-2 ")))
+            << "the label's size follows its caption";
         EXPECT_EQ(SiteDialog->LstSite->Text(1), QStringLiteral("BamHI-2"));
         ExpectFreshRedrawPicture(QStringLiteral("show-location-off"));
 
@@ -664,11 +669,10 @@ TEST_F(SitesDialogTest, DeleteRemovesEverySelectedSite)
 {
     OpenOn(1000, false);
     AddGenes();
-    GeneDialog->DrawGene();
     const QStringList names{"EcoRI", "BamHI", "PstI", "SalI", "XbaI"};
-    std::vector<QPointer<TRstSite>> labels;
     for (int i = 0; i < names.size(); ++i)
-        labels.emplace_back(AddSite(names[i], 100 + 150 * i, i % 2 == 0));
+        AddSite(names[i], 100 + 150 * i, i % 2 == 0);
+    const std::vector<TSiteState> before = AllSites();
 
     ClickEntry(1);
     ClickEntry(3, Qt::ControlModifier);
@@ -676,18 +680,15 @@ TEST_F(SitesDialogTest, DeleteRemovesEverySelectedSite)
     SiteDialog->BtnDelete->click();
 
     EXPECT_EQ(EntryTexts(), (std::vector<QString>{"EcoRI", "PstI"}));
-    EXPECT_TRUE(labels[1].isNull());
-    EXPECT_TRUE(labels[3].isNull());
-    EXPECT_TRUE(labels[4].isNull());
-    EXPECT_EQ(Site(0), labels[0].data());
-    EXPECT_EQ(Site(1), labels[2].data());
+    EXPECT_EQ(AllSites(), (std::vector<TSiteState>{before[0], before[2]})) << "the others as they were";
+    EXPECT_EQ(PlasmidForm->Image1->Labels().size(), 2u + 2u) << "two site labels and the genes' left";
     EXPECT_TRUE(SiteDialog->EdtName->Text().isEmpty());
     EXPECT_TRUE(SiteDialog->EdtLocation->Text().isEmpty());
     EXPECT_FALSE(SiteDialog->ChkLocation->isChecked());
     EXPECT_EQ(SiteDialog->LstSite->Tag, -1);
     EXPECT_FALSE(SiteDialog->LstSite->Selected(0));
     EXPECT_FALSE(SiteDialog->LstSite->Selected(1));
-    EXPECT_TRUE(labels[0]->GetShowLocation()) << "clearing the check box changed no remaining site";
+    EXPECT_TRUE(Site(0).ShowLocation) << "clearing the check box changed no remaining site";
     EXPECT_TRUE(Messages.empty());
     ExpectFreshRedrawPicture(QStringLiteral("deleted"));
 
@@ -704,18 +705,14 @@ TEST_F(SitesDialogTest, UndoAllRestoresTheSitesOfTheOpening)
         SCOPED_TRACE(linear ? "linear" : "circular");
         DefinePlasmid(QStringLiteral("pUndo"), 1000, linear);
         AddGenes();
-        GeneDialog->DrawGene();
         SiteDialog->show();
         AddSite(QStringLiteral("EcoRI"), 50);
         AddSite(QStringLiteral("BamHI"), 396, true);
         AddSite(QStringLiteral("PstI"), 720);
         AddSite(QStringLiteral("HindIII"), -20, true);
         SiteDialog->hide();
-        DragLabel(Site(2), {-35, 40}); // a place that is not the default one
+        DragLabel(2, {-35, 40}); // a place that is not the default one
         const std::vector<TSiteState> opening = AllSites();
-        std::vector<QPointer<TRstSite>> oldLabels;
-        for (int i = 0; i < SiteDialog->LstSite->Count(); ++i)
-            oldLabels.emplace_back(Site(i));
 
         SiteDialog->show();
         EXPECT_EQ(SiteDialog->Tag, 4);
@@ -725,8 +722,8 @@ TEST_F(SitesDialogTest, UndoAllRestoresTheSitesOfTheOpening)
         ChangeByEnter(1, QStringLiteral("BamHI"), QStringLiteral("500"), SiteDialog->EdtLocation);
         ClickEntry(3);
         QTest::mouseClick(SiteDialog->ChkLocation, Qt::LeftButton);
-        DragLabel(Site(0), {20, 20});
-        DragLabel(Site(4), {-50, 10});
+        DragLabel(0, {20, 20});
+        DragLabel(4, {-50, 10});
         ClickEntry(2);
         SiteDialog->BtnDelete->click();
         ASSERT_EQ(SiteDialog->LstSite->Count(), 4);
@@ -735,12 +732,10 @@ TEST_F(SitesDialogTest, UndoAllRestoresTheSitesOfTheOpening)
 
         EXPECT_FALSE(SiteDialog->isVisible()) << "Undo All closes the dialog";
         EXPECT_EQ(AllSites(), opening);
-        for (int i = 0; i < SiteDialog->LstSite->Count(); ++i) {
-            EXPECT_TRUE(Site(i)->isVisible());
-            EXPECT_EQ(Platform::HintOf(Site(i)), QStringLiteral(" Site location: %1").arg(opening[i].Location));
-        }
-        for (const QPointer<TRstSite>& old : oldLabels)
-            EXPECT_TRUE(old.isNull()) << "restored sites get new labels";
+        EXPECT_EQ(PlasmidForm->Image1->Labels().size(), 4u + 2u) << "every restored site on the map";
+        for (int i = 0; i < SiteCount(); ++i)
+            EXPECT_EQ(ViewLabels::HintAt(ViewLabels::VisiblePoint({TLabelKind::lkSite, i})),
+                      QStringLiteral(" Site location: %1").arg(opening[static_cast<std::size_t>(i)].Location));
         EXPECT_TRUE(SiteDialog->Snapshot.empty()) << "dropped when the dialog is hidden";
         ExpectFreshRedrawPicture(QStringLiteral("undo-all"));
         PlasmidForm->ClearAll();
@@ -753,12 +748,15 @@ TEST_F(SitesDialogTest, UndoAllRebuildsCaptionsInTheCurrentFont)
     AddSite(QStringLiteral("BamHI"), 396, true);
     SiteDialog->hide();
     SiteDialog->show();
-    PlasmidForm->FontDialog1.Font = Platform::MakeFont(QStringLiteral("Arial"), 16, true);
+    // File > Fonts while the dialog is open.
+    const QFont font = Platform::MakeFont(QStringLiteral("Arial"), 16, true);
+    PlasmidForm->FontDialog1.Font = font;
+    PlasmidForm->Image1->SetMapFont(font);
     SiteDialog->BtnCancel->click();
     ASSERT_EQ(SiteDialog->LstSite->Count(), 1);
-    EXPECT_EQ(Site(0)->font(), PlasmidForm->FontDialog1.Font);
-    EXPECT_EQ(Site(0)->height(), 24);
-    EXPECT_EQ(Site(0)->width(), Mapdraw::MeasureText(QStringLiteral("BamHI 396")));
+    EXPECT_EQ(PlasmidForm->Image1->MapFont(), font);
+    EXPECT_EQ(SiteBounds(0).height(), 24);
+    EXPECT_EQ(SiteBounds(0).width(), Map::TextWidth(font, QStringLiteral("BamHI 396")));
 }
 
 TEST_F(SitesDialogTest, UndoAllTakesThreeHundredSites)
@@ -822,96 +820,103 @@ TEST_F(SitesDialogTest, HelpShowsTheSitesContext)
     EXPECT_TRUE(Messages.empty());
 }
 
-TEST_F(SitesDialogTest, ReCalcLinesPutsEveryLabelBackAtItsDefaultPlace)
+TEST_F(SitesDialogTest, TheParametersOkPutsEveryLabelBackAtItsDefaultPlace)
 {
     OpenOn(1000, false);
     AddGenes();
-    GeneDialog->DrawGene();
     AddSite(QStringLiteral("EcoRI"), 50);
     AddSite(QStringLiteral("BamHI"), 396, true);
     AddSite(QStringLiteral("PstI"), 720);
     ChangeByEnter(1, QStringLiteral("BamHI"), QStringLiteral("420"), SiteDialog->EdtName); // label stays
     SiteDialog->hide();
-    DragLabel(Site(0), {60, 30});
-    const std::vector<QSize> sizes{Site(0)->size(), Site(1)->size(), Site(2)->size()};
+    DragLabel(0, {60, 30});
+    ASSERT_EQ(Site(0).LabelPos, (TPoint{339 + 60, 31 + 30}));
+    const std::vector<QSize> sizes{SiteBounds(0).size(), SiteBounds(1).size(), SiteBounds(2).size()};
 
     // The homes of 50, 420 and 720 of 1000: at radius 200, and below the line at x = 20 + Round(p / 2).
     const TPoint circularHomes[] = {{339, 31}, {374, 397}, {81, 259}};
     const int linearX[] = {45, 230, 380};
-    SiteDialog->ReCalcLines();
+    // The same parameters accepted again.
+    DefinePlasmid(QStringLiteral("pSites"), 1000, false);
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
         const TPoint place = circularHomes[i];
-        EXPECT_EQ(Site(i)->pos(), QPoint(place.x, place.y + 37));
-        EXPECT_EQ(Site(i)->GetPoint(TFeaturePoint::fpLabelPos), place);
-        EXPECT_EQ(Site(i)->size(), sizes[static_cast<std::size_t>(i)]);
+        EXPECT_EQ(SiteBounds(i).topLeft(), QPoint(place.x, place.y));
+        EXPECT_EQ(Site(i).LabelPos, place);
+        EXPECT_EQ(SiteBounds(i).size(), sizes[static_cast<std::size_t>(i)]);
     }
     ExpectFreshRedrawPicture(QStringLiteral("recalc"));
 
-    // A new map kind accepted in the parameters dialog: redraw, then every label to its new place.
+    // A new map kind accepted in the parameters dialog: every label to its new place.
     DefinePlasmid(QStringLiteral("pSites"), 1000, true);
     for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(Site(i)->pos(), QPoint(linearX[i], 350 + 37));
-        EXPECT_EQ(Site(i)->GetPoint(TFeaturePoint::fpSiteBase), (TPoint{linearX[i], 300}));
+        EXPECT_EQ(SiteBounds(i).topLeft(), QPoint(linearX[i], 350));
+        EXPECT_EQ(StateOf(i).SiteBase, (TPoint{linearX[i], 300}));
     }
     ExpectFreshRedrawPicture(QStringLiteral("recalc-linear"));
 }
 
-TEST_F(SitesDialogTest, DeleteAllRemovesEverySiteAndLine)
+TEST_F(SitesDialogTest, AClearedDocumentTakesEverySiteAndLine)
 {
     OpenOn(1000, false);
     AddSite(QStringLiteral("EcoRI"), 50);
     AddSite(QStringLiteral("BamHI"), 396, true);
-    const QPointer<TRstSite> label = Site(0);
     ClickEntry(1);
     SiteDialog->hide();
     const QImage withLines = MapBitmap();
 
-    SiteDialog->DeleteAll();
+    PlasmidForm->ClearAll();
     EXPECT_EQ(SiteDialog->LstSite->Count(), 0);
-    EXPECT_TRUE(label.isNull());
+    EXPECT_TRUE(PlasmidForm->Image1->Labels().empty());
     EXPECT_EQ(SiteDialog->EdtName->Text(), QStringLiteral("BamHI")) << "the fields are left as they are";
-    EXPECT_EQ(SiteDialog->LstSite->Tag, 1);
+    EXPECT_EQ(SiteDialog->LstSite->Tag, -1) << "no current entry once the entries are gone";
     ExpectFreshRedrawPicture(QStringLiteral("delete-all"));
     EXPECT_FALSE(MapBitmap() == withLines) << "the lines were on the map before";
+
+    // A new site after it is loaded by the first click, as the current entry is gone.
+    OpenOn(1000, false);
+    AddSite(QStringLiteral("PstI"), 700);
+    AddSite(QStringLiteral("SalI"), 800);
+    ClickEntry(1);
+    EXPECT_EQ(SiteDialog->LstSite->Tag, 1);
+    EXPECT_EQ(SiteDialog->EdtName->Text(), QStringLiteral("SalI"));
 }
 
-// No genes here: their shapes follow a fragment edit only through the genes' own update.
-TEST_F(SitesDialogTest, ModifyLengthAfterADeletedFragment)
+TEST_F(SitesDialogTest, SitesFollowADeletedFragment)
 {
     OpenOn(1000, false);
     AddSite(QStringLiteral("Before"), 99);
     AddSite(QStringLiteral("Start"), 100);
     AddSite(QStringLiteral("Inside"), 150);
     AddSite(QStringLiteral("End"), 200);
-    TRstSite* after = AddSite(QStringLiteral("After"), 250, true);
+    AddSite(QStringLiteral("After"), 250, true);
     AddSite(QStringLiteral("Late"), 900);
     SiteDialog->hide();
-    DragLabel(Site(0), {30, 30});
-    const QSize afterSize = after->size();
+    DragLabel(0, {30, 30});
 
-    // The fragment command writes the new length first, then the sites follow.
-    ParaDialog->PlasmidLength->SetText(QStringLiteral("900"));
-    SiteDialog->ModifyLength(100, 200, 0);
+    AnswerModal([](QDialog& dialog) {
+        EditFragment(dialog, DeleteDialog->Edit1, DeleteDialog->Edit2, 100, 200, DeleteDialog->Button2);
+    });
+    PlasmidForm->Deletefragment1Click();
 
     EXPECT_EQ(EntryTexts(), (std::vector<QString>{"Before", "After", "Late"}));
-    EXPECT_EQ(Site(0)->GetLocation(), 99);
-    EXPECT_EQ(Site(1)->GetLocation(), 150);
-    EXPECT_EQ(Site(2)->GetLocation(), 800);
-    EXPECT_EQ(after->text(), QStringLiteral("After 150"));
-    EXPECT_EQ(Platform::HintOf(after), QStringLiteral(" Site location: 150"));
-    EXPECT_EQ(after->size(), afterSize) << "the label keeps its size";
-    EXPECT_EQ(Platform::HintOf(Site(0)), QStringLiteral(" Site location: 99"));
+    EXPECT_EQ(Site(0).Location, 99);
+    EXPECT_EQ(Site(1).Location, 150);
+    EXPECT_EQ(Site(2).Location, 800);
+    EXPECT_EQ(Map::SiteCaption(Site(1)), QStringLiteral("After 150"));
+    EXPECT_EQ(SiteBounds(1).width(), Map::TextWidth(PlasmidForm->Image1->MapFont(), QStringLiteral("After 150")))
+        << "the label's size follows its caption";
     // 99, 150 and 800 of the new length 900, at radius 200.
     const TPoint homes[] = {{405, 67}, {451, 122}, {149, 68}};
     for (int i = 0; i < 3; ++i)
-        EXPECT_EQ(Site(i)->pos(), QPoint(homes[i].x, homes[i].y + 37)) << "entry " << i;
-    // The lines of the removed sites are gone and the others follow the new length even before the
-    // command's full redraw.
+        EXPECT_EQ(SiteBounds(i).topLeft(), QPoint(homes[i].x, homes[i].y)) << "entry " << i;
+    EXPECT_EQ(ViewLabels::HintAt(SiteBounds(1).center()), QStringLiteral(" Site location: 150"));
+    EXPECT_EQ(ViewLabels::HintAt(SiteBounds(0).center()), QStringLiteral(" Site location: 99"));
+    // The lines of the removed sites are gone and the others follow the new length.
     ExpectFreshRedrawPicture(QStringLiteral("modify-delete"));
 }
 
-TEST_F(SitesDialogTest, ModifyLengthAfterAnInsertedFragment)
+TEST_F(SitesDialogTest, SitesFollowAnInsertedFragment)
 {
     for (const bool linear : {false, true}) {
         SCOPED_TRACE(linear ? "linear" : "circular");
@@ -922,17 +927,19 @@ TEST_F(SitesDialogTest, ModifyLengthAfterAnInsertedFragment)
         AddSite(QStringLiteral("Last"), 1000);
         SiteDialog->hide();
 
-        ParaDialog->PlasmidLength->SetText(QStringLiteral("1050"));
-        SiteDialog->ModifyLength(100, 50, 1);
-        GeneDialog->DrawGene();
+        AnswerModal([](QDialog& dialog) {
+            EditFragment(dialog, AddDialog->Edit1, AddDialog->Edit2, 100, 50, AddDialog->Button2);
+        });
+        PlasmidForm->Insertfragment1Click();
 
+        EXPECT_EQ(PlasmidForm->Document.Length(), 1050);
         EXPECT_EQ(EntryTexts(), (std::vector<QString>{"Early", "AtA", "Next", "Last"}));
-        EXPECT_EQ(Site(0)->GetLocation(), 5);
-        EXPECT_EQ(Site(1)->GetLocation(), 100);
-        EXPECT_EQ(Site(2)->GetLocation(), 151);
-        EXPECT_EQ(Site(2)->text(), QStringLiteral("Next 151"));
-        EXPECT_EQ(Site(3)->GetLocation(), 1050);
-        EXPECT_EQ(Site(3)->text(), QStringLiteral("Last"));
+        EXPECT_EQ(Site(0).Location, 5);
+        EXPECT_EQ(Site(1).Location, 100);
+        EXPECT_EQ(Site(2).Location, 151);
+        EXPECT_EQ(Map::SiteCaption(Site(2)), QStringLiteral("Next 151"));
+        EXPECT_EQ(Site(3).Location, 1050);
+        EXPECT_EQ(Map::SiteCaption(Site(3)), QStringLiteral("Last"));
         // 5, 100, 151 and 1050 of the new length 1050: the label corner and the point on the
         // backbone. Position L is back at the top, where cos lands a hair below 0 and x truncates
         // to 277 at radius 200.
@@ -945,8 +952,8 @@ TEST_F(SitesDialogTest, ModifyLengthAfterAnInsertedFragment)
                                    {{520, 350}, {520, 300}}};
         for (int i = 0; i < 4; ++i) {
             const THome& home = linear ? onTheLine[i] : circular[i];
-            EXPECT_EQ(Site(i)->pos(), QPoint(home.Place.x, home.Place.y + 37)) << "entry " << i;
-            EXPECT_EQ(Site(i)->GetPoint(TFeaturePoint::fpSiteBase), home.Base) << "entry " << i;
+            EXPECT_EQ(SiteBounds(i).topLeft(), QPoint(home.Place.x, home.Place.y)) << "entry " << i;
+            EXPECT_EQ(StateOf(i).SiteBase, home.Base) << "entry " << i;
         }
         ExpectFreshRedrawPicture(QStringLiteral("modify-insert"));
         PlasmidForm->ClearAll();
@@ -961,7 +968,6 @@ TEST_F(SitesDialogTest, ASessionOfEveryOperationLeavesTheFreshRedrawPicture)
         SCOPED_TRACE(linear ? "linear" : "circular");
         DefinePlasmid(QStringLiteral("pSession"), 4000, linear);
         AddGenes();
-        GeneDialog->DrawGene();
         AnswerModal([this](QDialog&) {
             const QStringList names{"EcoRI", "BamHI", "PstI", "SalI", "XbaI", "HindIII", "NotI", "KpnI"};
             for (int i = 0; i < names.size(); ++i)
@@ -970,7 +976,7 @@ TEST_F(SitesDialogTest, ASessionOfEveryOperationLeavesTheFreshRedrawPicture)
             ChangeByEnter(5, QStringLiteral("HindIII"), QStringLiteral("90"), SiteDialog->EdtLocation);
             ClickEntry(6);
             QTest::mouseClick(SiteDialog->ChkLocation, Qt::LeftButton);
-            DragLabel(Site(3), {-40, 25});
+            DragLabel(3, {-40, 25});
             ClickEntry(0);
             ClickEntry(4, Qt::ControlModifier);
             SiteDialog->BtnDelete->click();

@@ -3,7 +3,6 @@
 
 #include "Drawform/Drawform.h"
 #include "Drawform/Startup.h"
-#include "Mapoutput/Mapoutput.h"
 #include "Platform/MessageBox.h"
 #include "ProgramFixture.h"
 
@@ -27,7 +26,7 @@ TEST(StartUpTest, OpensTheMapNamedOnTheCommandLine)
     EXPECT_EQ(PlasmidForm->SaveDialog1.FileName, map);
     const QImage golden(QDir(QStringLiteral(ORBIMAP_GOLDEN_DIR)).filePath(QStringLiteral("TypicalCircular.png")));
     ASSERT_FALSE(golden.isNull());
-    EXPECT_TRUE(SameImage(Mapoutput::CaptureMap(), golden, QStringLiteral("map")));
+    EXPECT_TRUE(SameImage(PlasmidForm->MapPicture(), golden, QStringLiteral("map")));
 }
 
 } // namespace

@@ -1,21 +1,17 @@
 #include "Adddia/Adddia.h"
 
 #include "Document/FragmentEdits.h"
-#include "Genedia/Genedia.h"
-#include "Mcsdia/Mcsdia.h"
-#include "Paradia/Paradia.h"
-#include "Plafile/Plafile.h"
 #include "Platform/Help.h"
 #include "Platform/MessageBox.h"
 #include "Platform/Numbers.h"
-#include "Sitedia/Sitedia.h"
 
 #include <QLabel>
 
 TAddDialog* AddDialog = nullptr;
 
-TAddDialog::TAddDialog()
+TAddDialog::TAddDialog(Editing::TMapDocument& document)
     : TForm(QStringLiteral("Insert fragment"), 235, 137, Platform::MakeFont(QStringLiteral("MS Sans Serif"), 11, false))
+    , FDocument(document)
     // The captions take the width of their text, which the designed widths cut off in this font.
     , Label1(Platform::MakeLabel(this, QStringLiteral("Start"), 8, 25))
     , Label2(Platform::MakeLabel(this, QStringLiteral("Length"), 4, 61))
@@ -40,19 +36,11 @@ void TAddDialog::Button2Click()
         Close();
         return;
     }
-    if (const auto refusal = Document::InsertRefusal(Plafile::CurrentDocument(), *startValue, *lengthValue)) {
+    if (const auto refusal = Document::InsertRefusal(FDocument.Data(), *startValue, *lengthValue)) {
         Platform::MessageBox(*refusal, Platform::ErrorCaption);
         return;
     }
-    // What passed lies within 0..32767.
-    const auto start = static_cast<std::int16_t>(*startValue);
-    const auto length = static_cast<std::int16_t>(*lengthValue);
-    // The new length comes first: the features compute their points from it while they move.
-    ParaDialog->PlasmidLength->SetText(QString::number(ParaDialog->RetLength() + length));
-    SiteDialog->ModifyLength(start, length, 1);
-    MCSDialog->ModifyLength(start, length, 1);
-    GeneDialog->AddBit(start, length);
-    GeneDialog->DrawGene();
+    FDocument.InsertFragment(*startValue, *lengthValue);
     Close();
 }
 

@@ -2,6 +2,7 @@
 // The insert fragment dialog: base pairs inserted at a position; the length grows and every feature
 // after the insertion point moves up.
 
+#include "Editing/MapDocument.h"
 #include "Platform/Controls.h"
 
 
@@ -9,8 +10,11 @@ class QLabel;
 
 class TAddDialog : public Platform::TForm {
     Q_OBJECT
+    // The document the dialog shows and edits.
+    Editing::TMapDocument& FDocument;
+
 public:
-    TAddDialog();
+    explicit TAddDialog(Editing::TMapDocument& document);
 
     QLabel* Label1;
     QLabel* Label2;

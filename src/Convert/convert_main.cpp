@@ -6,7 +6,7 @@
 #include "Genbank/GenbankFile.h"
 #include "Map/DefaultPlaces.h"
 #include "Document/DocumentRecord.h"
-#include "Plafile/Plafile.h"
+#include "Document/MapFile.h"
 #include "Platform/SafeFile.h"
 
 #include <QDate>

@@ -1,20 +1,17 @@
 #include "Deldia/Deldia.h"
 
 #include "Document/FragmentEdits.h"
-#include "Genedia/Genedia.h"
-#include "Mcsdia/Mcsdia.h"
-#include "Paradia/Paradia.h"
 #include "Platform/Help.h"
 #include "Platform/MessageBox.h"
 #include "Platform/Numbers.h"
-#include "Sitedia/Sitedia.h"
 
 #include <QLabel>
 
 TDeleteDialog* DeleteDialog = nullptr;
 
-TDeleteDialog::TDeleteDialog()
+TDeleteDialog::TDeleteDialog(Editing::TMapDocument& document)
     : TForm(QStringLiteral("Delete fragment"), 240, 135, Platform::MakeFont(QStringLiteral("MS Sans Serif"), 11, false))
+    , FDocument(document)
     // The captions take the width of their text, which the designed widths cut off in this font.
     , Label1(Platform::MakeLabel(this, QStringLiteral("Start"), 8, 25))
     , Label2(Platform::MakeLabel(this, QStringLiteral("End"), 12, 61))
@@ -39,19 +36,11 @@ void TDeleteDialog::Button2Click()
         Close();
         return;
     }
-    if (const auto refusal = Document::DeleteRefusal(ParaDialog->RetLength(), *startValue, *endValue)) {
+    if (const auto refusal = Document::DeleteRefusal(FDocument.Length(), *startValue, *endValue)) {
         Platform::MessageBox(*refusal, Platform::ErrorCaption);
         return;
     }
-    // What passed lies within the plasmid.
-    const auto start = static_cast<std::int16_t>(*startValue);
-    const auto end = static_cast<std::int16_t>(*endValue);
-    // The new length comes first: the features compute their points from it while they move.
-    ParaDialog->PlasmidLength->SetText(QString::number(ParaDialog->RetLength() - (end - start)));
-    SiteDialog->ModifyLength(start, end, 0);
-    MCSDialog->ModifyLength(start, end, 0);
-    GeneDialog->CutBit(start, end);
-    GeneDialog->DrawGene();
+    FDocument.DeleteFragment(*startValue, *endValue);
     Close();
 }
 

@@ -2,6 +2,7 @@
 // The delete fragment dialog: the stretch between two positions is cut out; the length shrinks and
 // features move down, shrink or vanish with the edit.
 
+#include "Editing/MapDocument.h"
 #include "Platform/Controls.h"
 
 
@@ -9,8 +10,11 @@ class QLabel;
 
 class TDeleteDialog : public Platform::TForm {
     Q_OBJECT
+    // The document the dialog shows and edits.
+    Editing::TMapDocument& FDocument;
+
 public:
-    TDeleteDialog();
+    explicit TDeleteDialog(Editing::TMapDocument& document);
 
     QLabel* Label1;
     QLabel* Label2;

@@ -16,13 +16,13 @@ void CreateForms()
 {
     Platform::PrepareApplication();
     PlasmidForm = new TPlasmidForm;
-    SiteDialog = new TSiteDialog;
-    MCSDialog = new TMCSDialog;
-    GeneDialog = new TGeneDialog;
-    DeleteDialog = new TDeleteDialog;
-    ParaDialog = new TParaDialog;
-    NoteDialog = new TNoteDialog;
-    AddDialog = new TAddDialog;
+    SiteDialog = new TSiteDialog(PlasmidForm->Document);
+    MCSDialog = new TMCSDialog(PlasmidForm->Document);
+    GeneDialog = new TGeneDialog(PlasmidForm->Document);
+    DeleteDialog = new TDeleteDialog(PlasmidForm->Document);
+    ParaDialog = new TParaDialog(PlasmidForm->Document);
+    NoteDialog = new TNoteDialog(PlasmidForm->Document);
+    AddDialog = new TAddDialog(PlasmidForm->Document);
     AboutBox = new TAboutBox;
     AskDialog = new TAskDialog;
 }

@@ -1,22 +1,16 @@
 // New, Open, Save and Save As, and emptying the document.
 
 #include "Askdia/Askdia.h"
+#include "Document/DocumentRecord.h"
+#include "Document/MapFile.h"
 #include "Drawform/Drawform.h"
 #include "Genbank/GenbankFile.h"
-#include "Genedia/Genedia.h"
-#include "Mcsdia/Mcsdia.h"
-#include "Notedia/Notedia.h"
 #include "Paradia/Paradia.h"
-#include "Plafile/Plafile.h"
 #include "Platform/MessageBox.h"
 #include "Platform/Modal.h"
-#include "Sitedia/Sitedia.h"
 
-#include <QLabel>
 
 namespace {
-
-bool PlasmidDefined() { return ParaDialog->RetLength() > 0; }
 
 bool AskNew()
 {
@@ -39,7 +33,7 @@ std::optional<TPlasmidForm::TChosenMap> ReadChosenFile(const QString& fileName)
 void WriteTo(const QString& fileName)
 {
     try {
-        Plafile::WritePlaFile(fileName);
+        PlasmidForm->Document.Save(fileName);
     } catch (const Document::EInOutError& error) {
         Platform::ShowError(error.Message());
     }
@@ -49,18 +43,10 @@ void WriteTo(const QString& fileName)
 
 void TPlasmidForm::ClearAll()
 {
-    SiteDialog->DeleteAll();
-    MCSDialog->DeleteAll();
-    for (int i = GeneDialog->GeneCount() - 1; i >= 0; --i) {
-        delete GeneDialog->Gene(i);
-        GeneDialog->GeneBox->Delete(i);
-    }
-    ParaDialog->PlasmidLength->SetText(QString());
-    ParaDialog->PlasmidName->SetText(QString());
-    NoteDialog->EdtAuthor->SetText(QString());
-    NoteDialog->EdtDate->SetText(QString());
-    NoteDialog->EdtNotes->ClearLines();
-    GenbankSequence.reset();
+    // The kind of map stays as the user last chose it, for the next plasmid.
+    Document::TDocumentData empty;
+    empty.Plasmid.Linear = Document.Linear();
+    Document.Reset(std::move(empty));
 }
 
 void TPlasmidForm::New1Click()
@@ -69,14 +55,8 @@ void TPlasmidForm::New1Click()
         if (!AskNew())
             return;
         ClearAll();
-        EnableCommands();
         SaveDialog1.FileName.clear();
-        ParaDialog->PlasmidLength->setEnabled(true);
-        GeneDialog->ClearScreen();
-        Platform::ExecModal(*ParaDialog);
-        return;
     }
-    ParaDialog->PlasmidLength->setEnabled(true);
     Platform::ExecModal(*ParaDialog);
 }
 
@@ -93,13 +73,8 @@ void TPlasmidForm::OpenMap(Platform::TFileDialog& dialog, const QString& pattern
             if (chosen && !(map = read(dialog.FileName)))
                 return;
             ClearAll();
-            GeneDialog->ClearScreen();
             if (!chosen) {
                 // The user confirmed that the old plasmid goes: cancelling the file leaves none.
-                ParaDialog->PlasmidLength->SetText(QString());
-                ParaDialog->PlasmidName->SetText(QString());
-                ParaLabel->setText(QString());
-                DisableCommands();
                 return;
             }
             AddChosenMap(*map);
@@ -109,17 +84,14 @@ void TPlasmidForm::OpenMap(Platform::TFileDialog& dialog, const QString& pattern
             return;
         AddChosenMap(*map);
     }
-    GeneDialog->DrawGene();
     if (map && !map->Report.isEmpty())
         Platform::MessageBox(map->Report.join(u'\n'), map->ReportCaption);
 }
 
 void TPlasmidForm::AddChosenMap(const TChosenMap& map)
 {
-    Plafile::AddDocument(map.Record);
+    Document.Reset(Document::FromRecord(map.Record), map.Sequence);
     SaveDialog1.FileName = map.FileName;
-    ParaDialog->PlasmidLength->setEnabled(false);
-    GenbankSequence = map.Sequence;
 }
 
 void TPlasmidForm::OpenChosenFile(const QString& fileName)
@@ -132,7 +104,6 @@ void TPlasmidForm::OpenChosenFile(const QString& fileName)
     if (!map)
         return;
     AddChosenMap(*map);
-    GeneDialog->DrawGene();
     if (!map->Report.isEmpty())
         Platform::MessageBox(map->Report.join(u'\n'), map->ReportCaption);
 }

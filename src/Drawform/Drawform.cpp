@@ -7,6 +7,7 @@
 #include "Genedia/Genedia.h"
 #include "Map/MapPainter.h"
 #include "Mapoutput/Mapoutput.h"
+#include "Mapview/MapView.h"
 #include "Mcsdia/Mcsdia.h"
 #include "Notedia/Notedia.h"
 #include "Paradia/Paradia.h"
@@ -18,6 +19,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QFontDialog>
 #include <QFontInfo>
@@ -90,10 +92,8 @@ TPlasmidForm::TPlasmidForm()
     , SpeedButton4(new QToolButton(SpeedPanel))
     , SpeedButton5(new QToolButton(SpeedPanel))
     , SpeedButton6(new QToolButton(SpeedPanel))
-    , Image1(new Platform::TImage(Client, 0, 37, 562, 450))
+    , Image1(new TMapView(Client, 0, Map::PictureTop, Document))
     , StatusPanel(new QLabel(Client))
-    , ParaPanel(new QFrame(Client))
-    , ParaLabel(new QLabel(ParaPanel))
     , OpenDialog1(Platform::TFileDialogKind::Open, QStringLiteral("pla"), QStringLiteral("*.pla"))
     , SaveDialog1(Platform::TFileDialogKind::Save, QStringLiteral("pla"), QString())
     , ImportDialog1(Platform::TFileDialogKind::Open, QStringLiteral("gb"), QStringLiteral("*.gb"))
@@ -124,16 +124,15 @@ TPlasmidForm::TPlasmidForm()
     face.setColor(QPalette::Window, palette().color(QPalette::Button));
     StatusPanel->setPalette(face);
 
-    ParaPanel->setGeometry(216, 227, 109, 76);
-    ParaPanel->setFrameStyle(QFrame::NoFrame);
-    ParaPanel->setAutoFillBackground(true);
-    ParaPanel->setPalette(white);
-    ParaPanel->setFont(Platform::MakeFont(QStringLiteral("System"), 16, true));
-    ParaLabel->move(4, 4);
-    ParaLabel->setAlignment(Qt::AlignCenter);
-
+    connect(Image1, &TMapView::HintChanged, this, &TPlasmidForm::DisplayHint);
+    // The document commands are there for a defined plasmid only.
+    connect(&Document, &Editing::TMapDocument::Changed, this, [this](Editing::TChanges what) {
+        if (what & Editing::chPlasmid)
+            EnableDocumentCommands(PlasmidDefined());
+    });
 
     BuildMenu();
+    EnableDocumentCommands(false);
     setFixedSize(sizeHint());
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
@@ -233,21 +232,36 @@ void TPlasmidForm::BuildMenu()
 
 void TPlasmidForm::DisplayHint(const QString& hint) { StatusPanel->setText(hint); }
 
-void TPlasmidForm::Fonts1Click()
+void TPlasmidForm::EnableDocumentCommands(bool enabled)
 {
-    // The new font shows from the next redraw or layout on.
-    FontDialog1.Execute(this);
+    for (QAction* action : {Site1, MCS1, Genes1, Insertfragment1, Deletefragment1, Plasmidparameters1, Plasmidnotes1})
+        action->setEnabled(enabled);
+    for (QToolButton* button : {SpeedButton5, SpeedButton4, SpeedButton2})
+        button->setEnabled(enabled);
 }
 
-void TPlasmidForm::Print1Click() { Mapoutput::PrintMap(); }
+void TPlasmidForm::Fonts1Click()
+{
+    if (FontDialog1.Execute(this))
+        Image1->SetMapFont(FontDialog1.Font);
+}
+
+void TPlasmidForm::Print1Click() { Mapoutput::PrintMap(PrinterSetupDialog1.Printer(), Document.Data(), MapPicture()); }
 
 void TPlasmidForm::PrintSetup1Click() { PrinterSetupDialog1.Execute(this); }
 
-void TPlasmidForm::Copy1Click() { Mapoutput::Copy1Click(); }
+void TPlasmidForm::Copy1Click() { QGuiApplication::clipboard()->setImage(MapPicture()); }
+
+QImage TPlasmidForm::MapPicture() const
+{
+    // Painted from the document as the map view draws it, so it is right also while the window is
+    // covered or minimised.
+    return Map::PaintMap(Document.Data(), Image1->MapFont(), frameGeometry().size());
+}
 
 void TPlasmidForm::Exit1Click()
 {
-    if (ParaDialog->RetLength() > 0) {
+    if (PlasmidDefined()) {
         AskDialog->Ask(QStringLiteral("askexit"));
         if (AskDialog->Tag != 1)
             return;
@@ -258,7 +272,7 @@ void TPlasmidForm::Exit1Click()
 void TPlasmidForm::closeEvent(QCloseEvent* event)
 {
     event->ignore();
-    if (ParaDialog->RetLength() > 0) {
+    if (PlasmidDefined()) {
         AskDialog->Ask(QStringLiteral("askexit"));
         if (AskDialog->Tag == 1)
             event->accept();
@@ -270,8 +284,8 @@ void TPlasmidForm::closeEvent(QCloseEvent* event)
 void TPlasmidForm::Site1Click() { Platform::ExecModal(*SiteDialog); }
 void TPlasmidForm::MCS1Click() { Platform::ExecModal(*MCSDialog); }
 void TPlasmidForm::Genes1Click() { Platform::ExecModal(*GeneDialog); }
-void TPlasmidForm::Deletefragment1Click() { EditFragment(*DeleteDialog); }
-void TPlasmidForm::Insertfragment1Click() { EditFragment(*AddDialog); }
+void TPlasmidForm::Deletefragment1Click() { Platform::ExecModal(*DeleteDialog); }
+void TPlasmidForm::Insertfragment1Click() { Platform::ExecModal(*AddDialog); }
 void TPlasmidForm::Plasmidparameters1Click() { Platform::ExecModal(*ParaDialog); }
 void TPlasmidForm::Plasmidnotes1Click() { Platform::ExecModal(*NoteDialog); }
 void TPlasmidForm::Contents1Click() { Platform::HelpContext(0); }
@@ -280,12 +294,4 @@ void TPlasmidForm::SpeedButton5Click()
 {
     ParaDialog->cbLinear->setChecked(!ParaDialog->cbLinear->isChecked());
     ParaDialog->Button2Click();
-}
-
-void TPlasmidForm::EditFragment(QDialog& dialog)
-{
-    const int length = ParaDialog->RetLength();
-    Platform::ExecModal(dialog);
-    if (ParaDialog->RetLength() != length)
-        GenbankSequence.reset();
 }

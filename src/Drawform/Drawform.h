@@ -1,13 +1,14 @@
 #pragma once
-// The main window: the map picture with the feature labels over it, the tool bar, the status line,
-// the centre label, the menu and the standard dialogs, and the dispatch of every command.
+// The main window: the document being edited, the map view that shows it, the tool bar, the status
+// line, the menu and the standard dialogs, and the dispatch of every command.
 
 #include "Document/PlaCodec.h"
+#include "Editing/MapDocument.h"
 #include "Platform/FileDialogs.h"
-#include "Platform/Image.h"
 
 #include <QByteArray>
 #include <QFont>
+#include <QImage>
 #include <QMainWindow>
 #include <QStringList>
 #include <functional>
@@ -19,6 +20,7 @@ class QFrame;
 class QLabel;
 class QPrinter;
 class QToolButton;
+class TMapView;
 
 // The map font: what File > Fonts chooses, given as a character height in pixels.
 class TFontDialog {
@@ -46,6 +48,9 @@ public:
     TPlasmidForm();
     ~TPlasmidForm() override;
 
+    // The map being edited; every form shows and edits this one document.
+    Editing::TMapDocument Document;
+
     // The 562 x 520 client area below the menu bar; every control position and every label's Left
     // and Top are relative to it.
     QWidget* Client;
@@ -57,10 +62,9 @@ public:
     QToolButton* SpeedButton4; // Print
     QToolButton* SpeedButton5; // Switch mode
     QToolButton* SpeedButton6; // About
-    Platform::TImage* Image1;
+    // The map picture with every label, the centre label included.
+    TMapView* Image1;
     QLabel* StatusPanel;
-    QFrame* ParaPanel;
-    QLabel* ParaLabel;
 
     Platform::TFileDialog OpenDialog1;
     Platform::TFileDialog SaveDialog1;
@@ -91,6 +95,8 @@ public:
     QAction* About1;
 
     void DisplayHint(const QString& hint);
+    // The 562 x 450 map with every label, as the map view shows it: what Copy and Print give.
+    QImage MapPicture() const;
 
     void New1Click();
     void Open1Click();
@@ -114,16 +120,15 @@ public:
     void About1Click();
     void SpeedButton5Click();
 
-    // Empties the document: sites, MCS, genes, parameters, notes and an imported sequence.
+    // Empties the document: sites, MCS, genes, name, length, notes and an imported sequence. The
+    // kind of map stays.
     void ClearAll();
+    // A plasmid is defined: its length is valid.
+    bool PlasmidDefined() const { return Document.Length() > 0; }
     // Open of a file already chosen, with no plasmid defined: the file named on the command line
     // or in Open's dialog; a GenBank file (.gb, .gbk, .genbank) is imported. A file that cannot be
     // read is reported and leaves everything as it was.
     void OpenChosenFile(const QString& fileName);
-
-    // The sequence of an imported GenBank record, which Export GenBank writes back as long as the
-    // plasmid keeps its bases; none for any other map.
-    std::optional<QByteArray> GenbankSequence;
 
     // A map chosen in a file dialog, read whole and checked, before it enters the document.
     struct TChosenMap {
@@ -144,6 +149,8 @@ protected:
 
 private:
     void BuildToolBar();
+    // The ten document commands together.
+    void EnableDocumentCommands(bool enabled);
     void BuildMenu();
     // Open and Import GenBank: the question of New when a plasmid is defined, the file dialog, the
     // chosen file read before the old plasmid goes, then the map added and drawn.
@@ -154,8 +161,6 @@ private:
     static std::optional<TChosenMap> ReadChosenGenbank(const QString& fileName);
     // A map without a plasmid is not written: it would overwrite a file with nothing.
     bool RefuseEmptySave();
-    // A fragment dialog; a plasmid whose bases changed no longer has its imported sequence.
-    void EditFragment(QDialog& dialog);
 };
 
 extern TPlasmidForm* PlasmidForm;

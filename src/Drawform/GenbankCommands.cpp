@@ -4,7 +4,6 @@
 #include "Genbank/GenbankFile.h"
 #include "Map/DefaultPlaces.h"
 #include "Document/DocumentRecord.h"
-#include "Plafile/Plafile.h"
 #include "Platform/MessageBox.h"
 #include "Platform/Modal.h"
 
@@ -47,9 +46,9 @@ void TPlasmidForm::ExportGenbank1Click()
 {
     if (RefuseEmptySave() || !ExportDialog1.Execute())
         return;
-    const bool fill = !GenbankSequence && AskFillSequence();
-    const QString problem = Genbank::ExportGenbankFile(ExportDialog1.FileName, Document::FromRecord(Plafile::CollectDocument()),
-                                                       GenbankSequence, {QDate::currentDate(), fill});
+    const bool fill = !Document.Sequence() && AskFillSequence();
+    const QString problem = Genbank::ExportGenbankFile(ExportDialog1.FileName, Document.Data(),
+                                                       Document.Sequence(), {QDate::currentDate(), fill});
     if (!problem.isEmpty())
         Platform::ShowError(QStringLiteral("Unable to export \"%1\": %2").arg(ExportDialog1.FileName, problem));
 }

@@ -23,7 +23,6 @@ void StartUp(const QString& mapFile)
         CreateForms();
         Platform::SetHelpFile(QStringLiteral("ORBIMAP.HLP"));
     }
-    DisableCommands();
     PlasmidForm->show();
     // After the show, so that an error box about the file stands over the main window.
     if (!mapFile.isEmpty())

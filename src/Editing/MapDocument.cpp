@@ -1,6 +1,8 @@
 #include "Editing/MapDocument.h"
 
+#include "Document/DocumentRecord.h"
 #include "Document/FragmentEdits.h"
+#include "Document/MapFile.h"
 #include "Map/DefaultPlaces.h"
 #include "Map/MapPainter.h"
 #include "Platform/Numbers.h"
@@ -21,8 +23,14 @@ void TMapDocument::Reset(TDocumentData data, std::optional<QByteArray> sequence)
     emit Changed(chEverything);
 }
 
+void TMapDocument::Open(const QString& fileName) { Reset(Document::FromRecord(Document::ReadDocument(fileName))); }
+
+void TMapDocument::Save(const QString& fileName) const { Document::WriteDocument(fileName, Document::ToRecord(FData)); }
+
 void TMapDocument::SetPlasmid(const Document::TPlasmid& plasmid)
 {
+    if (plasmid == FData.Plasmid)
+        return;
     if (plasmid.Length() != FData.Plasmid.Length())
         FSequence.reset();
     FData.Plasmid = plasmid;
@@ -40,6 +48,8 @@ void TMapDocument::ApplyPlasmid(const Document::TPlasmid& plasmid)
 
 void TMapDocument::SetNotes(const Document::TNotes& notes)
 {
+    if (notes == FData.Notes)
+        return;
     FData.Notes = notes;
     emit Changed(chNotes);
 }
@@ -52,6 +62,8 @@ void TMapDocument::AddSite(const TSite& site)
 
 void TMapDocument::SetSite(int index, const TSite& site)
 {
+    if (FData.Sites.at(static_cast<std::size_t>(index)) == site)
+        return;
     FData.Sites.at(static_cast<std::size_t>(index)) = site;
     emit Changed(chSites);
 }
@@ -74,6 +86,8 @@ void TMapDocument::SetSites(std::vector<TSite> sites)
 
 void TMapDocument::SetMcs(std::optional<Document::TMcs> mcs)
 {
+    if (mcs == FData.Mcs)
+        return;
     FData.Mcs = std::move(mcs);
     emit Changed(chMcs);
 }
@@ -86,6 +100,8 @@ void TMapDocument::AddGene(const TGene& gene)
 
 void TMapDocument::SetGene(int index, const TGene& gene)
 {
+    if (FData.Genes.at(static_cast<std::size_t>(index)) == gene)
+        return;
     FData.Genes.at(static_cast<std::size_t>(index)) = gene;
     emit Changed(chGenes);
 }

@@ -45,6 +45,12 @@ public:
 
     // A whole new document: New, Open and Import. Site labels go to their default places.
     void Reset(TDocumentData data, std::optional<QByteArray> sequence = std::nullopt);
+    // The map file read and checked, then made the document. A file that cannot be read changes
+    // nothing and raises Document::EInOutError.
+    void Open(const QString& fileName);
+    // The document written to the map file; raises Document::EInOutError. The new file takes the
+    // old one's place only once it is written completely and on the disk.
+    void Save(const QString& fileName) const;
 
     // Name, length and kind of map; every label keeps its place.
     void SetPlasmid(const Document::TPlasmid& plasmid);

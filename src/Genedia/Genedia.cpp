@@ -1,22 +1,12 @@
 #include "Genedia/Genedia.h"
 
-#include "Drawform/Drawform.h"
 #include "Genedia/GeneDialogControls.h"
 #include "Genedia/GenePictures.h"
 #include "Map/DefaultPlaces.h"
-#include "Map/GeneShapes.h"
-#include "Map/Labels.h"
 #include "Map/GeneStyles.h"
-#include "Mapdraw/FeatureLabel.h"
-#include "Mapdraw/Mapdraw.h"
-#include "Paradia/Paradia.h"
-#include "Platform/DragMove.h"
 #include "Platform/Help.h"
 #include "Platform/Numbers.h"
 
-#include <QMouseEvent>
-#include <QPainter>
-#include <QPalette>
 #include <optional>
 
 TGeneDialog* GeneDialog = nullptr;
@@ -39,38 +29,24 @@ std::optional<std::int16_t> ReadPosition(const QString& text, int length)
     return value;
 }
 
+// The gene the fields describe, its labels at (0, 0). Callers ran ChkGenPar.
+Document::TGene FieldGene(const Platform::TEdit* name, const Platform::TEdit* start, const Platform::TEdit* end,
+                          const QComboBox* style, const QComboBox* thickness)
+{
+    Document::TGene gene;
+    gene.Name = name->Text();
+    gene.Start = Platform::ReadIntField(start->Text()).value_or(0);
+    gene.End = Platform::ReadIntField(end->Text()).value_or(0);
+    gene.Style = static_cast<std::int16_t>(style->currentIndex());
+    gene.Thickness = static_cast<std::int16_t>(thickness->currentIndex());
+    return gene;
+}
+
 } // namespace
 
-TGeneObj::TGeneObj(QWidget* parent)
-    : QLabel(parent)
-{
-    // Names are shown as typed: a name such as "<b>" is text, not markup.
-    setTextFormat(Qt::PlainText);
-    setAlignment(Qt::AlignCenter);
-    setMargin(0);
-    setFrameStyle(QFrame::NoFrame);
-    QPalette white = palette();
-    white.setColor(QPalette::Window, Qt::white);
-    setPalette(white);
-    // Above the map picture and every label made before it.
-    raise();
-    show();
-}
-
-void TGeneObj::paintEvent(QPaintEvent*)
-{
-    QPainter painter(this);
-    Map::DrawCaption(painter, rect(), font(), text());
-}
-
-void TGeneObj::mousePressEvent(QMouseEvent* event)
-{
-    GeneDialog->GeneMouseDown(this, event->globalPosition().toPoint());
-    event->accept();
-}
-
-TGeneDialog::TGeneDialog()
+TGeneDialog::TGeneDialog(Editing::TMapDocument& document)
     : TForm(QStringLiteral("Genes"), 280, 320, Platform::MakeFont(QStringLiteral("MS Sans Serif"), 11, false))
+    , FDocument(document)
     , GeneBox(new Platform::TListBox(this, 16, 8, 153, 185, false))
     , Label3(Platform::MakeLabel(this, QStringLiteral("Name"), 16, 224))
     , eGeneName(new Platform::TEdit(this, 56, 220, 85, 20))
@@ -114,9 +90,27 @@ TGeneDialog::TGeneDialog()
     connect(bCancGene, &QPushButton::clicked, this, &TGeneDialog::bCancGeneClick);
     connect(bHelpGene, &QPushButton::clicked, this, &TGeneDialog::bHelpGeneClick);
 
+    connect(&FDocument, &Editing::TMapDocument::Changed, this, [this](Editing::TChanges what) {
+        if (what & Editing::chGenes)
+            ShowGenes();
+    });
+
     // FormCreate
     Init();
     DspGenPar(-1);
+}
+
+void TGeneDialog::ShowGenes()
+{
+    QStringList names;
+    for (const Document::TGene& gene : FDocument.Data().Genes)
+        names << gene.Name;
+    GeneBox->ShowTexts(names);
+}
+
+const Document::TGene& TGeneDialog::Gene(int index) const
+{
+    return FDocument.Data().Genes.at(static_cast<std::size_t>(index));
 }
 
 void TGeneDialog::Init()
@@ -151,12 +145,12 @@ void TGeneDialog::DspGenPar(int index)
         cbGeneThick->setCurrentIndex(1);
         return;
     }
-    const TGeneObj* gene = Gene(index);
-    eGeneName->SetText(gene->Caption());
-    eGeneStart->SetText(QString::number(gene->StartPos));
-    eGeneEnd->SetText(QString::number(gene->EndPos));
-    cbGenePatt->setCurrentIndex(gene->Style);
-    cbGeneThick->setCurrentIndex(gene->Thickness);
+    const Document::TGene& gene = Gene(index);
+    eGeneName->SetText(gene.Name);
+    eGeneStart->SetText(QString::number(gene.Start));
+    eGeneEnd->SetText(QString::number(gene.End));
+    cbGenePatt->setCurrentIndex(gene.Style);
+    cbGeneThick->setCurrentIndex(gene.Thickness);
 }
 
 void TGeneDialog::GeneBoxClick() { DspGenPar(SelGene()); }
@@ -169,7 +163,7 @@ void TGeneDialog::bNewGeneClick()
 
 bool TGeneDialog::ChkGenPar() const
 {
-    const int length = ParaDialog->RetLength();
+    const int length = FDocument.Length();
     const qsizetype nameLength = eGeneName->Text().length();
     const auto start = ReadPosition(eGeneStart->Text(), length);
     const auto end = ReadPosition(eGeneEnd->Text(), length);
@@ -180,88 +174,40 @@ void TGeneDialog::bAddGeneClick()
 {
     if (!ChkGenPar())
         return;
-    auto* gene = new TGeneObj(PlasmidForm->Client);
-    gene->SetCaption(eGeneName->Text());
-    GeneBox->AddObject(gene->Caption(), gene);
+    Document::TGene gene = FieldGene(eGeneName, eGeneStart, eGeneEnd, cbGenePatt, cbGeneThick);
+    const Map::TGeneLabelPlaces places = Map::DefaultGeneLabelPlaces(FDocument.Length(), gene.Start, gene.End);
+    gene.CircLabel = places.Circ;
+    gene.LinLabel = places.Lin;
+    GeneBox->Add(gene.Name);
     GeneBox->SetItemIndex(GeneBox->Count() - 1);
-    CalcGene(gene);
-    AddGenePanel(gene);
-    PanelPars(gene);
-    DrawGene();
+    FDocument.AddGene(gene);
 }
 
-void TGeneDialog::CalcGene(TGeneObj* gene)
+void TGeneDialog::CalcGene(int index)
 {
-    gene->SetCaption(eGeneName->Text());
-    PanelPars(gene);
-    const int index = GeneBox->IndexOfObject(gene);
-    GeneBox->SetText(index, gene->Caption());
+    Document::TGene gene = FieldGene(eGeneName, eGeneStart, eGeneEnd, cbGenePatt, cbGeneThick);
+    gene.CircLabel = Gene(index).CircLabel;
+    gene.LinLabel = Gene(index).LinLabel;
+    GeneBox->SetText(index, gene.Name);
     GeneBox->SetItemIndex(index);
-    gene->Style = static_cast<std::int16_t>(cbGenePatt->currentIndex());
-    gene->Thickness = static_cast<std::int16_t>(cbGeneThick->currentIndex());
-    gene->StartPos = Platform::ReadIntField(eGeneStart->Text()).value_or(0);
-    gene->EndPos = Platform::ReadIntField(eGeneEnd->Text()).value_or(0);
-    LoCalcGene(gene);
-}
-
-void TGeneDialog::LoCalcGene(TGeneObj* gene)
-{
-    const Map::TGeneShape shape = Map::CircularGeneShape(Mapdraw::CurrentScale(), GeneData(gene));
-    gene->HalfWidth = static_cast<std::int16_t>(shape.HalfWidth);
-    gene->EndPoint = shape.EndPoint;
-    gene->HeadOuter = shape.HeadOuter;
-    gene->HeadInner = shape.HeadInner;
-    gene->BaseOuter = shape.BaseOuter;
-    gene->BaseInner = shape.BaseInner;
-    gene->StartOuter = shape.StartOuter;
-    gene->StartInner = shape.StartInner;
-}
-
-Document::TGene GeneData(const TGeneObj* gene)
-{
-    return {gene->Caption(),
-            gene->StartPos,
-            gene->EndPos,
-            gene->Style,
-            gene->Thickness,
-            {gene->CircLeft, gene->CircTop},
-            {gene->LinLeft, gene->LinTop}};
-}
-
-void TGeneDialog::PanelPars(TGeneObj* gene)
-{
-    const QFont& font = PlasmidForm->FontDialog1.Font;
-    gene->setFont(font);
-    gene->resize(Mapdraw::MeasureText(gene->Caption()), 2 * Platform::PointSizeOf(font));
-}
-
-void TGeneDialog::AddGenePanel(TGeneObj* gene)
-{
-    const Map::TGeneLabelPlaces places =
-        Map::DefaultGeneLabelPlaces(Mapdraw::CurrentScale().Length, gene->StartPos, gene->EndPos);
-    gene->CircLeft = Platform::Wrap16(places.Circ.x);
-    gene->CircTop = Platform::Wrap16(places.Circ.y);
-    gene->LinLeft = Platform::Wrap16(places.Lin.x);
-    gene->LinTop = Platform::Wrap16(places.Lin.y);
+    FDocument.SetGene(index, gene);
 }
 
 void TGeneDialog::bDelGeneClick()
 {
     const int index = SelGene();
     if (index != -1) {
-        delete Gene(index);
         GeneBox->Delete(index);
+        FDocument.RemoveGene(index);
     }
     DspGenPar(-1);
-    DrawGene();
 }
 
 void TGeneDialog::Updatetoo()
 {
     const int index = GeneBox->ItemIndex();
     if (SelGene() != -1 && index >= 0 && ChkGenPar())
-        CalcGene(Gene(index));
-    DrawGene();
+        CalcGene(index);
 }
 
 void TGeneDialog::eGeneEndKeyDown(int key)
@@ -273,17 +219,3 @@ void TGeneDialog::eGeneEndKeyDown(int key)
 void TGeneDialog::bCancGeneClick() { Close(); }
 
 void TGeneDialog::bHelpGeneClick() { Platform::HelpContext(HelpContextGenes); }
-
-void TGeneDialog::GeneMouseDown(TGeneObj* sender, QPoint globalPressPos)
-{
-    // Gene labels have no leader line: the drop only stores the place for the current map kind.
-    Platform::BeginDrag(sender, globalPressPos, [sender] {
-        if (ParaDialog->IsLinear()) {
-            sender->LinLeft = Platform::Wrap16(sender->x());
-            sender->LinTop = Platform::Wrap16(sender->y());
-        } else {
-            sender->CircLeft = Platform::Wrap16(sender->x());
-            sender->CircTop = Platform::Wrap16(sender->y());
-        }
-    });
-}

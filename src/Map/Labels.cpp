@@ -4,8 +4,11 @@
 #include "Platform/Numbers.h"
 
 #include <QFontMetrics>
+#include <QHash>
 #include <QPainter>
+#include <QStaticText>
 #include <algorithm>
+#include <optional>
 
 namespace Map {
 
@@ -23,9 +26,27 @@ constexpr int TextFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextExpandTabs;
 constexpr int TitleMinHeight = 14;
 constexpr int TitleGap = 4;
 
+// Measuring a text lays it out, which costs more than drawing the whole map's lines; every redraw
+// measures the same captions again, so the sizes are remembered per font. The memory is bounded:
+// a map's labels fit many times over.
 QRect TextBounds(const QFont& font, const QString& text)
 {
-    return QFontMetrics(font).boundingRect(QRect(0, 0, 32767, 32767), TextFlags, text);
+    constexpr qsizetype MostRemembered = 1 << 17;
+    struct TMeasured {
+        QFont Font;
+        QHash<QString, QRect> Bounds;
+    };
+    thread_local TMeasured measured;
+    if (!(measured.Font == font) || measured.Bounds.size() >= MostRemembered) {
+        measured.Font = font;
+        measured.Bounds.clear();
+    }
+    const auto known = measured.Bounds.constFind(text);
+    if (known != measured.Bounds.constEnd())
+        return *known;
+    const QRect bounds = QFontMetrics(font).boundingRect(QRect(0, 0, 32767, 32767), TextFlags, text);
+    measured.Bounds.insert(text, bounds);
+    return bounds;
 }
 
 int LabelHeight(const QFont& font) { return 2 * Platform::PointSizeOf(font); }
@@ -106,12 +127,74 @@ QPoint CentreLabelPlace(QSize windowOuterSize, QSize labelSize)
             Platform::RoundHalfEven(windowOuterSize.height() / 2.0 - labelSize.height() / 2.0 - PictureTop)};
 }
 
+namespace {
+
+// A caption drawn again is drawn from its text laid out once, which spares the shaping of the text;
+// captions of one line without tabs are centred in their bounds exactly as the painter centres a
+// text in a rectangle. A caption drawn only once (the renderer's) is cheaper drawn by the painter.
+struct TLaidOutCaption {
+    std::optional<QStaticText> Text;
+    qreal Width = 0;
+};
+
+bool IsPlainLine(const QString& text)
+{
+    return std::none_of(text.begin(), text.end(), [](QChar c) {
+        return c == u'\t' || c == u'\n' || c == u'\r' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
+    });
+}
+
+// The caption laid out, from the second time it is asked for; nullptr the first time.
+const TLaidOutCaption* LaidOut(const QFont& font, const QString& text)
+{
+    constexpr qsizetype MostRemembered = 1 << 17;
+    struct TLaidOut {
+        QFont Font;
+        QHash<QString, TLaidOutCaption> Captions;
+    };
+    thread_local TLaidOut laidOut;
+    if (!(laidOut.Font == font) || laidOut.Captions.size() >= MostRemembered) {
+        laidOut.Font = font;
+        laidOut.Captions.clear();
+    }
+    auto known = laidOut.Captions.find(text);
+    if (known == laidOut.Captions.end()) {
+        laidOut.Captions.insert(text, {});
+        return nullptr;
+    }
+    if (!known->Text) {
+        known->Text.emplace(text);
+        known->Text->setTextFormat(Qt::PlainText);
+        known->Text->prepare(QTransform(), font);
+        known->Width = QFontMetricsF(font).horizontalAdvance(text);
+    }
+    return &*known;
+}
+
+} // namespace
+
 void DrawCaption(QPainter& painter, const QRect& bounds, const QFont& font, const QString& text)
 {
     painter.fillRect(bounds, Qt::white);
     painter.setFont(font);
     painter.setPen(Qt::black);
-    painter.drawText(bounds, Qt::AlignCenter | Qt::TextExpandTabs, text);
+    const TLaidOutCaption* caption = IsPlainLine(text) ? LaidOut(font, text) : nullptr;
+    if (!caption) {
+        painter.drawText(bounds, Qt::AlignCenter | Qt::TextExpandTabs, text);
+        return;
+    }
+    const qreal height = QFontMetricsF(font).height();
+    const QPointF place(bounds.x() + (bounds.width() - caption->Width) / 2.0,
+                        bounds.y() + (bounds.height() - height) / 2.0);
+    // The painter clips a centred text to its rectangle only when the text is larger than that.
+    if (caption->Width <= bounds.width() && height <= bounds.height()) {
+        painter.drawStaticText(place, *caption->Text);
+        return;
+    }
+    painter.save();
+    painter.setClipRect(bounds, Qt::IntersectClip);
+    painter.drawStaticText(place, *caption->Text);
+    painter.restore();
 }
 
 void DrawMcsFrame(QPainter& painter, const QRect& bounds, const QFont& font, const QString& title)

@@ -1,16 +1,16 @@
 #pragma once
-// The map as a picture: composed from the map bitmap and every label over it, for the clipboard,
-// the printer and the command-line renderer.
+// The map on paper: one page with the map picture and the plasmid's notes.
+
+#include "Document/Document.h"
 
 #include <QImage>
 
+class QPrinter;
+
 namespace Mapoutput {
 
-// The 562 x 450 map area of the main window exactly as shown, labels included, composed off-screen.
-QImage CaptureMap();
-// Edit > Copy: the captured map onto the clipboard as a picture.
-void Copy1Click();
-// One page: the map at three quarters of the page, then author, date and notes.
-void PrintMap();
+// One page: the map at three quarters of the page, then author, date and notes. A printer that
+// cannot print, or a failure on the way, is reported.
+void PrintMap(QPrinter& printer, const Document::TDocumentData& document, const QImage& picture);
 
 } // namespace Mapoutput

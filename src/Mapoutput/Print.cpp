@@ -1,9 +1,6 @@
 #include "Mapoutput/Mapoutput.h"
 #include "Mapoutput/PrintPage.h"
 
-#include "Drawform/Drawform.h"
-#include "Notedia/Notedia.h"
-#include "Paradia/Paradia.h"
 #include "Platform/MessageBox.h"
 
 #include <QFontDatabase>
@@ -37,15 +34,16 @@ QFont PrinterCanvasFont()
     return font;
 }
 
-QString JobTitle()
+QString JobTitle(const Document::TDocumentData& document)
 {
-    const QString name = ParaDialog->PlasmidName->Text().trimmed();
+    const QString name = document.Plasmid.Name.trimmed();
     return name.isEmpty() ? QStringLiteral("Orbimap") : QStringLiteral("Orbimap - ") + name;
 }
 
-TPageNotes CurrentNotes()
+TPageNotes NotesOf(const Document::TDocumentData& document)
 {
-    return {NoteDialog->EdtAuthor->Text(), NoteDialog->EdtDate->Text(), NoteDialog->EdtNotes->Lines()};
+    const Document::TNotes& notes = document.Notes;
+    return {notes.Author, notes.Date, notes.Lines};
 }
 
 void ShowPrintFailure(const QPrinter& printer)
@@ -55,15 +53,13 @@ void ShowPrintFailure(const QPrinter& printer)
 
 } // namespace
 
-void PrintMap()
+void PrintMap(QPrinter& printer, const Document::TDocumentData& document, const QImage& picture)
 {
-    const QImage picture = CaptureMap();
-    QPrinter& printer = PlasmidForm->PrinterSetupDialog1.Printer();
     if (!HasDestination(printer)) {
         Platform::ShowError(QStringLiteral("No printer is installed. Choose Print Setup to print to a PDF file."));
         return;
     }
-    printer.setDocName(JobTitle());
+    printer.setDocName(JobTitle(document));
 
     QPainter painter;
     if (!painter.begin(&printer)) {
@@ -71,7 +67,7 @@ void PrintMap()
         return;
     }
     painter.setFont(PrinterCanvasFont());
-    PrintPage(painter, QSize(printer.width(), printer.height()), picture, CurrentNotes());
+    PrintPage(painter, QSize(printer.width(), printer.height()), picture, NotesOf(document));
     if (!painter.end())
         ShowPrintFailure(printer);
 }

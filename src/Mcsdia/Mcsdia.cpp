@@ -1,25 +1,15 @@
 #include "Mcsdia/Mcsdia.h"
 
-#include "Drawform/Drawform.h"
-#include "Document/FragmentEdits.h"
 #include "Map/DefaultPlaces.h"
-#include "Map/LeaderFigures.h"
-#include "Mapdraw/Mapdraw.h"
-#include "Paradia/Paradia.h"
 #include "Platform/Help.h"
 #include "Platform/MessageBox.h"
 #include "Platform/Numbers.h"
-#include "Tmcs/Tmcs.h"
 
 #include <QCheckBox>
-#include <QLabel>
 #include <QStringList>
 
 TMCSDialog* MCSDialog = nullptr;
 
-using Mapdraw::TFeaturePoint;
-using Map::TLineMode;
-using Platform::TPoint;
 
 namespace {
 
@@ -29,30 +19,16 @@ const QString IntegersOnly = QStringLiteral("Must supply integer values only!");
 const QString NoNegatives = QStringLiteral("No negative values allowed");
 const QString BeyondLength = QStringLiteral("Start or End exceeds plasmidlength");
 
-// The MCS as the dialog found it when it was shown, for Undo All. Names are kept from the last
-// entry down to entry 1.
-struct TMcsSnapshot {
-    QStringList Names;
-    QString Caption;
-    bool ShowStartEnd = false;
-    std::int16_t StartPos = 0;
-    std::int16_t EndPos = 0;
-    std::int16_t Left = 0;
-    std::int16_t Top = 0;
-};
-
-TMcsSnapshot McsSnapshot;
-
-
+// The MCS as the dialog found it when it was shown, for Undo All.
+std::optional<Document::TMcs> McsSnapshot;
 
 void Report(const QString& text) { Platform::MessageBox(text, Platform::ErrorCaption); }
 
-Platform::TCanvas& Canvas() { return Mapdraw::MapCanvas(); }
-
 } // namespace
 
-TMCSDialog::TMCSDialog()
+TMCSDialog::TMCSDialog(Editing::TMapDocument& document)
     : TForm(QStringLiteral("Multiple cloning site"), 327, 354, Platform::MakeFont(QStringLiteral("Arial"), 11, false))
+    , FDocument(document)
     , LstSite(new Platform::TListBox(this, 20, 12, 193, 233, true))
     , BtnDelete(new Platform::TButton(this, QStringLiteral("&Delete"), 237, 12, 70, 30))
     , BtnOk(new Platform::TButton(this, QStringLiteral("&OK"), 236, 140, 70, 30))
@@ -79,28 +55,36 @@ TMCSDialog::TMCSDialog()
     connect(BtnOk, &QPushButton::clicked, this, &TMCSDialog::BtnOkClick);
     connect(BtnCancel, &QPushButton::clicked, this, &TMCSDialog::BtnCancelClick);
     connect(BtnHelp, &QPushButton::clicked, this, &TMCSDialog::BtnHelpClick);
+    connect(&FDocument, &Editing::TMapDocument::Changed, this, [this](Editing::TChanges what) {
+        if (what & Editing::chMcs)
+            ShowMcs();
+    });
 }
 
-TMcsSite* TMCSDialog::Mcs() const { return LstSite->Count() > 0 ? LstSite->ObjectAs<TMcsSite>(0) : nullptr; }
+void TMCSDialog::ShowMcs()
+{
+    QStringList entries;
+    if (const auto& mcs = FDocument.Data().Mcs)
+        entries = QStringList{McsEntry} + mcs->Names;
+    if (LstSite->ShowTexts(entries))
+        LstSite->Tag = -1;
+}
+
+QStringList TMCSDialog::ListedNames() const
+{
+    QStringList names;
+    for (int i = 1; i < LstSite->Count(); ++i)
+        names << LstSite->Text(i);
+    return names;
+}
 
 void TMCSDialog::MCSDialogShow()
 {
-    McsSnapshot.Names.clear();
+    McsSnapshot = FDocument.Data().Mcs;
     Tag = LstSite->Count();
-    const TMcsSite* mcs = Mcs();
-    if (!mcs)
-        return;
-    McsSnapshot.Caption = McsEntry;
-    McsSnapshot.ShowStartEnd = mcs->ShowStartEnd();
-    McsSnapshot.StartPos = mcs->StartPos();
-    McsSnapshot.EndPos = mcs->EndPos();
-    McsSnapshot.Top = Platform::Wrap16(mcs->y() - Map::PictureTop);
-    McsSnapshot.Left = Platform::Wrap16(mcs->x());
-    for (int i = LstSite->Count() - 1; i >= 1; --i)
-        McsSnapshot.Names.append(LstSite->Text(i));
 }
 
-void TMCSDialog::MCSDialogHide() { McsSnapshot.Names.clear(); }
+void TMCSDialog::MCSDialogHide() { McsSnapshot.reset(); }
 
 void TMCSDialog::LstSiteClick()
 {
@@ -111,11 +95,11 @@ void TMCSDialog::LstSiteClick()
         return;
     }
     if (i == 0) {
-        const TMcsSite* mcs = Mcs();
-        ChkShow->setChecked(mcs->ShowStartEnd());
+        const Document::TMcs mcs = *FDocument.Data().Mcs;
+        ChkShow->setChecked(mcs.ShowStartEnd);
         EdtName->SetText(QString());
-        EdtStart->SetText(QString::number(mcs->StartPos()));
-        EdtEnd->SetText(QString::number(mcs->EndPos()));
+        EdtStart->SetText(QString::number(mcs.Start));
+        EdtEnd->SetText(QString::number(mcs.End));
         EdtStart->setFocus();
     } else {
         EdtName->SetText(LstSite->Text(i));
@@ -135,21 +119,21 @@ void TMCSDialog::EdtEnter(int key)
     if (key != Platform::VK_RETURN)
         return;
 
-    if (ParaDialog->RetLength() != 0 && !EdtName->Text().isEmpty()) {
+    if (FDocument.Length() != 0 && !EdtName->Text().isEmpty()) {
         if (LstSite->Count() == 0) {
-            if (EdtCheck()) {
+            if (EdtCheck())
                 CreateMcs(*Platform::ReadIntField(EdtStart->Text()), *Platform::ReadIntField(EdtEnd->Text()),
-                          ChkShow->isChecked(), McsEntry, std::nullopt);
-                LstSite->AddObject(EdtName->Text());
-                UpdateMcsSize();
-            }
+                          ChkShow->isChecked(), EdtName->Text());
         } else {
             const int focused = LstSite->ItemIndex();
+            // Entry 0 stands for the MCS itself; its text is no site name.
             if (LstSite->selectedItems().isEmpty() || focused < 0)
-                LstSite->AddObject(EdtName->Text());
-            else
+                LstSite->Add(EdtName->Text());
+            else if (focused > 0)
                 LstSite->SetText(focused, EdtName->Text());
-            UpdateMcsSize();
+            Document::TMcs mcs = *FDocument.Data().Mcs;
+            mcs.Names = ListedNames();
+            FDocument.SetMcs(mcs);
         }
     }
 
@@ -163,17 +147,13 @@ void TMCSDialog::ApplyStartEnd()
         LstSite->SetSelected(0, true);
         return;
     }
-    TMcsSite* mcs = Mcs();
-    mcs->DrawLine(Canvas(), TLineMode::lmErase);
-    mcs->SetStartPos(*Platform::ReadIntField(EdtStart->Text()));
-    mcs->SetEndPos(*Platform::ReadIntField(EdtEnd->Text()));
-    mcs->SetShowStartEnd(ChkShow->isChecked());
-    if (mcs->ShowStartEnd())
-        mcs->SetBoxCaption(McsEntry + mcs->StartEndText());
-    McsPoints(mcs);
-    mcs->UpdateAnchors();
-    mcs->DrawLine(Canvas(), TLineMode::lmDraw);
+    // The box keeps its place; its figure follows the new start and end.
+    Document::TMcs mcs = *FDocument.Data().Mcs;
+    mcs.Start = *Platform::ReadIntField(EdtStart->Text());
+    mcs.End = *Platform::ReadIntField(EdtEnd->Text());
+    mcs.ShowStartEnd = ChkShow->isChecked();
     EdtName->SetText(QString());
+    FDocument.SetMcs(mcs);
 }
 
 bool TMCSDialog::EdtCheck()
@@ -194,7 +174,7 @@ bool TMCSDialog::EdtCheck()
 
     const auto start = Platform::ReadIntField(EdtStart->Text());
     const auto end = Platform::ReadIntField(EdtEnd->Text());
-    const auto length = Platform::ReadIntField(ParaDialog->PlasmidLength->Text());
+    const auto length = Platform::ReadIntField(FDocument.Data().Plasmid.LengthText);
     if (!start || !end || !length) {
         Report(IntegersOnly);
         return false;
@@ -211,90 +191,45 @@ bool TMCSDialog::EdtCheck()
     return valid;
 }
 
-TMcsSite* TMCSDialog::CreateMcs(std::int16_t start, std::int16_t end, bool showStartEnd, const QString& caption,
-                                std::optional<TPoint> place)
+void TMCSDialog::CreateMcs(std::int16_t start, std::int16_t end, bool showStartEnd, const QString& name)
 {
-    auto* mcs = new TMcsSite(PlasmidForm->Client);
-    mcs->SetStartPos(start);
-    mcs->SetEndPos(end);
-    mcs->SetShowStartEnd(showStartEnd);
-    McsPoints(mcs);
-    if (place)
-        mcs->SetPoint(TFeaturePoint::fpLabelPos, *place);
-    mcs->SetMcsCaption(caption);
-    mcs->SetupLabel(mcs);
-    mcs->DrawLine(Canvas(), TLineMode::lmDraw);
-    LstSite->AddObject(McsEntry, mcs);
-    return mcs;
-}
-
-void TMCSDialog::McsPoints(TMcsSite* mcs)
-{
-    const Map::TMapScale scale = Mapdraw::CurrentScale();
-    // Without a plasmid there are no map points to take.
-    if (scale.Length == 0)
-        return;
-    const TPoint place = Map::DefaultMcsBoxPlace(scale.Length, mcs->StartPos(), mcs->EndPos());
-    mcs->SetPoint(TFeaturePoint::fpLabelPos, place);
-    mcs->SetPoint(TFeaturePoint::fpLabelCentre, place);
-    const Map::TFigurePoints figure = Map::McsFigure(scale, mcs->StartPos(), mcs->EndPos(), place);
-    mcs->SetPoint(TFeaturePoint::fpStartBase, figure[0]);
-    mcs->SetPoint(TFeaturePoint::fpStartOuter, figure[1]);
-    mcs->SetPoint(TFeaturePoint::fpEndBase, figure[2]);
-    mcs->SetPoint(TFeaturePoint::fpEndOuter, figure[3]);
-    mcs->SetPoint(TFeaturePoint::fpMidOuter, figure[5]);
-}
-
-void TMCSDialog::UpdateMcsSize()
-{
-    TMcsSite* mcs = Mcs();
-    QStringList names;
-    for (int i = 1; i < LstSite->Count(); ++i)
-        names.append(LstSite->Text(i));
-    QLabel* label = mcs->NamesLabel();
-    label->setText(names.join(u'\n'));
-    label->adjustSize();
-
-    const TPoint place = mcs->GetPoint(TFeaturePoint::fpLabelPos);
-    mcs->setGeometry(place.x, place.y + Map::PictureTop, mcs->LabelWidth(), mcs->LabelHeight());
-    // The stored centre is still the old one, so this erases the figure as it was drawn.
-    mcs->DrawLine(Canvas(), TLineMode::lmErase);
-    mcs->UpdateAnchors();
-    mcs->DrawLine(Canvas(), TLineMode::lmDraw);
-}
-
-void TMCSDialog::LstSiteClear()
-{
-    TMcsSite* mcs = Mcs();
-    mcs->DrawLine(Canvas(), TLineMode::lmErase);
-    delete mcs;
-    LstSite->Clear();
+    Document::TMcs mcs;
+    mcs.Caption = McsEntry;
+    mcs.Names = {name};
+    mcs.Start = start;
+    mcs.End = end;
+    mcs.ShowStartEnd = showStartEnd;
+    mcs.BoxPos = Map::DefaultMcsBoxPlace(FDocument.Length(), start, end);
+    FDocument.SetMcs(mcs);
 }
 
 void TMCSDialog::ChkStartEndClick()
 {
-    TMcsSite* mcs = Mcs();
-    if (!mcs)
+    if (!FDocument.Data().Mcs)
         return;
-    const bool show = ChkShow->isChecked();
-    mcs->SetBoxCaption(show ? McsEntry + mcs->StartEndText() : McsEntry);
-    mcs->SetShowStartEnd(show);
-    UpdateMcsSize();
+    Document::TMcs mcs = *FDocument.Data().Mcs;
+    mcs.ShowStartEnd = ChkShow->isChecked();
+    FDocument.SetMcs(mcs);
 }
 
 void TMCSDialog::BtnDeleteClick()
 {
     if (LstSite->Count() > 0 && LstSite->Selected(0)) {
-        LstSiteClear();
+        LstSite->Clear();
     } else {
         for (int i = LstSite->Count() - 1; i >= 1; --i)
             if (LstSite->Selected(i))
                 LstSite->Delete(i);
     }
-    if (LstSite->Count() > 1)
-        UpdateMcsSize();
-    else if (LstSite->Count() == 1)
-        LstSiteClear();
+    // An MCS always has a name: removing the last one removes the MCS.
+    if (LstSite->Count() > 1) {
+        Document::TMcs mcs = *FDocument.Data().Mcs;
+        mcs.Names = ListedNames();
+        FDocument.SetMcs(mcs);
+    } else {
+        LstSite->Clear();
+        FDocument.SetMcs(std::nullopt);
+    }
     LstSite->Tag = -1;
     EdtName->SetText(QString());
 }
@@ -303,66 +238,15 @@ void TMCSDialog::BtnOkClick() { Close(); }
 
 void TMCSDialog::BtnCancelClick()
 {
-    if (LstSite->Count() > 0)
-        LstSiteClear();
-    if (Tag > 0) {
-        EdtStart->SetText(QString::number(McsSnapshot.StartPos));
-        EdtEnd->SetText(QString::number(McsSnapshot.EndPos));
-        // The list is empty yet, so the check box's handler leaves the MCS alone.
-        ChkShow->setChecked(McsSnapshot.ShowStartEnd);
-        CreateMcs(McsSnapshot.StartPos, McsSnapshot.EndPos, McsSnapshot.ShowStartEnd, McsSnapshot.Caption,
-                  TPoint{McsSnapshot.Left, McsSnapshot.Top});
-        for (auto name = McsSnapshot.Names.crbegin(); name != McsSnapshot.Names.crend(); ++name)
-            LstSite->AddObject(*name);
-        UpdateMcsSize();
+    FDocument.SetMcs(std::nullopt);
+    if (Tag > 0 && McsSnapshot) {
+        EdtStart->SetText(QString::number(McsSnapshot->Start));
+        EdtEnd->SetText(QString::number(McsSnapshot->End));
+        // There is no MCS yet, so the check box's handler leaves the MCS alone.
+        ChkShow->setChecked(McsSnapshot->ShowStartEnd);
+        FDocument.SetMcs(McsSnapshot);
     }
     Close();
 }
 
 void TMCSDialog::BtnHelpClick() { Platform::HelpContext(8); }
-
-void TMCSDialog::ReCalcPoints()
-{
-    TMcsSite* mcs = Mcs();
-    if (!mcs)
-        return;
-    mcs->DrawLine(Canvas(), TLineMode::lmErase);
-    McsPoints(mcs);
-    mcs->UpdateAnchors();
-    mcs->DrawLine(Canvas(), TLineMode::lmDraw);
-}
-
-void TMCSDialog::DeleteAll()
-{
-    if (LstSite->Count() > 0)
-        LstSiteClear();
-}
-
-void TMCSDialog::ModifyLength(std::int16_t a, std::int16_t b, std::uint8_t kind)
-{
-    TMcsSite* mcs = Mcs();
-    if (!mcs)
-        return;
-    const Document::TSpan span{mcs->StartPos(), mcs->EndPos()};
-    std::optional<Document::TSpan> moved;
-    if (kind == 1) {
-        moved = Document::McsAfterInsert(span, a, b);
-    } else if (kind == 0) {
-        moved = Document::McsAfterDelete(span, a, b);
-        if (!moved) {
-            LstSiteClear();
-            return;
-        }
-    } else {
-        return;
-    }
-    const std::int16_t s = Platform::Wrap16(moved->Start);
-    const std::int16_t e = Platform::Wrap16(moved->End);
-    mcs->SetStartPos(s);
-    mcs->SetEndPos(e);
-    if (mcs->ShowStartEnd())
-        mcs->SetBoxCaption(McsEntry + mcs->StartEndText());
-    McsPoints(mcs);
-    mcs->UpdateAnchors();
-    mcs->DrawLine(Canvas(), TLineMode::lmDraw);
-}

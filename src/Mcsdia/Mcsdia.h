@@ -1,26 +1,28 @@
 #pragma once
-// The multiple cloning site dialog. Its list holds the MCS: entry 0 "MCS" carries the MCS box on
-// the map, entries 1..n are the site names it lists. The list is empty exactly while the plasmid
-// has no MCS, and an MCS always has a name: removing the last one removes the MCS.
+// The multiple cloning site dialog. Its list shows the document's MCS: entry 0 "MCS" stands for
+// the MCS itself, entries 1..n are the site names it lists. The list is empty exactly while the
+// plasmid has no MCS, and an MCS always has a name: removing the last one removes the MCS.
 //
-// Every change reaches the map at once: the figure is erased with its old points, the MCS changed
-// and the figure drawn with the new points. "&Undo All" puts back the MCS as the dialog found it.
+// Every change goes to the document at once, so the map shows it. "&Undo All" puts back the MCS
+// as the dialog found it.
 
-#include "Platform/Canvas.h"
+#include "Editing/MapDocument.h"
 #include "Platform/Controls.h"
 
 #include <QString>
+#include <QStringList>
 #include <cstdint>
-#include <optional>
 
 class QCheckBox;
 class QLabel;
-class TMcsSite;
 
 class TMCSDialog : public Platform::TForm {
     Q_OBJECT
+    // The document the dialog shows and edits.
+    Editing::TMapDocument& FDocument;
+
 public:
-    TMCSDialog();
+    explicit TMCSDialog(Editing::TMapDocument& document);
 
     // Tag: the entry last clicked (-1 none); 0, the entry "MCS", makes Enter move the MCS.
     Platform::TListBox* LstSite;
@@ -35,9 +37,6 @@ public:
     QLabel* Label2;
     Platform::TEdit* EdtEnd;
     QCheckBox* ChkShow;
-
-    // The MCS box, or nullptr while the plasmid has no MCS.
-    TMcsSite* Mcs() const;
 
     void MCSDialogShow();
     void MCSDialogHide();
@@ -58,33 +57,17 @@ public:
     // Reports the first problems with the fields; false when they must not be applied.
     bool EdtCheck();
 
-    // The anchor points of the box for its start and end on the current map, with the default
-    // place of a new box (200 pixels left or right of the picture's middle). Draws nothing.
-    void McsPoints(TMcsSite* mcs);
-    // The names label from the list, the box's size and its figure.
-    void UpdateMcsSize();
-    // Removes the MCS: its figure, its box and every entry. The list must not be empty.
-    void LstSiteClear();
-
-    // The MCS figure follows a new plasmid length or map kind; the box keeps its place.
-    void ReCalcPoints();
-    // Removes the MCS and its box.
-    void DeleteAll();
-    // The MCS after a fragment edit: kind 0 deleted a..b, kind 1 inserted b base pairs at a. The old
-    // figure is left to the full redraw that follows every fragment edit.
-    void ModifyLength(std::int16_t a, std::int16_t b, std::uint8_t kind);
-
 protected:
     void FormShow() override { MCSDialogShow(); }
     void FormHide() override { MCSDialogHide(); }
 
-public:
-    // Makes the box with its points, caption and names label, draws its figure and enters it as
-    // the list's entry "MCS". A place given is where the box goes instead of its default place.
-    TMcsSite* CreateMcs(std::int16_t start, std::int16_t end, bool showStartEnd, const QString& caption,
-                        std::optional<Platform::TPoint> place);
-
 private:
+    // The document's MCS into the list.
+    void ShowMcs();
+    // The names of entries 1..n.
+    QStringList ListedNames() const;
+    // A new MCS of one name, its box at its default place.
+    void CreateMcs(std::int16_t start, std::int16_t end, bool showStartEnd, const QString& name);
     void ApplyStartEnd();
 };
 

@@ -6,8 +6,9 @@
 
 TNoteDialog* NoteDialog = nullptr;
 
-TNoteDialog::TNoteDialog()
+TNoteDialog::TNoteDialog(Editing::TMapDocument& document)
     : TForm(QStringLiteral("Plasmid notes"), 398, 255, Platform::MakeFont(QStringLiteral("Arial"), 11, false))
+    , FDocument(document)
     , Label3(Platform::MakeLabel(this, QStringLiteral("Author"), 8, 28))
     , Label1(Platform::MakeLabel(this, QStringLiteral("Date"), 8, 64))
     , Notes(Platform::MakeLabel(this, QStringLiteral("Notes"), 8, 100))
@@ -23,7 +24,22 @@ TNoteDialog::TNoteDialog()
     setTabOrder(EdtDate, EdtNotes);
     connect(Button3, &QPushButton::clicked, this, &TNoteDialog::Button3Click);
     connect(Button1, &QPushButton::clicked, this, &TNoteDialog::Button1Click);
+    connect(&FDocument, &Editing::TMapDocument::Changed, this, [this](Editing::TChanges what) {
+        if (what & Editing::chNotes)
+            ShowNotes();
+    });
 }
+
+void TNoteDialog::ShowNotes()
+{
+    const Document::TNotes& notes = FDocument.Data().Notes;
+    EdtAuthor->SetText(notes.Author);
+    EdtDate->SetText(notes.Date);
+    EdtNotes->ClearLines();
+    EdtNotes->InsertLines(0, notes.Lines);
+}
+
+void TNoteDialog::FormHide() { FDocument.SetNotes({EdtAuthor->Text(), EdtDate->Text(), EdtNotes->Lines()}); }
 
 // Everything typed stays: there is nothing to undo.
 void TNoteDialog::Button3Click() { Close(); }

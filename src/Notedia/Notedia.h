@@ -1,6 +1,8 @@
 #pragma once
-// The plasmid notes: author, date and free lines of text. They live only in these controls.
+// The plasmid notes: author, date and free lines of text. The fields show the document's notes and
+// give them back when the dialog closes.
 
+#include "Editing/MapDocument.h"
 #include "Platform/Controls.h"
 #include "Platform/Memo.h"
 
@@ -8,8 +10,11 @@ class QLabel;
 
 class TNoteDialog : public Platform::TForm {
     Q_OBJECT
+    // The document the dialog shows and edits.
+    Editing::TMapDocument& FDocument;
+
 public:
-    TNoteDialog();
+    explicit TNoteDialog(Editing::TMapDocument& document);
 
     QLabel* Label3;
     QLabel* Label1;
@@ -22,6 +27,12 @@ public:
 
     void Button3Click();
     void Button1Click();
+
+protected:
+    void FormHide() override;
+
+private:
+    void ShowNotes();
 };
 
 extern TNoteDialog* NoteDialog;

@@ -1,35 +1,17 @@
 #include "Paradia/Paradia.h"
 
-#include "Drawform/Drawform.h"
-#include "Genedia/Genedia.h"
-#include "Mcsdia/Mcsdia.h"
 #include "Platform/Help.h"
 #include "Platform/MessageBox.h"
 #include "Platform/Numbers.h"
-#include "Sitedia/Sitedia.h"
 
-#include <QAction>
 #include <QCheckBox>
 #include <QFocusEvent>
-#include <QFrame>
-#include <QLabel>
-#include <QToolButton>
 
 TParaDialog* ParaDialog = nullptr;
 
 namespace {
 
 const QString InvalidLength = QStringLiteral("Invalid plasmid length.");
-
-void SetCommandsEnabled(bool enabled)
-{
-    for (QAction* action : {PlasmidForm->Site1, PlasmidForm->MCS1, PlasmidForm->Genes1,
-                            PlasmidForm->Insertfragment1, PlasmidForm->Deletefragment1,
-                            PlasmidForm->Plasmidparameters1, PlasmidForm->Plasmidnotes1})
-        action->setEnabled(enabled);
-    for (QToolButton* button : {PlasmidForm->SpeedButton5, PlasmidForm->SpeedButton4, PlasmidForm->SpeedButton2})
-        button->setEnabled(enabled);
-}
 
 // Runs the handler when the focus leaves the edit for another control of its form, not when the
 // form itself loses the focus (to a message box, say).
@@ -60,12 +42,9 @@ private:
 
 } // namespace
 
-void EnableCommands() { SetCommandsEnabled(true); }
-
-void DisableCommands() { SetCommandsEnabled(false); }
-
-TParaDialog::TParaDialog()
+TParaDialog::TParaDialog(Editing::TMapDocument& document)
     : TForm(QStringLiteral("Plasmid parameters"), 326, 143, Platform::MakeFont(QStringLiteral("Arial"), 11, false))
+    , FDocument(document)
     , Label1(Platform::MakeLabel(this, QStringLiteral("Plasmid name"), 12, 28))
     , Label2(Platform::MakeLabel(this, QStringLiteral("Length"), 12, 64))
     , PlasmidName(new Platform::TEdit(this, 116, 24, 109, 21))
@@ -92,9 +71,25 @@ TParaDialog::TParaDialog()
     connect(Button1, &QPushButton::clicked, this, &TParaDialog::Button1Click);
     connect(Button4, &QPushButton::clicked, this, &TParaDialog::Button4Click);
 
-    // ParaDialogCreate: the centre label is built now but shows only from the first OK or redraw.
-    ParaDialogHide();
-    PlasmidForm->ParaPanel->hide();
+    connect(&FDocument, &Editing::TMapDocument::Changed, this, [this](Editing::TChanges what) {
+        if (what & Editing::chPlasmid)
+            ShowPlasmid();
+    });
+}
+
+void TParaDialog::ShowPlasmid()
+{
+    const Document::TPlasmid& plasmid = FDocument.Data().Plasmid;
+    PlasmidName->SetText(plasmid.Name);
+    PlasmidLength->SetText(plasmid.LengthText);
+    cbLinear->setChecked(plasmid.Linear);
+    // A plasmid's length changes only by fragment edits once it is defined.
+    PlasmidLength->setEnabled(FDocument.Length() == 0);
+}
+
+Document::TPlasmid TParaDialog::FieldPlasmid() const
+{
+    return {PlasmidName->Text(), PlasmidLength->Text(), cbLinear->isChecked()};
 }
 
 
@@ -112,12 +107,7 @@ void TParaDialog::Button2Click()
         Platform::MessageBox(InvalidLength, Platform::ErrorCaption);
         return;
     }
-    EnableCommands();
-    GeneDialog->DrawGene();
-    SiteDialog->ReCalcLines();
-    MCSDialog->ReCalcPoints();
-    PlasmidLength->setEnabled(false);
-    PlasmidForm->ParaPanel->show();
+    FDocument.ApplyPlasmid(FieldPlasmid());
     Close();
 }
 
@@ -126,7 +116,6 @@ void TParaDialog::Button1Click()
     if (RetLength() == 0) {
         PlasmidLength->SetText(QString());
         PlasmidName->SetText(QString());
-        DisableCommands();
     }
     Close();
 }
@@ -135,18 +124,6 @@ void TParaDialog::Button4Click() { Platform::HelpContext(12); }
 
 void TParaDialog::ParaDialogHide()
 {
-    QLabel* label = PlasmidForm->ParaLabel;
-    QFrame* panel = PlasmidForm->ParaPanel;
-    label->setFont(PlasmidForm->FontDialog1.Font);
-    // The length is shown as typed, not as RetLength reads it.
-    label->setText(PlasmidName->Text() + u'\n' + PlasmidLength->Text() + QStringLiteral(" bp"));
-    label->adjustSize();
-    panel->resize(label->width() + 10, label->height() + 10);
-
-    // Centred on the window's outer size (frame, caption and menu bar included), less the tool bar.
-    const QRect outer = PlasmidForm->frameGeometry();
-    const int left = Platform::RoundHalfEven(outer.width() / 2.0 - panel->width() / 2.0);
-    const int top = Platform::RoundHalfEven(outer.height() / 2.0 - panel->height() / 2.0
-                                            - PlasmidForm->SpeedPanel->height());
-    panel->move(left, top);
+    // The fields are the plasmid as the user left them, whichever way the dialog closed.
+    FDocument.SetPlasmid(FieldPlasmid());
 }

@@ -1,8 +1,10 @@
 #pragma once
-// The plasmid's name, length and topology. The three controls of this dialog are the only place
-// where they are kept; the length is read everywhere through RetLength. The dialog also keeps the
-// centre label of the map and carries out Switch mode.
+// The plasmid's name, length and topology, as the document keeps them; the fields show the
+// document's plasmid and give it back when the dialog closes. OK also puts every site label back
+// at its default place, which Switch mode uses.
 
+#include "Document/Document.h"
+#include "Editing/MapDocument.h"
 #include "Platform/Controls.h"
 
 #include <cstdint>
@@ -12,8 +14,11 @@ class QLabel;
 
 class TParaDialog : public Platform::TForm {
     Q_OBJECT
+    // The document the dialog shows and edits.
+    Editing::TMapDocument& FDocument;
+
 public:
-    TParaDialog();
+    explicit TParaDialog(Editing::TMapDocument& document);
 
     QLabel* Label1;
     QLabel* Label2;
@@ -24,12 +29,11 @@ public:
     Platform::TButton* Button1; // Cancel
     Platform::TButton* Button4; // Help
 
-    // The plasmid length, or 0 when the length field does not hold a whole number from 1 to 32767.
-    // Read once for each change of the field: every map point asks for it.
+    // The length field's value, or 0 when it does not hold a whole number from 1 to 32767.
     std::int16_t RetLength() const { return FLength; }
     bool IsLinear() const;
 
-    // Rebuilds the centre label from the name and length and centres it on the main window.
+    // The fields into the document.
     void ParaDialogHide();
     void PlasmidLengthExit();
     void Button2Click();
@@ -43,11 +47,11 @@ protected:
     void reject() override { Button1Click(); }
 
 private:
+    // The document's plasmid into the fields.
+    void ShowPlasmid();
+    Document::TPlasmid FieldPlasmid() const;
+
     std::int16_t FLength = 0;
 };
-
-// Switch the ten document commands of the main window together.
-void EnableCommands();
-void DisableCommands();
 
 extern TParaDialog* ParaDialog;

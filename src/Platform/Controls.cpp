@@ -177,23 +177,19 @@ QString TListBox::Text(int index) const { return item(index)->text(); }
 
 void TListBox::SetText(int index, const QString& text) { item(index)->setText(text); }
 
-QObject* TListBox::Object(int index) const
-{
-    return reinterpret_cast<QObject*>(item(index)->data(Qt::UserRole).value<quintptr>());
-}
+void TListBox::Add(const QString& text) { addItem(text); }
 
-int TListBox::IndexOfObject(const QObject* object) const
+bool TListBox::ShowTexts(const QStringList& texts)
 {
-    for (int i = 0; i < count(); ++i)
-        if (Object(i) == object)
-            return i;
-    return -1;
-}
-
-void TListBox::AddObject(const QString& text, QObject* object)
-{
-    auto* entry = new QListWidgetItem(text, this);
-    entry->setData(Qt::UserRole, QVariant::fromValue(reinterpret_cast<quintptr>(object)));
+    if (texts.size() == count()) {
+        for (int i = 0; i < count(); ++i)
+            if (item(i)->text() != texts[i])
+                item(i)->setText(texts[i]);
+        return false;
+    }
+    clear();
+    addItems(texts);
+    return true;
 }
 
 void TListBox::Delete(int index)

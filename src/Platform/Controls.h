@@ -1,7 +1,7 @@
 #pragma once
 // Small control classes that give the forms what they expect of a control: an integer Tag, a
-// key-down handler that sees Enter before any default button does, list entries that carry an
-// attached object, forms with show, hide and activate handlers, and hints for the status line.
+// key-down handler that sees Enter before any default button does, lists of texts, forms with
+// show, hide and activate handlers, and hints for the status line.
 
 #include "Platform/Fonts.h"
 
@@ -81,9 +81,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 };
 
-// A list whose entries each have a text and may carry an object. Deleting an entry does not destroy
-// its object: the keeper of the list does that, in the order its operation needs; nor does it select
-// another entry.
+// A list of texts. Deleting an entry selects no other entry.
 class TListBox : public QListWidget {
     Q_OBJECT
 public:
@@ -96,12 +94,12 @@ public:
     int Count() const { return count(); }
     QString Text(int index) const;
     void SetText(int index, const QString& text);
-    QObject* Object(int index) const;
-    template <class T> T* ObjectAs(int index) const { return qobject_cast<T*>(Object(index)); }
-    int IndexOfObject(const QObject* object) const;
-    void AddObject(const QString& text, QObject* object = nullptr);
+    void Add(const QString& text);
     void Delete(int index);
     void Clear() { clear(); }
+    // The entries become the texts. With as many entries as texts only the texts change and the
+    // selection stays; otherwise the list is built anew, nothing selected, and true is returned.
+    bool ShowTexts(const QStringList& texts);
 
     // The focused entry, -1 when there is none.
     int ItemIndex() const { return currentRow(); }

@@ -1,40 +1,32 @@
 #include "Sitedia/Sitedia.h"
 
-#include "Document/FragmentEdits.h"
-#include "Drawform/Drawform.h"
-#include "Mapdraw/Mapdraw.h"
-#include "Paradia/Paradia.h"
+#include "Map/Labels.h"
+#include "Map/MapPainter.h"
 #include "Platform/Help.h"
 #include "Platform/MessageBox.h"
 #include "Platform/Numbers.h"
-#include "Trst/Trst.h"
 
 #include <QCheckBox>
 #include <QLabel>
 
 TSiteDialog* SiteDialog = nullptr;
 
-using Mapdraw::MapCanvas;
-using Mapdraw::TFeaturePoint;
-using Map::TLineMode;
 
 namespace {
 
 constexpr int HelpContextSites = 7;
 constexpr int ListItemHeight = 14;
 
-
-// Puts the backbone end of the site's line at the site's location on the current map.
-void PlaceSiteAnchors(TRstSite* site)
+Platform::TPoint DefaultPlace(const Editing::TMapDocument& document, std::int16_t location)
 {
-    site->SetPoint(TFeaturePoint::fpSiteBase, SiteBasePoint(site->GetLocation()));
-    site->SetPoint(TFeaturePoint::fpSiteOuter, SiteOuterPoint(site->GetLocation()));
+    return Map::SiteDefaultPlace(Map::ScaleOf(document.Data()), location);
 }
 
 } // namespace
 
-TSiteDialog::TSiteDialog()
+TSiteDialog::TSiteDialog(Editing::TMapDocument& document)
     : TForm(QStringLiteral("Restriction sites"), 328, 331, Platform::MakeFont(QStringLiteral("Arial"), 11, false))
+    , FDocument(document)
     , LblSite(Platform::MakeLabel(this, QStringLiteral("Site name"), 16, 260))
     , LblLocation(Platform::MakeLabel(this, QStringLiteral("Location"), 16, 292))
     , LstSite(new Platform::TListBox(this, 20, 12, 193, 233, true))
@@ -70,32 +62,32 @@ TSiteDialog::TSiteDialog()
     connect(BtnCancel, &QPushButton::clicked, this, &TSiteDialog::BtnCancelClick);
     connect(BtnUpdate, &QPushButton::clicked, this, &TSiteDialog::BtnUpdateClick);
     connect(BtnHelp, &QPushButton::clicked, this, &TSiteDialog::BtnHelpClick);
+    connect(&FDocument, &Editing::TMapDocument::Changed, this, [this](Editing::TChanges what) {
+        if (what & Editing::chSites)
+            ShowSites();
+    });
 }
 
-TRstSite* TSiteDialog::Site(int index) const { return LstSite->ObjectAs<TRstSite>(index); }
+void TSiteDialog::ShowSites()
+{
+    QStringList names;
+    for (const Document::TSite& site : FDocument.Data().Sites)
+        names << site.Name;
+    if (LstSite->ShowTexts(names))
+        LstSite->Tag = -1;
+}
 
-TRstSite* TSiteDialog::SelectedFocusedSite() const
+int TSiteDialog::SelectedFocusedSite() const
 {
     const int index = LstSite->ItemIndex();
     if (LstSite->Count() == 0 || index < 0 || !LstSite->Selected(index))
-        return nullptr;
-    return Site(index);
-}
-
-void TSiteDialog::RemoveEntry(int index)
-{
-    TRstSite* site = Site(index);
-    site->DrawLine(MapCanvas(), TLineMode::lmErase);
-    delete site;
-    LstSite->Delete(index);
+        return -1;
+    return index;
 }
 
 void TSiteDialog::SiteDialogShow()
 {
-    Snapshot.clear();
-    Snapshot.reserve(static_cast<std::size_t>(LstSite->Count()));
-    for (int i = 0; i < LstSite->Count(); ++i)
-        Snapshot.push_back(SiteRecord(i));
+    Snapshot = FDocument.Data().Sites;
     Tag = static_cast<int>(Snapshot.size());
 }
 
@@ -116,11 +108,10 @@ void TSiteDialog::LstSiteClick()
         return;
     }
     LstSite->Tag = index;
-    TRstSite* site = Site(index);
-    site->raise();
-    EdtName->SetText(site->GetSiteName());
-    EdtLocation->SetText(QString::number(site->GetLocation()));
-    ChkLocation->setChecked(site->GetShowLocation());
+    const Document::TSite site = FDocument.Data().Sites.at(static_cast<std::size_t>(index));
+    EdtName->SetText(site.Name);
+    EdtLocation->SetText(QString::number(site.Location));
+    ChkLocation->setChecked(site.ShowLocation);
     EdtName->setFocus();
 }
 
@@ -138,15 +129,13 @@ bool TSiteDialog::EdtCheck()
     return ok;
 }
 
-void TSiteDialog::LstSiteUpdate(TRstSite* label)
+Document::TSite TSiteDialog::FieldSite(Platform::TPoint place) const
 {
-    label->SetShowLocation(ChkLocation->isChecked());
     // Every caller ran EdtCheck, so the field holds an integer.
-    label->SetLocation(Platform::ReadIntField(EdtLocation->Text()).value());
-    label->SetSiteName(EdtName->Text());
-    PlaceSiteAnchors(label);
-    label->SetupLabel();
-    label->DrawLine(MapCanvas(), TLineMode::lmDraw);
+    return {.Name = EdtName->Text().left(MaxNameLength),
+            .Location = Platform::ReadIntField(EdtLocation->Text()).value(),
+            .ShowLocation = ChkLocation->isChecked(),
+            .LabelPos = place};
 }
 
 void TSiteDialog::BtnAddSiteClick()
@@ -156,22 +145,24 @@ void TSiteDialog::BtnAddSiteClick()
             LstSite->SetSelected(LstSite->ItemIndex(), false);
         LstSite->Tag = -1;
     }
-    if (ParaDialog->RetLength() == 0)
+    if (FDocument.Length() == 0)
         return;
     if (!EdtCheck())
         return;
-    auto* site = new TRstSite(PlasmidForm->Client);
-    site->SetPoint(TFeaturePoint::fpLabelPos, SiteDefaultPlace(Platform::ReadIntField(EdtLocation->Text()).value()));
-    LstSiteUpdate(site);
-    site->show();
-    LstSite->AddObject(site->GetSiteName(), site);
+    const Document::TSite site = FieldSite(DefaultPlace(FDocument, Platform::ReadIntField(EdtLocation->Text()).value()));
+    LstSite->Add(site.Name);
+    FDocument.AddSite(site);
 }
 
 void TSiteDialog::BtnDeleteClick()
 {
+    std::vector<int> removed;
     for (int i = LstSite->Count() - 1; i >= 0; --i)
-        if (LstSite->Selected(i))
-            RemoveEntry(i);
+        if (LstSite->Selected(i)) {
+            LstSite->Delete(i);
+            removed.push_back(i);
+        }
+    FDocument.RemoveSites(removed);
     EdtName->SetText(QString());
     EdtLocation->SetText(QString());
     ChkLocation->setChecked(false);
@@ -189,18 +180,17 @@ void TSiteDialog::EdtLocationKeyDown(int key)
 void TSiteDialog::EdtEnter(int key)
 {
     if (key == Platform::VK_RETURN) {
-        TRstSite* site = SelectedFocusedSite();
-        if (site && EdtCheck()) {
-            site->DrawLine(MapCanvas(), TLineMode::lmErase);
+        const int index = SelectedFocusedSite();
+        if (index >= 0 && EdtCheck()) {
+            Platform::TPoint place = FDocument.Data().Sites.at(static_cast<std::size_t>(index)).LabelPos;
             // Enter in the location field takes the label along to the new place of the site.
             if (EdtLocation->Tag == 1)
-                site->SetPoint(TFeaturePoint::fpLabelPos,
-                               SiteDefaultPlace(Platform::ReadIntField(EdtLocation->Text()).value()));
-            LstSiteUpdate(site);
-            const int index = LstSite->ItemIndex();
-            LstSite->SetText(index, site->GetSiteName());
+                place = DefaultPlace(FDocument, Platform::ReadIntField(EdtLocation->Text()).value());
+            const Document::TSite site = FieldSite(place);
+            LstSite->SetText(index, site.Name);
             LstSite->SetSelected(index, false);
             LstSite->Tag = -1;
+            FDocument.SetSite(index, site);
             BtnAddSite->setFocus();
         }
     }
@@ -209,93 +199,22 @@ void TSiteDialog::EdtEnter(int key)
 
 void TSiteDialog::ChkLocationClick()
 {
-    TRstSite* site = SelectedFocusedSite();
+    const int index = SelectedFocusedSite();
     // The fields are checked before anything changes, so a bad location leaves the site as it was.
-    if (!site || !EdtCheck())
+    if (index < 0 || !EdtCheck())
         return;
-    site->DrawLine(MapCanvas(), TLineMode::lmErase);
-    LstSiteUpdate(site);
-    LstSite->SetText(LstSite->ItemIndex(), site->GetSiteName());
+    const Document::TSite site = FieldSite(FDocument.Data().Sites.at(static_cast<std::size_t>(index)).LabelPos);
+    LstSite->SetText(index, site.Name);
+    FDocument.SetSite(index, site);
     EdtName->setFocus();
 }
 
 void TSiteDialog::BtnCancelClick()
 {
-    for (int i = LstSite->Count() - 1; i >= 0; --i)
-        RemoveEntry(i);
-    for (const Document::TPlaSite& record : Snapshot)
-        AppendSite(record);
+    FDocument.SetSites(Snapshot);
     Close();
-}
-
-Document::TPlaSite TSiteDialog::SiteRecord(int index) const
-{
-    const TRstSite* site = Site(index);
-    return {.Name = site->GetSiteName(),
-            .ShowLocation = site->GetShowLocation(),
-            .Location = site->GetLocation(),
-            .LabelX = Platform::Wrap16(site->x()),
-            .LabelY = Platform::Wrap16(site->y() - Map::PictureTop)};
-}
-
-void TSiteDialog::AppendSite(const Document::TPlaSite& record)
-{
-    auto* site = new TRstSite(PlasmidForm->Client);
-    site->SetShowLocation(record.ShowLocation);
-    site->SetLocation(record.Location);
-    site->SetSiteName(record.Name);
-    site->SetPoint(TFeaturePoint::fpLabelPos, {record.LabelX, record.LabelY});
-    PlaceSiteAnchors(site);
-    site->SetupLabel();
-    site->DrawLine(MapCanvas(), TLineMode::lmDraw);
-    site->show();
-    LstSite->AddObject(site->GetSiteName(), site);
 }
 
 void TSiteDialog::BtnUpdateClick() { Close(); }
 
 void TSiteDialog::BtnHelpClick() { Platform::HelpContext(HelpContextSites); }
-
-void TSiteDialog::ReCalcLines()
-{
-    for (int i = 0; i < LstSite->Count(); ++i) {
-        TRstSite* site = Site(i);
-        site->DrawLine(MapCanvas(), TLineMode::lmErase);
-        const Platform::TPoint place = SiteDefaultPlace(site->GetLocation());
-        site->SetPoint(TFeaturePoint::fpLabelPos, place);
-        PlaceSiteAnchors(site);
-        site->move(place.x, place.y + Map::PictureTop);
-        site->UpdateAnchors();
-        site->DrawLine(MapCanvas(), TLineMode::lmDraw);
-    }
-}
-
-void TSiteDialog::DeleteAll()
-{
-    for (int i = LstSite->Count() - 1; i >= 0; --i)
-        RemoveEntry(i);
-}
-
-void TSiteDialog::ModifyLength(std::int16_t a, std::int16_t b, std::uint8_t kind)
-{
-    for (int i = LstSite->Count() - 1; i >= 0; --i) {
-        TRstSite* site = Site(i);
-        const std::int16_t location = site->GetLocation();
-        std::int16_t moved = location;
-        if (kind == 0) {
-            const std::optional<int> kept = Document::SiteAfterDelete(location, a, b);
-            if (!kept) {
-                RemoveEntry(i);
-                continue;
-            }
-            moved = Platform::Wrap16(*kept);
-        } else if (kind == 1) {
-            moved = Platform::Wrap16(Document::SiteAfterInsert(location, a, b));
-        }
-        if (moved != location) {
-            site->SetLocation(moved);
-            site->UpdateTexts();
-        }
-    }
-    ReCalcLines();
-}

@@ -1,10 +1,10 @@
 #pragma once
-// The restriction sites dialog. Its list is the program's list of restriction sites: each entry's
-// text is the site name and its object is the site's label on the map. Every change is applied to
-// the map at once, while the dialog is open: the changed site's line is erased, the site changed and
-// its line drawn again. "Undo All" puts back the sites of the moment the dialog was shown.
+// The restriction sites dialog. Its list shows the document's restriction sites by name, in their
+// order. Every change goes to the document at once, while the dialog is open, so the map shows it.
+// "Undo All" puts back the sites of the moment the dialog was shown.
 
-#include "Document/PlaCodec.h"
+#include "Document/Document.h"
+#include "Editing/MapDocument.h"
 #include "Platform/Controls.h"
 
 #include <cstdint>
@@ -12,12 +12,17 @@
 
 class QCheckBox;
 class QLabel;
-class TRstSite;
 
 class TSiteDialog : public Platform::TForm {
     Q_OBJECT
+    // The document the dialog shows and edits.
+    Editing::TMapDocument& FDocument;
+
 public:
-    TSiteDialog();
+    explicit TSiteDialog(Editing::TMapDocument& document);
+
+    // Longest name a site keeps; longer names are cut to their first characters.
+    static constexpr int MaxNameLength = 20;
 
     QLabel* LblSite;
     QLabel* LblLocation;
@@ -33,10 +38,9 @@ public:
     Platform::TButton* BtnUpdate; // OK
     Platform::TButton* BtnHelp;
 
-    // The sites as they were when the dialog was shown, in list order, as map file site records
-    // (label place (Left, Top - 37)). Taken at each showing, of any size, and dropped when the
-    // dialog is hidden; the dialog's Tag holds the number of records.
-    std::vector<Document::TPlaSite> Snapshot;
+    // The sites as they were when the dialog was shown, label places included. Taken at each
+    // showing and dropped when the dialog is hidden; the dialog's Tag holds their number.
+    std::vector<Document::TSite> Snapshot;
 
     void SiteDialogShow();
     void SiteDialogHide();
@@ -50,39 +54,21 @@ public:
     void BtnUpdateClick();
     void BtnHelpClick();
 
-    // Services for the rest of the program, called while the dialog is closed.
-
-    // Every site label back at its default place for its location, its line drawn anew. The picture
-    // must hold every site's line drawn with the current points.
-    void ReCalcLines();
-    // Removes every site and its label, erasing their lines.
-    void DeleteAll();
-    // Sites after a fragment edit, once the new plasmid length is in place: kind 0 deleted a..b
-    // (sites inside, both ends included, go; later ones move back by b - a), kind 1 inserted b base
-    // pairs after a (later sites move on by b). Then ReCalcLines.
-    void ModifyLength(std::int16_t a, std::int16_t b, std::uint8_t kind);
-
-    // The site of an entry as the map file and the undo snapshot keep it.
-    Document::TPlaSite SiteRecord(int index) const;
-    // A site label made from a record, at the record's place, its line drawn, appended to the list.
-    void AppendSite(const Document::TPlaSite& record);
-
 protected:
     void FormShow() override { SiteDialogShow(); }
     void FormHide() override { SiteDialogHide(); }
 
 private:
+    // The document's sites into the list.
+    void ShowSites();
     // Messages for empty fields and for a location that is not an integer; true when all is well.
     bool EdtCheck();
-    // Copies the fields into the label and draws its line; neither erases nor validates.
-    void LstSiteUpdate(TRstSite* label);
+    // The site the fields describe, its label at the place given. Callers ran EdtCheck.
+    Document::TSite FieldSite(Platform::TPoint place) const;
     void EdtEnter(int key);
 
-    // The focused entry's label while that entry is selected, otherwise nullptr.
-    TRstSite* SelectedFocusedSite() const;
-    TRstSite* Site(int index) const;
-    // Erases the entry's line, destroys its label and deletes the entry.
-    void RemoveEntry(int index);
+    // The focused entry while that entry is selected, otherwise -1.
+    int SelectedFocusedSite() const;
 };
 
 extern TSiteDialog* SiteDialog;

@@ -46,9 +46,12 @@ void AddGene(const QString& name, int start, int end, int style, int thickness)
 
 void SetNotes(const QString& author, const QString& date, const QStringList& lines)
 {
+    // The notes reach the map when the dialog closes, as after the user's Done.
+    NoteDialog->show();
     NoteDialog->EdtAuthor->SetText(author);
     NoteDialog->EdtDate->SetText(date);
     NoteDialog->EdtNotes->setPlainText(lines.join(u'\n'));
+    NoteDialog->Button3Click();
 }
 
 } // namespace DocumentBuilder

@@ -2,6 +2,8 @@
 
 #include "Drawform/CreateForms.h"
 #include "Drawform/Drawform.h"
+#include "Map/Labels.h"
+#include "Mapview/MapView.h"
 #include "Genedia/Genedia.h"
 #include "Mcsdia/Mcsdia.h"
 #include "Paradia/Paradia.h"
@@ -27,7 +29,6 @@ void CreateFormsOnce()
     static const bool created = [] {
         CreateForms();
         Platform::SetHelpFile(QStringLiteral("ORBIMAP.HLP"));
-        DisableCommands();
         PlasmidForm->show();
         return true;
     }();
@@ -67,14 +68,13 @@ void ProgramTest::SetUp()
     Platform::SetTerminator([this](int) { ++TerminateRequests; });
 
     // An empty document, a blank map and the start-up state of the commands and the font.
-    PlasmidForm->ClearAll();
+    PlasmidForm->Document.Reset({});
     ParaDialog->cbLinear->setChecked(false);
     ParaDialog->PlasmidLength->setEnabled(true);
     PlasmidForm->SaveDialog1.FileName.clear();
     PlasmidForm->OpenDialog1.FileName = QStringLiteral("*.pla");
     PlasmidForm->FontDialog1 = TFontDialog();
-    GeneDialog->ClearScreen();
-    PlasmidForm->ParaPanel->hide();
+    PlasmidForm->Image1->SetMapFont(PlasmidForm->FontDialog1.Font);
     // The dialogs live for the whole run and keep their fields and current-entry markers between
     // showings, also past a cleared document; each test starts with them empty.
     for (Platform::TEdit* edit : {SiteDialog->EdtName, SiteDialog->EdtLocation, MCSDialog->EdtName, MCSDialog->EdtStart,
@@ -84,7 +84,6 @@ void ProgramTest::SetUp()
     MCSDialog->ChkShow->setChecked(false);
     SiteDialog->LstSite->Tag = -1;
     MCSDialog->LstSite->Tag = -1;
-    DisableCommands();
 }
 
 void ProgramTest::TearDown()
@@ -117,7 +116,14 @@ void ProgramTest::DefinePlasmid(const QString& name, int length, bool linear)
     ParaDialog->Button2Click();
 }
 
-QImage ProgramTest::MapBitmap() { return PlasmidForm->Image1->Bitmap().copy(); }
+QImage ProgramTest::MapBitmap() { return PlasmidForm->Image1->Picture().copy(); }
+
+QString ProgramTest::CentreLabelText()
+{
+    if (PlasmidForm->Image1->CentreBounds().isEmpty())
+        return {};
+    return Map::CentreText(PlasmidForm->Document.Data().Plasmid);
+}
 
 QImage ProgramTest::ScreenMapArea()
 {

@@ -43,6 +43,8 @@ protected:
     void DefinePlasmid(const QString& name, int length, bool linear);
 
     static QImage MapBitmap();
+    // The centre label's text as the map view draws it; empty while the view shows no centre label.
+    static QString CentreLabelText();
     // The map area as the screen shows it: the window's pixels once every pending paint has
     // reached them. A grab or a capture paints the window afresh; this is what the user sees.
     static QImage ScreenMapArea();
