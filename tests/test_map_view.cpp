@@ -78,6 +78,17 @@ TEST_F(MapViewTest, ADraggedSiteLabelTakesItsLeaderLineAlongAndThePictureEqualsA
     EXPECT_TRUE(SameImage(ViewPixels(), PlasmidForm->MapPicture(), QStringLiteral("the screen is Copy")));
 }
 
+TEST_F(MapViewTest, TheScreenFollowsADraggedBoxOfAnMcsRoundMostOfTheCircle)
+{
+    // The arc of this MCS bulges far past the points of its figure, and its old and new figures must
+    // both be repainted; the window's pixels, painted step by step, are compared with Copy.
+    DefinePlasmid(QStringLiteral("pWide"), 1000, false);
+    DocumentBuilder::AddMcs(100, 900, {QStringLiteral("SmaI")});
+    ScreenMapArea();
+    Drag({TLabelKind::lkMcs, 0}, {-200, 150});
+    EXPECT_TRUE(SameImage(ScreenMapArea(), PlasmidForm->MapPicture(), QStringLiteral("the screen after the drag")));
+}
+
 TEST_F(MapViewTest, AGeneLabelMovesOnTheKindOfMapShownOnly)
 {
     DefinePlasmid(QStringLiteral("pGene"), 1000, false);

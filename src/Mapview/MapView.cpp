@@ -15,15 +15,18 @@ using Map::TPlacedLabel;
 
 namespace {
 
-// The pixels a leader figure may touch: the MCS arc bulges past its points, so the figure's
-// bounds grow by the arc's reach; the inverting pen is two pixels wide at most.
+// The pixels a leader figure may touch: its points, and for the MCS the whole circle its arc may
+// run along; the inverting pen is two pixels wide at most.
 QRect FigureBounds(const Map::TFigurePoints& points, TLabelKind kind)
 {
     QRect bounds;
     for (const Platform::TPoint& point : points)
         bounds |= QRect(point.x, point.y, 1, 1);
-    const int margin = kind == TLabelKind::lkMcs ? Map::BaseRadius / 2 : 2;
-    return bounds.adjusted(-margin, -margin, margin, margin);
+    if (kind == TLabelKind::lkMcs) {
+        constexpr int ArcReach = Map::BaseRadius + 10;
+        bounds |= QRect(Map::CentreX - ArcReach, Map::CentreY - ArcReach, 2 * ArcReach + 1, 2 * ArcReach + 1);
+    }
+    return bounds.adjusted(-2, -2, 2, 2);
 }
 
 } // namespace
