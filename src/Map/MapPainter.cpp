@@ -25,24 +25,42 @@ TPoint CentreOf(TPoint place, QSize size)
 
 QRect Bounds(TPoint place, QSize size) { return {QPoint(place.x, place.y), size}; }
 
-void PaintLabels(QPainter& painter, const TDocumentData& document, const QFont& font, QSize windowOuterSize)
+} // namespace
+
+std::vector<TMapLabel> MapLabels(const TDocumentData& document, const QFont& font, QSize windowOuterSize)
 {
-    const TMapScale scale = ScaleOf(document);
+    using enum TMapLabel::TKind;
+    std::vector<TMapLabel> labels;
     const QSize centreSize = CentreLabelSize(font, document.Plasmid);
     const QPoint centre = CentreLabelPlace(windowOuterSize, centreSize) - QPoint(0, PictureTop);
-    DrawCentreLabel(painter, QRect(centre, centreSize), font, CentreText(document.Plasmid));
+    labels.push_back({Centre, QRect(centre, centreSize), CentreText(document.Plasmid), {}});
     for (const Document::TSite& site : document.Sites)
-        DrawCaption(painter, Bounds(site.LabelPos, SiteLabelSize(font, site)), font, SiteCaption(site));
+        labels.push_back({Caption, Bounds(site.LabelPos, SiteLabelSize(font, site)), SiteCaption(site), {}});
     if (const auto& mcs = document.Mcs)
-        DrawMcsBox(painter, Bounds(mcs->BoxPos, McsBoxSize(font, *mcs)), font, McsTitle(*mcs), mcs->Names);
+        labels.push_back({McsBox, Bounds(mcs->BoxPos, McsBoxSize(font, *mcs)), McsTitle(*mcs), mcs->Names});
+    const bool linear = ScaleOf(document).Linear;
     for (const Document::TGene& gene : document.Genes) {
         // Gene label places are corners in the main window's client area, not in the picture.
-        const TPoint place = scale.Linear ? gene.LinLabel : gene.CircLabel;
-        DrawCaption(painter, Bounds({place.x, place.y - PictureTop}, GeneLabelSize(font, gene)), font, gene.Name);
+        const TPoint place = linear ? gene.LinLabel : gene.CircLabel;
+        labels.push_back({Caption, Bounds({place.x, place.y - PictureTop}, GeneLabelSize(font, gene)), gene.Name, {}});
     }
+    return labels;
 }
 
-} // namespace
+void DrawLabel(QPainter& painter, const TMapLabel& label, const QFont& font)
+{
+    switch (label.Kind) {
+    case TMapLabel::TKind::Centre:
+        DrawCentreLabel(painter, label.Bounds, font, label.Text);
+        break;
+    case TMapLabel::TKind::Caption:
+        DrawCaption(painter, label.Bounds, font, label.Text);
+        break;
+    case TMapLabel::TKind::McsBox:
+        DrawMcsBox(painter, label.Bounds, font, label.Text, label.Names);
+        break;
+    }
+}
 
 QFont DefaultMapFont() { return Platform::MakeFont(QStringLiteral("Arial"), 12, true); }
 
@@ -84,7 +102,8 @@ QImage PaintMap(const TDocumentData& document, const QFont& font, QSize windowOu
         PaintPicture(canvas, document, font);
     }
     QPainter painter(&picture);
-    PaintLabels(painter, document, font, windowOuterSize);
+    for (const TMapLabel& label : MapLabels(document, font, windowOuterSize))
+        DrawLabel(painter, label, font);
     return picture;
 }
 

@@ -9,7 +9,13 @@
 
 #include <QFont>
 #include <QImage>
+#include <QRect>
 #include <QSize>
+#include <QStringList>
+
+#include <vector>
+
+class QPainter;
 
 namespace Map {
 
@@ -26,6 +32,22 @@ void PaintPicture(Platform::TCanvas& canvas, const Document::TDocumentData& docu
 // The main window's outer size without a frame: 562 x 520 below a menu bar of 23 pixels, within a
 // border of 2. A map painted with no window at all centres its centre label on it.
 inline constexpr QSize UnframedWindowSize(566, 543);
+
+// One label of the painted map, in picture pixels.
+struct TMapLabel {
+    enum class TKind { Centre, Caption, McsBox };
+    TKind Kind = TKind::Caption;
+    QRect Bounds;
+    QString Text;
+    // The names the MCS box lists.
+    QStringList Names;
+};
+
+// The labels over the picture, in the order they are painted: the centre label, centred on the
+// main window's outer size, then the site labels, the MCS box and the gene labels, each later one
+// over the earlier ones.
+std::vector<TMapLabel> MapLabels(const Document::TDocumentData& document, const QFont& font, QSize windowOuterSize);
+void DrawLabel(QPainter& painter, const TMapLabel& label, const QFont& font);
 
 // The 562 x 450 map with its labels: the centre label, centred on the main window's outer size, then
 // the site labels, the MCS box and the gene labels, each later one over the earlier ones. A
