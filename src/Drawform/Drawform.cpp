@@ -207,6 +207,7 @@ void TPlasmidForm::BuildMenu()
     file->addSeparator();
     Print1 = add(file, "&Print...", &TPlasmidForm::Print1Click);
     PrintSetup1 = add(file, "P&rint Setup...", &TPlasmidForm::PrintSetup1Click);
+    ExportPicture1 = add(file, "Export pic&ture...", &TPlasmidForm::ExportPicture1Click);
     file->addSeparator();
     Exit1 = add(file, "E&xit", &TPlasmidForm::Exit1Click);
 
@@ -242,8 +243,6 @@ void TPlasmidForm::Fonts1Click()
 void TPlasmidForm::Print1Click() { Mapoutput::PrintMap(); }
 
 void TPlasmidForm::PrintSetup1Click() { PrinterSetupDialog1.Execute(this); }
-
-void TPlasmidForm::Copy1Click() { Mapoutput::Copy1Click(); }
 
 void TPlasmidForm::Exit1Click()
 {

@@ -2,8 +2,6 @@
 
 #include "Drawform/Drawform.h"
 
-#include <QClipboard>
-#include <QGuiApplication>
 #include <QRegion>
 
 namespace Mapoutput {
@@ -20,7 +18,5 @@ QImage CaptureMap()
     PlasmidForm->Client->render(&picture, QPoint(), QRegion(mapArea));
     return picture;
 }
-
-void Copy1Click() { QGuiApplication::clipboard()->setImage(CaptureMap()); }
 
 } // namespace Mapoutput

@@ -8,8 +8,6 @@ namespace Mapoutput {
 
 // The 562 x 450 map area of the main window exactly as shown, labels included, composed off-screen.
 QImage CaptureMap();
-// Edit > Copy: the captured map onto the clipboard as a picture.
-void Copy1Click();
 // One page: the map at three quarters of the page, then author, date and notes.
 void PrintMap();
 

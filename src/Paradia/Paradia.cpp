@@ -25,7 +25,7 @@ void SetCommandsEnabled(bool enabled)
 {
     for (QAction* action : {PlasmidForm->Site1, PlasmidForm->MCS1, PlasmidForm->Genes1,
                             PlasmidForm->Insertfragment1, PlasmidForm->Deletefragment1,
-                            PlasmidForm->Plasmidparameters1, PlasmidForm->Plasmidnotes1})
+                            PlasmidForm->Plasmidparameters1, PlasmidForm->Plasmidnotes1, PlasmidForm->ExportPicture1})
         action->setEnabled(enabled);
     for (QToolButton* button : {PlasmidForm->SpeedButton5, PlasmidForm->SpeedButton4, PlasmidForm->SpeedButton2})
         button->setEnabled(enabled);
