@@ -170,6 +170,7 @@ TEST(BusyMapTest, TheDrawingsLieOnThePaintedMap)
 
 struct TSvgContent {
     QString Error;
+    QSize Size; // of the svg element, in pixels
     QString Title;
     QStringList Texts;
     QStringList TextFamilies;
@@ -182,7 +183,10 @@ TSvgContent ReadSvg(const QByteArray& svg)
     while (!reader.atEnd()) {
         if (reader.readNext() != QXmlStreamReader::StartElement)
             continue;
-        if (reader.name() == QLatin1String("title")) {
+        if (reader.name() == QLatin1String("svg")) {
+            content.Size = {reader.attributes().value(QLatin1String("width")).toInt(),
+                            reader.attributes().value(QLatin1String("height")).toInt()};
+        } else if (reader.name() == QLatin1String("title")) {
             content.Title = reader.readElementText();
         } else if (reader.name() == QLatin1String("text")) {
             content.TextFamilies << reader.attributes().value(QLatin1String("font-family")).toString();
@@ -211,9 +215,12 @@ TEST(SvgDrawingTest, IsXmlThatLibrsvgAndQtTakeWithEveryCaptionAsText)
         for (const QString& family : content.TextFamilies)
             EXPECT_EQ(family, QStringLiteral("Arial, Liberation Sans, sans-serif"));
 
-        EXPECT_TRUE(QSvgRenderer(svg).isValid());
-        const QImage drawn = RasteriseSvg(Written(QStringLiteral("awkward.svg"), svg), QSize(562, 450));
-        EXPECT_FALSE(drawn.isNull());
+        // As large as the screen picture, in the readers' own units, pixels.
+        EXPECT_EQ(content.Size, QSize(562, 450));
+        const QSvgRenderer qtReader(svg);
+        EXPECT_TRUE(qtReader.isValid());
+        EXPECT_EQ(qtReader.defaultSize(), QSize(562, 450));
+        EXPECT_EQ(RasteriseSvg(Written(QStringLiteral("awkward.svg"), svg), {}).size(), QSize(562, 450));
     }
 }
 

@@ -50,6 +50,19 @@ QByteArray WithFallbackFamilies(QByteArray svg, const QFont& font)
     return svg.replace(written, fallback);
 }
 
+// Qt's SVG writer gives the drawing's size in millimetres, rounded to a thousandth, which readers
+// round up to one pixel more; the size in pixels is exact.
+QByteArray WithPixelSize(QByteArray svg)
+{
+    const qsizetype start = svg.indexOf("<svg width=\"");
+    const qsizetype height = start < 0 ? -1 : svg.indexOf(" height=\"", start);
+    const qsizetype end = height < 0 ? -1 : svg.indexOf('"', height + 9);
+    if (end < 0)
+        return svg;
+    return svg.replace(start, end + 1 - start,
+                       QStringLiteral("<svg width=\"%1\" height=\"%2\"").arg(PictureWidth).arg(PictureHeight).toUtf8());
+}
+
 } // namespace
 
 std::optional<TPictureFormat> FormatOfFileName(const QString& fileName)
@@ -83,7 +96,7 @@ QByteArray SvgBytes(const Map::TMapFigure& figure, const QString& title)
     Map::DrawFigure(painter, figure);
     if (!painter.end())
         return {};
-    return WithFallbackFamilies(bytes, figure.Font);
+    return WithPixelSize(WithFallbackFamilies(bytes, figure.Font));
 }
 
 QByteArray PdfBytes(const Map::TMapFigure& figure, const QString& title)

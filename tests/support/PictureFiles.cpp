@@ -83,10 +83,12 @@ QImage RasteriseSvg(const QString& svgFile, QSize size)
     if (!tool)
         return {};
     const QString picture = svgFile + QStringLiteral(".png");
-    return Ran(RunProcess(*tool, {QStringLiteral("-w"), QString::number(size.width()), QStringLiteral("-h"),
-                                  QString::number(size.height()), QStringLiteral("-b"), QStringLiteral("white"),
-                                  QStringLiteral("-o"), picture, svgFile}),
-               *tool, picture);
+    QStringList arguments{QStringLiteral("-b"), QStringLiteral("white"), QStringLiteral("-o"), picture, svgFile};
+    if (size.isValid())
+        arguments = QStringList{QStringLiteral("-w"), QString::number(size.width()), QStringLiteral("-h"),
+                                QString::number(size.height())}
+            + arguments;
+    return Ran(RunProcess(*tool, arguments), *tool, picture);
 }
 
 QImage RasterisePdf(const QString& pdfFile, int dpi)

@@ -2,6 +2,8 @@
 // Picture files as other programs read them: an SVG drawing rasterised by librsvg, a PDF page by
 // Poppler, the resolution a PNG file stores; and whether one picture lies on another.
 
+#include "TestPrinters.h"
+
 #include <QByteArray>
 #include <QImage>
 #include <QSize>
@@ -9,8 +11,8 @@
 #include <gtest/gtest.h>
 #include <optional>
 
-// The SVG file drawn at the size by rsvg-convert on white; a null picture, and a test failure,
-// when it cannot be drawn.
+// The SVG file drawn at the size (an invalid size: its own) by rsvg-convert on white; a null
+// picture, and a test failure, when it cannot be drawn.
 QImage RasteriseSvg(const QString& svgFile, QSize size);
 // The first page of the PDF file drawn by pdftoppm at the resolution.
 QImage RasterisePdf(const QString& pdfFile, int dpi);
