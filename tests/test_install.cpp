@@ -219,8 +219,8 @@ TEST_F(PackageTest, DependsOnThePackagesOfTheLinkedLibraries)
         names << dependency.trimmed().section(u' ', 0, 0);
 
     QStringList expected{QStringLiteral("fonts-liberation2")};
-    for (const char* library : {"libQt6Widgets.so.6", "libQt6PrintSupport.so.6", "libQt6Gui.so.6", "libQt6Core.so.6",
-                                "libstdc++.so.6", "libc.so.6"}) {
+    for (const char* library : {"libQt6Widgets.so.6", "libQt6PrintSupport.so.6", "libQt6Svg.so.6", "libQt6Gui.so.6",
+                                "libQt6Core.so.6", "libstdc++.so.6", "libc.so.6"}) {
         const QString pattern = QStringLiteral("*/") + QLatin1String(library);
         const TProcessRun owner = RunProcess(QStringLiteral("dpkg"), {QStringLiteral("--search"), pattern});
         ASSERT_EQ(owner.ExitCode, 0) << library;
@@ -240,7 +240,7 @@ TEST_F(PackageTest, RunsFromAFolderItWasUnpackedInto)
     const QString render = root + QStringLiteral("/usr/bin/orbimap-render");
     const TProcessRun help = RunProcess(render, {QStringLiteral("--help")}, noDisplay);
     EXPECT_EQ(help.ExitCode, 0);
-    EXPECT_TRUE(help.Out.startsWith(QStringLiteral("Usage: orbimap-render MAP.pla OUT.png\n")))
+    EXPECT_TRUE(help.Out.startsWith(QStringLiteral("Usage: orbimap-render [--scale N] MAP OUT\n")))
         << help.Out.toStdString();
     const TProcessRun version =
         RunProcess(root + QStringLiteral("/usr/bin/orbimap"), {QStringLiteral("--version")}, noDisplay);

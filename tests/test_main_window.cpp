@@ -36,7 +36,7 @@ protected:
         return {f->Site1->isEnabled(),           f->MCS1->isEnabled(),          f->Genes1->isEnabled(),
                 f->Insertfragment1->isEnabled(), f->Deletefragment1->isEnabled(), f->Plasmidparameters1->isEnabled(),
                 f->Plasmidnotes1->isEnabled(),   f->SpeedButton5->isEnabled(),  f->SpeedButton4->isEnabled(),
-                f->SpeedButton2->isEnabled()};
+                f->SpeedButton2->isEnabled(),   f->ExportPicture1->isEnabled()};
     }
     static bool AlwaysAvailableCommandsEnabled()
     {
@@ -82,8 +82,8 @@ TEST_F(MainWindowTest, LayoutAndCaptions)
 
 TEST_F(MainWindowTest, CommandStatesFollowTheParameters)
 {
-    const std::vector<bool> allOff(10, false);
-    const std::vector<bool> allOn(10, true);
+    const std::vector<bool> allOff(11, false);
+    const std::vector<bool> allOn(11, true);
     EXPECT_EQ(DocumentCommandStates(), allOff) << "after start-up";
     EXPECT_TRUE(AlwaysAvailableCommandsEnabled());
 

@@ -1,7 +1,9 @@
-// orbimap-render: a map file to a PNG picture from the command line, with no display.
+// orbimap-render: a map file to a PNG, SVG or PDF picture from the command line, with no display.
 
 #include "DocumentBuilder.h"
 #include "FullDisk.h"
+#include "PictureFiles.h"
+#include "TestFiles.h"
 #include "Drawform/Drawform.h"
 #include "Genedia/Genedia.h"
 #include "Processes.h"
@@ -10,7 +12,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSvgRenderer>
 #include <sys/stat.h>
+#include <tuple>
 
 namespace {
 
@@ -166,9 +170,66 @@ TEST_F(RenderCommandTest, HelpExplainsItAndWrongUseFails)
 {
     const TProcessRun help = RunRenderCommand({QStringLiteral("--help")});
     EXPECT_EQ(help.ExitCode, 0);
-    EXPECT_TRUE(help.Out.contains(QStringLiteral("orbimap-render MAP.pla OUT.png")));
-    EXPECT_NE(RunRenderCommand({}).ExitCode, 0);
-    EXPECT_NE(RunRenderCommand({QStringLiteral("only-one.pla")}).ExitCode, 0);
+    for (const char* part : {"Usage: orbimap-render [--scale N] MAP OUT\n", "--scale N (1 to 8)", ".png", ".svg", ".pdf",
+                             "with 2 for a wrong option or scale"})
+        EXPECT_TRUE(help.Out.contains(QLatin1String(part))) << part;
+    EXPECT_EQ(RunRenderCommand({}).ExitCode, 2);
+    EXPECT_EQ(RunRenderCommand({QStringLiteral("only-one.pla")}).ExitCode, 2);
+
+    const QString map = QStringLiteral(ORBIMAP_GOLDEN_DIR "/TypicalCircular.pla");
+    const QString png = File(QStringLiteral("out.png"));
+    const QString svg = File(QStringLiteral("out.svg"));
+    const std::pair<QStringList, QString> cases[] = {
+        {{QStringLiteral("--scale"), QStringLiteral("0"), map, png}, QStringLiteral("the scale must be a whole number from 1 to 8, not \"0\"")},
+        {{QStringLiteral("--scale"), QStringLiteral("9"), map, png}, QStringLiteral("the scale must be a whole number from 1 to 8, not \"9\"")},
+        {{QStringLiteral("--scale=2.5"), map, png}, QStringLiteral("the scale must be a whole number from 1 to 8, not \"2.5\"")},
+        {{map, png, QStringLiteral("--scale")}, QStringLiteral("--scale needs a number from 1 to 8")},
+        {{QStringLiteral("--size"), QStringLiteral("4"), map, png}, QStringLiteral("unknown option --size (see orbimap-render --help)")},
+        {{QStringLiteral("--scale"), QStringLiteral("2"), map, svg},
+         QStringLiteral("--scale is for PNG pictures only: SVG and PDF drawings have no pixels")},
+        {{map, File(QStringLiteral("out.jpg"))},
+         File(QStringLiteral("out.jpg")) + QStringLiteral(": the picture's name must end in .png, .svg or .pdf")},
+    };
+    for (const auto& [arguments, message] : cases) {
+        const TProcessRun run = RunRenderCommand(arguments);
+        EXPECT_EQ(run.ExitCode, 2) << arguments.join(u' ').toStdString();
+        EXPECT_EQ(run.Err, QStringLiteral("orbimap-render: ") + message + u'\n');
+        EXPECT_TRUE(QDir(TestOutputDir()).isEmpty()) << arguments.join(u' ').toStdString();
+    }
+}
+
+TEST_F(RenderCommandTest, WritesThePictureTheExtensionNames)
+{
+    const QString map = QStringLiteral(ORBIMAP_GOLDEN_DIR "/GeneStylesLinear.pla");
+    const QImage screen(QStringLiteral(ORBIMAP_GOLDEN_DIR "/GeneStylesLinear.png"));
+
+    const QString svg = File(QStringLiteral("map.SVG"));
+    TProcessRun run = RunRenderCommand({map, svg});
+    ASSERT_EQ(run.ExitCode, 0) << run.Err.toStdString();
+    EXPECT_TRUE(run.Err.isEmpty()) << run.Err.toStdString();
+    EXPECT_TRUE(QSvgRenderer(svg).isValid());
+    EXPECT_TRUE(LiesOn(RasteriseSvg(svg, QSize(562, 450)), screen, QStringLiteral("svg")));
+
+    const QString pdf = File(QStringLiteral("map.pdf"));
+    run = RunRenderCommand({map, pdf});
+    ASSERT_EQ(run.ExitCode, 0) << run.Err.toStdString();
+    EXPECT_TRUE(LiesOn(RasterisePdf(pdf, 72), screen, QStringLiteral("pdf")));
+
+    for (const auto& [option, size, dotsPerMetre] :
+         {std::tuple{QStringList{QStringLiteral("--scale"), QStringLiteral("4")}, QSize(2248, 1800), 15118},
+          std::tuple{QStringList{QStringLiteral("--scale=8")}, QSize(4496, 3600), 30236},
+          std::tuple{QStringList{}, QSize(562, 450), 3780}}) {
+        const QString png = File(QStringLiteral("map.png"));
+        run = RunRenderCommand(option + QStringList{map, png});
+        ASSERT_EQ(run.ExitCode, 0) << run.Err.toStdString();
+        EXPECT_EQ(QImage(png).size(), size);
+        EXPECT_EQ(PngDotsPerMetre(FileBytes(png)), QSize(dotsPerMetre, dotsPerMetre));
+    }
+
+    // Qt's SVG writer and painter draw them, and nothing of the widgets.
+    const TProcessRun libraries = RunProcess(QStringLiteral("ldd"), {QStringLiteral(ORBIMAP_RENDER_PATH)});
+    EXPECT_TRUE(libraries.Out.contains(QStringLiteral("libQt6Svg")));
+    EXPECT_FALSE(libraries.Out.contains(QStringLiteral("libQt6Widgets")));
 }
 
 } // namespace

@@ -206,6 +206,7 @@ void TPlasmidForm::BuildMenu()
     file->addSeparator();
     Print1 = add(file, "&Print...", &TPlasmidForm::Print1Click);
     PrintSetup1 = add(file, "P&rint Setup...", &TPlasmidForm::PrintSetup1Click);
+    ExportPicture1 = add(file, "Export pic&ture...", &TPlasmidForm::ExportPicture1Click);
     file->addSeparator();
     Exit1 = add(file, "E&xit", &TPlasmidForm::Exit1Click);
 
@@ -234,7 +235,8 @@ void TPlasmidForm::DisplayHint(const QString& hint) { StatusPanel->setText(hint)
 
 void TPlasmidForm::EnableDocumentCommands(bool enabled)
 {
-    for (QAction* action : {Site1, MCS1, Genes1, Insertfragment1, Deletefragment1, Plasmidparameters1, Plasmidnotes1})
+    for (QAction* action :
+         {Site1, MCS1, Genes1, Insertfragment1, Deletefragment1, Plasmidparameters1, Plasmidnotes1, ExportPicture1})
         action->setEnabled(enabled);
     for (QToolButton* button : {SpeedButton5, SpeedButton4, SpeedButton2})
         button->setEnabled(enabled);
@@ -249,8 +251,6 @@ void TPlasmidForm::Fonts1Click()
 void TPlasmidForm::Print1Click() { Mapoutput::PrintMap(PrinterSetupDialog1.Printer(), Document.Data(), MapPicture()); }
 
 void TPlasmidForm::PrintSetup1Click() { PrinterSetupDialog1.Execute(this); }
-
-void TPlasmidForm::Copy1Click() { QGuiApplication::clipboard()->setImage(MapPicture()); }
 
 QImage TPlasmidForm::MapPicture() const
 {

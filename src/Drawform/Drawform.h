@@ -70,6 +70,8 @@ public:
     Platform::TFileDialog SaveDialog1;
     Platform::TFileDialog ImportDialog1;
     Platform::TFileDialog ExportDialog1;
+    // File > Export picture: SVG, PDF or PNG, the type chosen first the one chosen last.
+    Platform::TFileDialog PictureDialog1{Platform::TFileDialogKind::Save, QString(), QString()};
     TPrinterSetupDialog PrinterSetupDialog1;
     TFontDialog FontDialog1;
 
@@ -82,6 +84,7 @@ public:
     QAction* Fonts1;
     QAction* Print1;
     QAction* PrintSetup1;
+    QAction* ExportPicture1;
     QAction* Exit1;
     QAction* Copy1;
     QAction* Site1;
@@ -107,6 +110,7 @@ public:
     void Fonts1Click();
     void Print1Click();
     void PrintSetup1Click();
+    void ExportPicture1Click();
     void Exit1Click();
     void Copy1Click();
     void Site1Click();

@@ -35,15 +35,7 @@ namespace {
 int HeadHalfWidth(int halfWidth) { return RoundHalfEven(1.7 * halfWidth); }
 
 // The head of a circular arrow is 2.2 % of the plasmid long, that of a linear one 3 %.
-int CircHeadLength(const TMapScale& scale) { return RoundHalfEven(scale.Length * 0.022); }
-int LinHeadLength(const TMapScale& scale) { return RoundHalfEven(scale.Length * 0.03); }
-
-// Where the circular head's base lies, a head length back from the end.
-int CircHeadBase(const TMapScale& scale, const TGene& gene)
-{
-    const int h = CircHeadLength(scale);
-    return gene.Start <= gene.End ? gene.End - h : gene.End + h;
-}
+int HeadLength(const TMapScale& scale) { return RoundHalfEven(scale.Length * (scale.Linear ? 0.03 : 0.022)); }
 
 TPoint Centroid(TPoint a, TPoint b, TPoint c) { return {(a.x + b.x + c.x) / 3, (a.y + b.y + c.y) / 3}; }
 
@@ -59,6 +51,7 @@ public:
         : FCanvas(canvas)
         , FScale(scale)
         , FGene(gene)
+        , FCorners(GeneCorners(scale, gene))
         , FShape(CircularGeneShape(scale, gene))
     {
     }
@@ -71,8 +64,6 @@ public:
 private:
     int Lowest() const { return std::min(FGene.Start, FGene.End); }
     int Highest() const { return std::max(FGene.Start, FGene.End); }
-    // An arrow no longer than its head: its head's base lies at or beyond its start.
-    bool IsCircHeadOnly() const { return std::abs(FGene.End - FGene.Start) <= CircHeadLength(FScale); }
     // The exact middle of a circular gene on the backbone. The middle whole base pair would do on a
     // long plasmid, but on a short one half a base pair is many pixels and can put the start of the
     // fill on the tail line.
@@ -96,6 +87,7 @@ private:
     TCanvas& FCanvas;
     const TMapScale& FScale;
     const TGene& FGene;
+    const TGeneCorners FCorners;
     const TGeneShape FShape;
 };
 
@@ -114,14 +106,14 @@ void TGeneDrawing::FillArea(TPoint seed)
 void TGeneDrawing::DrawArrow(TColor colour, int width)
 {
     const TGeneShape& p = FShape;
-    if (IsCircHeadOnly()) {
+    if (FCorners.HeadOnly) {
         SetGenePen(FCanvas, colour, width);
         DrawPolyline(FCanvas, {p.BaseOuter, p.HeadOuter, p.EndPoint, p.HeadInner, p.BaseInner, p.BaseOuter});
         return;
     }
     // The body runs from the start to the head's base; the arcs end on the points where the tail
     // and the head begin, which closes the outline.
-    const int e = CircHeadBase(FScale, FGene);
+    const int e = FCorners.HeadBase;
     const int from = std::min<int>(FGene.Start, e);
     const int to = std::max<int>(FGene.Start, e);
     DrawGeneArc(FCanvas, FScale, from, to, p.HalfWidth, colour, width);
@@ -140,7 +132,7 @@ void TGeneDrawing::CircularArrow()
         DrawStartStroke(p.StartOuter, p.StartInner, outline, width);
         return;
     }
-    const bool headOnly = IsCircHeadOnly();
+    const bool headOnly = FCorners.HeadOnly;
     DrawGeneArc(FCanvas, FScale, Lowest(), Highest(), 0, Platform::clWhite, 1);
     DrawArrow(Platform::clRed, 2);
     if (p.HalfWidth > 0)
@@ -183,31 +175,12 @@ void TGeneDrawing::CircularBox()
 
 void TGeneDrawing::DrawSmallCircArrow()
 {
-    const int s = FGene.Start;
-    const int e = FGene.End;
-    const int d = FShape.HalfWidth;
-    const int q = RoundHalfEven(std::abs(s - e) * 0.25);
-    const int k = RoundHalfEven(FScale.Length * 0.01);
-    int tip = 0;
-    int base = 0;
-    int shaftFrom = 0;
-    int shaftTo = 0;
-    if (s > e) {
-        tip = e + q;
-        base = tip + k;
-        shaftFrom = base;
-        shaftTo = s - q;
-    } else {
-        tip = e - q;
-        base = tip - k;
-        shaftFrom = s + q;
-        shaftTo = base;
-    }
-    if (shaftFrom < shaftTo)
-        DrawGeneArc(FCanvas, FScale, shaftFrom, shaftTo, d + 10, Platform::clBlack, 1);
+    const TDirectionArrow a = DirectionArrow(FScale, FGene);
+    if (a.ShaftFrom < a.ShaftTo)
+        DrawGeneArc(FCanvas, FScale, a.ShaftFrom, a.ShaftTo, a.Offset, Platform::clBlack, 1);
     SetGenePen(FCanvas, Platform::clBlack, 1);
-    const TPoint first = FScale.Circ(base, d + 13);
-    DrawPolyline(FCanvas, {first, FScale.Circ(tip, d + 10), FScale.Circ(base, d + 7), first});
+    const TPoint first = FScale.Circ(a.Base, a.Offset + a.Spread);
+    DrawPolyline(FCanvas, {first, FScale.Circ(a.Tip, a.Offset), FScale.Circ(a.Base, a.Offset - a.Spread), first});
 }
 
 void TGeneDrawing::LinearArrow()
@@ -220,11 +193,10 @@ void TGeneDrawing::LinearArrow()
         DrawStartStroke(FScale.Lin(s, -d), FScale.Lin(s, d), outline, 1);
         return;
     }
-    const int k = LinHeadLength(FScale);
     const bool forward = e > s;
-    const int b = forward ? e - k : e + k; // the head's base
-    const int step = forward ? -2 : 2;     // from the tip into the head
-    const int head = HeadHalfWidth(d);
+    const int b = FCorners.HeadBase;
+    const int step = forward ? -2 : 2; // from the tip into the head
+    const int head = FCorners.HeadHalfWidth;
     const TPoint p1 = FScale.Lin(s, -d);
     const TPoint p2 = FScale.Lin(s, d);
     const TPoint p3 = FScale.Lin(b, -d);
@@ -232,7 +204,7 @@ void TGeneDrawing::LinearArrow()
     const TPoint p5 = FScale.Lin(b, -head);
     const TPoint p6 = FScale.Lin(b, head);
     const TPoint tip = FScale.Lin(e, 0);
-    const bool headOnly = std::abs(e - s) < k;
+    const bool headOnly = FCorners.HeadOnly;
     // One closed figure. Drawn as the body and the head apart, the corner where the body's lower
     // edge meets the head would stay unset, and where the body is no pixel long the fill gets out.
     const auto drawOutline = [&] {
@@ -283,19 +255,11 @@ void TGeneDrawing::LinearBox()
 
 void TGeneDrawing::DrawSmallLinArrow()
 {
-    const int s = FGene.Start;
-    const int e = FGene.End;
-    const int d = FShape.HalfWidth;
-    const int q = RoundHalfEven(std::abs(e - s) * 0.25);
-    const int k = RoundHalfEven(FScale.Length * 0.02);
-    const bool forward = e > s;
-    const int shaftStart = forward ? s + q : s - q;
-    const int tip = forward ? e - q : e + q;
-    const int base = forward ? tip - k : tip + k;
+    const TDirectionArrow a = DirectionArrow(FScale, FGene);
     SetGenePen(FCanvas, Platform::clBlack, 1);
-    DrawLine(FCanvas, FScale.Lin(shaftStart, -d - 10), FScale.Lin(base, -d - 10));
-    const TPoint first = FScale.Lin(base, -d - 6);
-    DrawPolyline(FCanvas, {first, FScale.Lin(base, -d - 14), FScale.Lin(tip, -d - 10), first});
+    DrawLine(FCanvas, FScale.Lin(a.ShaftFrom, a.Offset), FScale.Lin(a.ShaftTo, a.Offset));
+    const TPoint first = FScale.Lin(a.Base, a.Offset + a.Spread);
+    DrawPolyline(FCanvas, {first, FScale.Lin(a.Base, a.Offset - a.Spread), FScale.Lin(a.Tip, a.Offset), first});
 }
 
 } // namespace
@@ -312,17 +276,53 @@ std::int16_t HalfWidthFor(int style, int thickness)
 
 TGeneShape CircularGeneShape(const TMapScale& scale, const TGene& gene)
 {
+    const TMapScale circular{scale.Length, false};
+    const TGeneCorners c = GeneCorners(circular, gene);
+    return {.HalfWidth = c.HalfWidth,
+            .EndPoint = circular.Circ(gene.End, 0),
+            .HeadOuter = circular.Circ(c.HeadBase, c.HeadHalfWidth),
+            .HeadInner = circular.Circ(c.HeadBase, -c.HeadHalfWidth),
+            .BaseOuter = circular.Circ(c.HeadBase, c.HalfWidth),
+            .BaseInner = circular.Circ(c.HeadBase, -c.HalfWidth),
+            .StartOuter = circular.Circ(gene.Start, c.HalfWidth),
+            .StartInner = circular.Circ(gene.Start, -c.HalfWidth)};
+}
+
+TGeneCorners GeneCorners(const TMapScale& scale, const TGene& gene)
+{
     const int d = HalfWidthFor(gene.Style, gene.Thickness);
-    const int head = HeadHalfWidth(d);
-    const int e = CircHeadBase(scale, gene);
+    const int h = HeadLength(scale);
+    const int length = std::abs(gene.End - gene.Start);
+    // A gene whose start equals its end has no head; its base is never used.
     return {.HalfWidth = d,
-            .EndPoint = scale.Circ(gene.End, 0),
-            .HeadOuter = scale.Circ(e, head),
-            .HeadInner = scale.Circ(e, -head),
-            .BaseOuter = scale.Circ(e, d),
-            .BaseInner = scale.Circ(e, -d),
-            .StartOuter = scale.Circ(gene.Start, d),
-            .StartInner = scale.Circ(gene.Start, -d)};
+            .HeadHalfWidth = HeadHalfWidth(d),
+            .HeadBase = gene.Start <= gene.End ? gene.End - h : gene.End + h,
+            // On a circular map an arrow exactly as long as its head is its head alone, on a
+            // linear one it still has a body of no length.
+            .HeadOnly = scale.Linear ? length < h : length <= h};
+}
+
+TDirectionArrow DirectionArrow(const TMapScale& scale, const TGene& gene)
+{
+    const int s = gene.Start;
+    const int e = gene.End;
+    const int d = HalfWidthFor(gene.Style, gene.Thickness);
+    const int q = RoundHalfEven(std::abs(s - e) * 0.25);
+    if (scale.Linear) {
+        const int k = RoundHalfEven(scale.Length * 0.02);
+        const bool forward = e > s;
+        const int tip = forward ? e - q : e + q;
+        const int base = forward ? tip - k : tip + k;
+        return {.ShaftFrom = forward ? s + q : s - q, .ShaftTo = base, .Tip = tip, .Base = base, .Offset = -d - 10,
+                .Spread = 4};
+    }
+    const int k = RoundHalfEven(scale.Length * 0.01);
+    if (s > e) {
+        const int tip = e + q;
+        return {.ShaftFrom = tip + k, .ShaftTo = s - q, .Tip = tip, .Base = tip + k, .Offset = d + 10, .Spread = 3};
+    }
+    const int tip = e - q;
+    return {.ShaftFrom = s + q, .ShaftTo = tip - k, .Tip = tip, .Base = tip - k, .Offset = d + 10, .Spread = 3};
 }
 
 void DrawGene(TCanvas& canvas, const TMapScale& scale, const TGene& gene)

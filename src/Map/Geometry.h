@@ -4,6 +4,7 @@
 
 #include "Platform/Point.h"
 
+#include <QPointF>
 #include <cstdint>
 
 namespace Map {
@@ -24,10 +25,14 @@ constexpr int LinearWidth = 500;
 constexpr int LinearBaseY = 300;
 
 // The point at the angle of the position (0 at the top, growing clockwise on the screen) on the
-// circle of radius 150 + offset around (278, 222); both coordinates truncated toward zero.
+// circle of radius 150 + offset around (278, 222), exactly ...
+QPointF ExactCircPoint(int length, int position, int offset);
+// ... and with both coordinates truncated toward zero, as the pixels of the map take it.
 TPoint CircPointFor(int length, int position, int offset);
 
-// The point at x = 20 + Round(position * 500 / length) and y = 300 + offset.
+// The point at x = 20 + position * 500 / length and y = 300 + offset, exactly ...
+QPointF ExactLinPoint(int length, int position, int offset);
+// ... and with x = 20 + Round(position * 500 / length).
 TPoint LinPointFor(int length, int position, int offset);
 
 // Where the positions of one plasmid lie: its length and its kind of map.
@@ -39,6 +44,11 @@ struct TMapScale {
     TPoint Lin(int position, int offset) const { return LinPointFor(Length, position, offset); }
     // Circ or Lin, as the kind of map asks.
     TPoint At(int position, int offset) const { return Linear ? Lin(position, offset) : Circ(position, offset); }
+    // The exact point that At cuts to a pixel.
+    QPointF ExactAt(int position, int offset) const
+    {
+        return Linear ? ExactLinPoint(Length, position, offset) : ExactCircPoint(Length, position, offset);
+    }
 };
 
 } // namespace Map

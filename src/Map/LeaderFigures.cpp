@@ -31,7 +31,7 @@ void DrawFeatureLine(TCanvas& canvas, TLineMode mode, const TFigurePoints& point
     } else {
         // The arc primitive runs counter-clockwise, so clockwise from start to end means from the
         // ray through the end to the ray through the start.
-        const int r = BaseRadius + 10;
+        const int r = BaseRadius + LeaderOffset;
         canvas.Arc(CentreX - r, CentreY - r, CentreX + r, CentreY + r, endOuter.x, endOuter.y, startOuter.x,
                    startOuter.y);
         canvas.MoveTo(startBase.x, startBase.y);
@@ -45,19 +45,25 @@ void DrawFeatureLine(TCanvas& canvas, TLineMode mode, const TFigurePoints& point
 
 TFigurePoints SiteFigure(const TMapScale& scale, std::int16_t location, TPoint labelCentre)
 {
-    return {labelCentre, scale.At(location, 10), scale.At(location, 0)};
+    return {labelCentre, scale.At(location, LeaderOffset), scale.At(location, 0)};
+}
+
+int McsTickPosition(const TMapScale& scale, std::int16_t start, std::int16_t end)
+{
+    // A linear map has no way through position 0: the tick of a reversed MCS lies halfway between.
+    if (scale.Linear && start > end)
+        return Platform::RoundHalfEven((start + end) / 2.0);
+    return McsMiddle(scale.Length, start, end);
 }
 
 TFigurePoints McsFigure(const TMapScale& scale, std::int16_t start, std::int16_t end, TPoint labelCentre)
 {
-    const int middle = McsMiddle(scale.Length, start, end);
-    if (scale.Linear) {
-        const int tickAt = start <= end ? middle : Platform::RoundHalfEven((start + end) / 2.0);
-        return {scale.Lin(start, 0), scale.Lin(start, -10), scale.Lin(end, 0), scale.Lin(end, -10),
-                labelCentre,         scale.Lin(tickAt, -10)};
-    }
-    return {scale.Circ(start, 0), scale.Circ(start, 10), scale.Circ(end, 0), scale.Circ(end, 10),
-            labelCentre,          scale.Circ(middle, 10)};
+    const int tick = McsTickPosition(scale, start, end);
+    if (scale.Linear)
+        return {scale.Lin(start, 0), scale.Lin(start, -LeaderOffset), scale.Lin(end, 0), scale.Lin(end, -LeaderOffset),
+                labelCentre,         scale.Lin(tick, -LeaderOffset)};
+    return {scale.Circ(start, 0), scale.Circ(start, LeaderOffset), scale.Circ(end, 0), scale.Circ(end, LeaderOffset),
+            labelCentre,          scale.Circ(tick, LeaderOffset)};
 }
 
 } // namespace Map

@@ -16,6 +16,9 @@ enum class TLineKind : std::uint8_t { lkSite = 0, lkMcs = 1 };
 
 using TFigurePoints = std::array<TPoint, 7>;
 
+// How far out from the backbone a leader line meets it, and the MCS's bracket or arc lies.
+constexpr int LeaderOffset = 10;
+
 // lkSite: the polyline label centre -> site outer -> site base (points 0..2).
 // lkMcs, points [start base, start outer, end base, end outer, label centre, mid outer]: on a circular
 // map the arc of radius 160 clockwise from start outer to end outer, the two ticks and the leader
@@ -28,5 +31,7 @@ void DrawFeatureLine(Platform::TCanvas& canvas, TLineMode mode, const TFigurePoi
 TFigurePoints SiteFigure(const TMapScale& scale, std::int16_t location, TPoint labelCentre);
 // The MCS figure from its box's centre: the bracket or arc over start..end and the middle tick.
 TFigurePoints McsFigure(const TMapScale& scale, std::int16_t start, std::int16_t end, TPoint labelCentre);
+// The position of the MCS's middle tick, where its leader line ends.
+int McsTickPosition(const TMapScale& scale, std::int16_t start, std::int16_t end);
 
 } // namespace Map

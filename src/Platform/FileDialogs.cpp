@@ -3,23 +3,42 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 namespace Platform {
 
 namespace {
 
-std::optional<QString> RealChooser(TFileDialogKind kind, const QString& startName)
+// A save dialog of file types, whose default extension follows the type chosen in it, so that a
+// name typed without one gets it, and the overwrite question is asked of the name that is written.
+std::optional<TFileChoice> ChooseTypedFile(const TFileRequest& request)
 {
+    QFileDialog dialog(QApplication::activeWindow(), request.Title, request.StartName);
+    dialog.setAcceptMode(request.Kind == TFileDialogKind::Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setNameFilters(request.Filters);
+    dialog.selectNameFilter(request.Filter);
+    dialog.setDefaultSuffix(ExtensionOfFilter(request.Filter));
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                     [&dialog](const QString& filter) { dialog.setDefaultSuffix(ExtensionOfFilter(filter)); });
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return TFileChoice{dialog.selectedFiles().constFirst(), dialog.selectedNameFilter()};
+}
+
+std::optional<TFileChoice> RealChooser(const TFileRequest& request)
+{
+    if (!request.Filters.isEmpty())
+        return ChooseTypedFile(request);
     const QString filter = QStringLiteral("Plasmid maps (*.pla);;All files (*)");
     // "*.pla" is a pattern, not a name: start in the current folder with the filter instead.
-    const QString start = startName.contains(u'*') ? QString() : startName;
-    const QString chosen = kind == TFileDialogKind::Open
+    const QString start = request.StartName.contains(u'*') ? QString() : request.StartName;
+    const QString chosen = request.Kind == TFileDialogKind::Open
         ? QFileDialog::getOpenFileName(QApplication::activeWindow(), QStringLiteral("Open"), start, filter)
         : QFileDialog::getSaveFileName(QApplication::activeWindow(), QStringLiteral("Save As"), start, filter,
                                        nullptr, QFileDialog::DontConfirmOverwrite);
     if (chosen.isEmpty())
         return std::nullopt;
-    return chosen;
+    return TFileChoice{chosen, QString()};
 }
 
 TFileChooser& Chooser()
@@ -37,6 +56,12 @@ TFileChooser SetFileChooser(TFileChooser chooser)
     return previous;
 }
 
+QString ExtensionOfFilter(const QString& filter)
+{
+    static const QRegularExpression onePattern(QStringLiteral("\\(\\*\\.([^*.() ]+)\\)$"));
+    return onePattern.match(filter).captured(1);
+}
+
 TFileDialog::TFileDialog(TFileDialogKind kind, QString defaultExt, QString fileName)
     : FileName(std::move(fileName))
     , DefaultExt(std::move(defaultExt))
@@ -46,13 +71,15 @@ TFileDialog::TFileDialog(TFileDialogKind kind, QString defaultExt, QString fileN
 
 bool TFileDialog::Execute()
 {
-    std::optional<QString> chosen = Chooser()(FKind, FileName);
+    const std::optional<TFileChoice> chosen = Chooser()({FKind, FileName, Title, Filters, Filter});
     if (!chosen)
         return false;
-    QString name = *chosen;
-    if (!DefaultExt.isEmpty() && QFileInfo(name).suffix().isEmpty())
-        name += u'.' + DefaultExt;
+    QString name = chosen->Name;
+    const QString ext = Filters.isEmpty() ? DefaultExt : ExtensionOfFilter(chosen->Filter);
+    if (!ext.isEmpty() && QFileInfo(name).suffix().isEmpty())
+        name += u'.' + ext;
     FileName = name;
+    Filter = chosen->Filter;
     return true;
 }
 

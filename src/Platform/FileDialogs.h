@@ -4,6 +4,7 @@
 // open or save dialog answers at once.
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <optional>
 
@@ -11,21 +12,44 @@ namespace Platform {
 
 enum class TFileDialogKind { Open, Save };
 
-// Given the kind and the name the dialog starts with, the name chosen or nothing when cancelled.
-using TFileChooser = std::function<std::optional<QString>(TFileDialogKind kind, const QString& startName)>;
+// What a dialog asks for: its kind, the name it starts with, and its file types ("SVG picture
+// (*.svg)") with the one chosen first; no types: map files.
+struct TFileRequest {
+    TFileDialogKind Kind = TFileDialogKind::Open;
+    QString StartName;
+    QString Title;
+    QStringList Filters;
+    QString Filter;
+};
+
+// The name chosen and the file type chosen with it.
+struct TFileChoice {
+    QString Name;
+    QString Filter;
+};
+
+// The choice, or nothing when cancelled.
+using TFileChooser = std::function<std::optional<TFileChoice>(const TFileRequest& request)>;
 
 TFileChooser SetFileChooser(TFileChooser chooser);
+
+// The one extension a file type names: "svg" for "SVG picture (*.svg)"; empty for another.
+QString ExtensionOfFilter(const QString& filter);
 
 class TFileDialog {
 public:
     TFileDialog(TFileDialogKind kind, QString defaultExt, QString fileName);
 
-    // Runs the dialog; on a choice FileName becomes the chosen name, with DefaultExt added when the
-    // name has no extension.
+    // Runs the dialog; on a choice FileName becomes the chosen name and Filter the chosen type. A
+    // name without an extension gets the chosen type's one, or DefaultExt when no types are given.
     bool Execute();
 
     QString FileName;
     QString DefaultExt;
+    // Empty: the dialog's own title, "Open" or "Save As".
+    QString Title;
+    QStringList Filters;
+    QString Filter;
 
 private:
     TFileDialogKind FKind;

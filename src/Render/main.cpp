@@ -1,28 +1,41 @@
-// orbimap-render MAP.pla OUT.png: the map of a file as the program shows it, written as a picture;
-// a MAP named .gb, .gbk or .genbank is read as a GenBank file. It needs no display and no window: the
-// map is painted from the document alone. On any failure it says so in one line on standard error,
-// exits with 1 and leaves no picture behind.
+// orbimap-render [--scale N] MAP OUT: the map of a file as the program shows it, written as a PNG,
+// SVG or PDF picture as the extension of OUT says; a MAP named .gb, .gbk or .genbank is read as a
+// GenBank file. It needs no display and no window: the map is drawn from the document alone. A
+// wrong option or scale gives one line on standard error and exit code 2; any other failure one
+// line and exit code 1, and no picture is left behind.
 
 #include "Document/DocumentRecord.h"
 #include "Document/MapFile.h"
+#include "Export/PictureExport.h"
 #include "Genbank/GenbankFile.h"
 #include "Map/DefaultPlaces.h"
 #include "Map/MapPainter.h"
 #include "Platform/OneLine.h"
-#include "Platform/SafeFile.h"
 
-#include <QBuffer>
 #include <QGuiApplication>
+#include <QStringList>
 #include <cstdio>
+#include <optional>
+#include <variant>
 
 namespace {
 
 const char Usage[] =
-    "Usage: orbimap-render MAP.pla OUT.png\n"
-    "       orbimap-render MAP.gb OUT.png   (a GenBank file: .gb, .gbk or .genbank)\n"
-    "Reads a plasmid map file and writes its map, as the program shows it (562 x 450 pixels,\n"
-    "labels included), as a PNG picture. Needs no display. Exits with 0 on success and 1 when\n"
-    "the map file cannot be read or the picture cannot be written; then nothing is written\nand an old picture of that name stays as it was.\n";
+    "Usage: orbimap-render [--scale N] MAP OUT\n"
+    "Reads the plasmid map file MAP (a .pla map file, or a GenBank file: .gb, .gbk or .genbank)\n"
+    "and writes its map as the program shows it (562 x 450 pixels, labels included) to OUT, as\n"
+    "the extension of OUT says:\n"
+    "  .png  a PNG picture: the screen picture itself, or with --scale N (1 to 8) the map drawn\n"
+    "        smooth at N times its width and height, at 96 x N dots per inch\n"
+    "  .svg  an SVG drawing: lines, shapes and text in the map font\n"
+    "  .pdf  a PDF document: one page of 562 x 450 points, the font embedded\n"
+    "For example:\n"
+    "  orbimap-render pUC19.pla pUC19.png\n"
+    "  orbimap-render --scale 4 pUC19.pla pUC19-poster.png\n"
+    "  orbimap-render pUC19.gb pUC19.pdf\n"
+    "Needs no display. Exits with 0 on success; with 1 when the map file cannot be read or the\n"
+    "picture cannot be written, and then nothing is written and an old picture of that name stays\n"
+    "as it was; with 2 for a wrong option or scale.\n";
 
 // Qt's own notes about the environment (no runtime folder, fonts) are not the command's business:
 // a script reads one line on standard error, and only when the command failed.
@@ -32,32 +45,90 @@ void QuietMessages(QtMsgType type, const QMessageLogContext&, const QString& mes
         std::fprintf(stderr, "orbimap-render: %s\n", qPrintable(message));
 }
 
-int Fail(const QString& message)
+void PrintLine(const QString& message)
 {
     // One line, also when a file name holds a line break.
     std::fprintf(stderr, "orbimap-render: %s\n", qPrintable(Platform::OneLine(message)));
+}
+
+int Fail(const QString& message)
+{
+    PrintLine(message);
     return 1;
+}
+
+int WrongUse(const QString& message)
+{
+    PrintLine(message);
+    return 2;
+}
+
+struct TArguments {
+    int Scale = 1;
+    bool ScaleGiven = false;
+    QStringList Files;
+};
+
+// The scale and the two file names; a problem of the command line as a message.
+std::variant<TArguments, QString> ParseArguments(const QStringList& arguments)
+{
+    TArguments parsed;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        if (argument == QLatin1String("--scale") || argument.startsWith(QLatin1String("--scale="))) {
+            const bool joined = argument.contains(u'=');
+            if (!joined && i + 1 == arguments.size())
+                return QStringLiteral("--scale needs a number from %1 to %2").arg(Export::MinScale).arg(Export::MaxScale);
+            const QString value = joined ? argument.section(u'=', 1) : arguments[++i];
+            bool number = false;
+            parsed.Scale = value.toInt(&number);
+            if (!number || parsed.Scale < Export::MinScale || parsed.Scale > Export::MaxScale)
+                return QStringLiteral("the scale must be a whole number from %1 to %2, not \"%3\"")
+                    .arg(Export::MinScale)
+                    .arg(Export::MaxScale)
+                    .arg(value);
+            parsed.ScaleGiven = true;
+        } else if (argument.startsWith(u'-') && argument.size() > 1) {
+            return QStringLiteral("unknown option %1 (see orbimap-render --help)").arg(argument);
+        } else {
+            parsed.Files << argument;
+        }
+    }
+    return parsed;
 }
 
 } // namespace
 
 int main(int argc, char* argv[])
 {
-    for (int i = 1; i < argc; ++i)
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i) {
         if (qstrcmp(argv[i], "--help") == 0 || qstrcmp(argv[i], "-h") == 0) {
             std::fputs(Usage, stdout);
             return 0;
         }
-    if (argc != 3) {
+        arguments << QString::fromLocal8Bit(argv[i]);
+    }
+    const auto parsed = ParseArguments(arguments);
+    if (const QString* problem = std::get_if<QString>(&parsed))
+        return WrongUse(*problem);
+    const TArguments& options = std::get<TArguments>(parsed);
+    if (options.Files.size() != 2) {
         std::fputs(Usage, stderr);
         return 2;
     }
+    const QString mapFile = options.Files[0];
+    const QString pictureFile = options.Files[1];
+    const std::optional<Export::TPictureFormat> format = Export::FormatOfFileName(pictureFile);
+    if (!format)
+        return WrongUse(QStringLiteral("%1: the picture's name must end in .png, .svg or .pdf").arg(pictureFile));
+    if (options.ScaleGiven && *format != Export::TPictureFormat::Png)
+        return WrongUse(QStringLiteral("--scale is for PNG pictures only: SVG and PDF drawings have no pixels"));
+
     qInstallMessageHandler(QuietMessages);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    const QString mapFile = QString::fromLocal8Bit(argv[1]);
-    const QString pictureFile = QString::fromLocal8Bit(argv[2]);
 
     Document::TDocumentData document;
     if (Genbank::IsGenbankFileName(mapFile)) {
@@ -76,15 +147,9 @@ int main(int argc, char* argv[])
     // As the program opens a map: the site labels at their default places, the map font it starts
     // with, and the main window as it is with no window frame around it.
     Map::PlaceSitesAtDefaults(document);
-    const QImage picture = Map::PaintMap(document, Map::DefaultMapFont(), Map::UnframedWindowSize);
-
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    // A map is mostly white: light compression keeps the file small and the command quick.
-    if (!picture.save(&buffer, "PNG", 80))
-        return Fail(QStringLiteral("%1: the picture could not be made").arg(pictureFile));
-    if (const QString problem = Platform::SaveFileAtomically(pictureFile, png); !problem.isEmpty())
+    const Export::TPictureSource source{std::move(document), Map::DefaultMapFont(), Map::UnframedWindowSize};
+    const Export::TPngOptions png{options.Scale, Export::ScreenDpi * options.Scale};
+    if (const QString problem = Export::WritePicture(pictureFile, *format, source, png); !problem.isEmpty())
         return Fail(QStringLiteral("%1: %2").arg(pictureFile, problem));
     return 0;
 }

@@ -54,6 +54,11 @@ bool FullDisk::Fill(qint64 leaveFree)
     return full && freed;
 }
 
+bool FullDisk::MakeReadOnly()
+{
+    return ::mount("tmpfs", QFile::encodeName(FDir).constData(), "tmpfs", MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+}
+
 QStringList FullDisk::Files() const
 {
     QStringList files = QDir(FDir).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);

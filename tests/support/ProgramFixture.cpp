@@ -56,14 +56,18 @@ void ProgramTest::SetUp()
             dialog.done(QDialog::Rejected);
         return dialog.result();
     });
-    Platform::SetFileChooser([this](Platform::TFileDialogKind, const QString&) -> std::optional<QString> {
+    Platform::SetFileChooser([this](const Platform::TFileRequest& request) -> std::optional<Platform::TFileChoice> {
         if (FFileAnswers.empty()) {
             ADD_FAILURE() << "unexpected file dialog";
             return std::nullopt;
         }
         const auto answer = FFileAnswers.front();
         FFileAnswers.erase(FFileAnswers.begin());
-        return answer;
+        FileRequests.push_back(request);
+        if (!answer)
+            return std::nullopt;
+        // A type that is not named is the one the dialog offered.
+        return Platform::TFileChoice{answer->Name, answer->Filter.isEmpty() ? request.Filter : answer->Filter};
     });
     Platform::SetTerminator([this](int) { ++TerminateRequests; });
 
@@ -106,7 +110,15 @@ std::vector<QString> ProgramTest::MessageTexts() const
 
 void ProgramTest::AnswerModal(std::function<void(QDialog&)> script) { FModalScripts.push_back(std::move(script)); }
 
-void ProgramTest::AnswerFileDialog(std::optional<QString> name) { FFileAnswers.push_back(std::move(name)); }
+void ProgramTest::AnswerFileDialog(std::optional<QString> name)
+{
+    FFileAnswers.push_back(name ? std::optional<Platform::TFileChoice>({*name, QString()}) : std::nullopt);
+}
+
+void ProgramTest::AnswerFileDialog(const QString& name, const QString& filter)
+{
+    FFileAnswers.push_back(Platform::TFileChoice{name, filter});
+}
 
 void ProgramTest::DefinePlasmid(const QString& name, int length, bool linear)
 {

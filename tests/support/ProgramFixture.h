@@ -4,6 +4,7 @@
 // document, a blank map and seams that answer every message box and modal form without blocking.
 
 #include "Platform/Canvas.h"
+#include "Platform/FileDialogs.h"
 #include "TestOutput.h"
 #include "TestPrinters.h"
 
@@ -35,8 +36,11 @@ protected:
     // Answers the next modal forms, one script each, in order. A modal form with no script left is
     // a test failure and is closed at once.
     void AnswerModal(std::function<void(QDialog&)> script);
-    // Answers the next file dialogs: a name, or nothing for Cancel.
+    // Answers the next file dialogs: a name, or nothing for Cancel; or a name and a file type.
     void AnswerFileDialog(std::optional<QString> name);
+    void AnswerFileDialog(const QString& name, const QString& filter);
+    // What the file dialogs asked, in order.
+    std::vector<Platform::TFileRequest> FileRequests;
     int TerminateRequests = 0;
 
     // A defined plasmid through the parameters dialog's OK, as the user gives it.
@@ -51,5 +55,5 @@ protected:
 
 private:
     std::vector<std::function<void(QDialog&)>> FModalScripts;
-    std::vector<std::optional<QString>> FFileAnswers;
+    std::vector<std::optional<Platform::TFileChoice>> FFileAnswers;
 };

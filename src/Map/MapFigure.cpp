@@ -1,0 +1,106 @@
+#include "Map/MapFigure.h"
+
+#include "Map/GeneOutlines.h"
+#include "Map/Labels.h"
+#include "Map/LeaderFigures.h"
+#include "Map/MapPainter.h"
+
+#include <QPainter>
+#include <utility>
+
+namespace Map {
+
+using Document::TDocumentData;
+
+namespace {
+
+QPainterPath Backbone(const TMapScale& scale)
+{
+    QPainterPath path;
+    if (scale.Linear) {
+        path.moveTo(FigurePoint(scale, 0, 0));
+        path.lineTo(FigurePoint(scale, scale.Length, 0));
+    } else {
+        AddBackboneCircle(path, 0);
+    }
+    return path;
+}
+
+QPointF CentreOf(const QRect& bounds) { return QRectF(bounds).center(); }
+
+// From the label's centre out to the site's place and in to the backbone.
+QPainterPath SiteLeader(const TMapScale& scale, const Document::TSite& site, QPointF labelCentre)
+{
+    QPainterPath path(labelCentre);
+    path.lineTo(FigurePoint(scale, site.Location, LeaderOffset));
+    path.lineTo(FigurePoint(scale, site.Location, 0));
+    return path;
+}
+
+// The bracket or the arc over the MCS with a tick at each end, and the leader line from the box's
+// centre to the middle.
+QPainterPath McsLeader(const TMapScale& scale, const Document::TMcs& mcs, QPointF boxCentre)
+{
+    const int outer = scale.Linear ? -LeaderOffset : LeaderOffset;
+    const auto point = [&](int position, int offset) { return FigurePoint(scale, position, offset); };
+    QPainterPath path(point(mcs.Start, 0));
+    path.lineTo(point(mcs.Start, outer));
+    if (scale.Linear) {
+        path.lineTo(point(mcs.End, outer));
+        path.lineTo(point(mcs.End, 0));
+    } else {
+        // Clockwise from the start to the end, through position 0 when the end lies before the
+        // start; the whole circle when they are one, as on the screen.
+        const int end = mcs.End > mcs.Start ? mcs.End : mcs.End + scale.Length;
+        ArcTo(path, scale, mcs.Start, end, outer);
+        path.moveTo(point(mcs.End, 0));
+        path.lineTo(point(mcs.End, outer));
+    }
+    path.moveTo(boxCentre);
+    path.lineTo(point(McsTickPosition(scale, mcs.Start, mcs.End), outer));
+    return path;
+}
+
+} // namespace
+
+TMapFigure MapFigure(const TDocumentData& document, const QFont& font, QSize windowOuterSize)
+{
+    TMapFigure figure;
+    figure.Font = font;
+    const TMapScale scale = ScaleOf(document);
+    if (scale.Length == 0)
+        return figure;
+    figure.Shapes.push_back(LineFigure(Backbone(scale)));
+    for (auto gene = document.Genes.rbegin(); gene != document.Genes.rend(); ++gene)
+        for (TFigureShape& shape : GeneFigures(scale, *gene))
+            figure.Shapes.push_back(std::move(shape));
+    figure.Labels = PlaceLabels(document, font);
+    for (const TPlacedLabel& label : figure.Labels) {
+        if (label.Ref.Kind == TLabelKind::lkSite)
+            figure.Shapes.push_back(
+                LineFigure(SiteLeader(scale, document.Sites[static_cast<std::size_t>(label.Ref.Index)], CentreOf(label.Bounds))));
+        else if (label.Ref.Kind == TLabelKind::lkMcs)
+            figure.Shapes.push_back(LineFigure(McsLeader(scale, *document.Mcs, CentreOf(label.Bounds))));
+    }
+    figure.Centre = CentreLabelBounds(document, font, windowOuterSize);
+    figure.Document = document;
+    return figure;
+}
+
+void DrawFigure(QPainter& painter, const TMapFigure& figure)
+{
+    painter.fillRect(QRectF(0, 0, PictureWidth, PictureHeight), Qt::white);
+    for (const TFigureShape& shape : figure.Shapes) {
+        painter.setPen(shape.Width > 0 ? QPen(shape.Outline, shape.Width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin)
+                                       : QPen(Qt::NoPen));
+        painter.setBrush(shape.Fill.alpha() > 0 ? QBrush(shape.Fill) : QBrush(Qt::NoBrush));
+        painter.drawPath(shape.Path);
+    }
+    if (figure.Labels.empty() && figure.Centre.isNull())
+        return;
+    DrawCentre(painter, figure.Document, figure.Font, figure.Centre);
+    for (const TPlacedLabel& label : figure.Labels)
+        DrawLabel(painter, figure.Document, figure.Font, label);
+}
+
+} // namespace Map
