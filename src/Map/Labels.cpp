@@ -26,26 +26,33 @@ constexpr int TextFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextExpandTabs;
 constexpr int TitleMinHeight = 14;
 constexpr int TitleGap = 4;
 
-// Measuring a text lays it out, which costs more than drawing the whole map's lines; every redraw
-// measures the same captions again, so the sizes are remembered per font. The memory is bounded:
-// a map's labels fit many times over.
-QRect TextBounds(const QFont& font, const QString& text)
+// What is worked out for a text in one font, remembered for the next redraw, which asks again for
+// the same captions. A new font starts afresh; the memory is bounded, and a map's labels fit in it
+// many times over.
+template <class T> QHash<QString, T>& RememberedFor(const QFont& font)
 {
     constexpr qsizetype MostRemembered = 1 << 17;
-    struct TMeasured {
+    struct TRemembered {
         QFont Font;
-        QHash<QString, QRect> Bounds;
+        QHash<QString, T> Values;
     };
-    thread_local TMeasured measured;
-    if (!(measured.Font == font) || measured.Bounds.size() >= MostRemembered) {
-        measured.Font = font;
-        measured.Bounds.clear();
+    thread_local TRemembered remembered;
+    if (!(remembered.Font == font) || remembered.Values.size() >= MostRemembered) {
+        remembered.Font = font;
+        remembered.Values.clear();
     }
-    const auto known = measured.Bounds.constFind(text);
-    if (known != measured.Bounds.constEnd())
+    return remembered.Values;
+}
+
+// Measuring a text lays it out, which costs more than drawing the whole map's lines.
+QRect TextBounds(const QFont& font, const QString& text)
+{
+    QHash<QString, QRect>& measured = RememberedFor<QRect>(font);
+    const auto known = measured.constFind(text);
+    if (known != measured.constEnd())
         return *known;
     const QRect bounds = QFontMetrics(font).boundingRect(QRect(0, 0, 32767, 32767), TextFlags, text);
-    measured.Bounds.insert(text, bounds);
+    measured.insert(text, bounds);
     return bounds;
 }
 
@@ -147,19 +154,10 @@ bool IsPlainLine(const QString& text)
 // The caption laid out, from the second time it is asked for; nullptr the first time.
 const TLaidOutCaption* LaidOut(const QFont& font, const QString& text)
 {
-    constexpr qsizetype MostRemembered = 1 << 17;
-    struct TLaidOut {
-        QFont Font;
-        QHash<QString, TLaidOutCaption> Captions;
-    };
-    thread_local TLaidOut laidOut;
-    if (!(laidOut.Font == font) || laidOut.Captions.size() >= MostRemembered) {
-        laidOut.Font = font;
-        laidOut.Captions.clear();
-    }
-    auto known = laidOut.Captions.find(text);
-    if (known == laidOut.Captions.end()) {
-        laidOut.Captions.insert(text, {});
+    QHash<QString, TLaidOutCaption>& laidOut = RememberedFor<TLaidOutCaption>(font);
+    auto known = laidOut.find(text);
+    if (known == laidOut.end()) {
+        laidOut.insert(text, {});
         return nullptr;
     }
     if (!known->Text) {
