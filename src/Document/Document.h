@@ -7,6 +7,7 @@
 // window's client area (the picture lies 37 pixels lower) for genes, as the map file keeps them.
 
 #include "Platform/Point.h"
+#include "Platform/Rgb.h"
 
 #include <QString>
 #include <QStringList>
@@ -44,6 +45,8 @@ struct TSite {
     bool ShowLocation = false;
     // Top-left corner of the label.
     TPoint LabelPos;
+    // The caption's own colour; none: black.
+    std::optional<Platform::TRgb> CaptionColour{};
     bool operator==(const TSite&) const = default;
 };
 
@@ -71,6 +74,10 @@ struct TGene {
     // Top-left corner of the label, one place for each kind of map.
     TPoint CircLabel;
     TPoint LinLabel;
+    // The user's own colours; none: the style's fill, and its outline rule (black, or the fill
+    // colour around the grey styles).
+    std::optional<Platform::TRgb> FillColour{};
+    std::optional<Platform::TRgb> OutlineColour{};
     bool operator==(const TGene&) const = default;
 };
 
