@@ -5,6 +5,7 @@
 
 #include "Document/Document.h"
 #include "Editing/MapDocument.h"
+#include "Platform/ColourButton.h"
 #include "Platform/Controls.h"
 
 #include <cstdint>
@@ -37,6 +38,8 @@ public:
     Platform::TButton* BtnCancel; // Undo All
     Platform::TButton* BtnUpdate; // OK
     Platform::TButton* BtnHelp;
+    // The caption colour of the site in the fields.
+    Platform::TColourButton* BtnColour;
 
     // The sites as they were when the dialog was shown, label places included. Taken at each
     // showing and dropped when the dialog is hidden; the dialog's Tag holds their number.
@@ -53,6 +56,8 @@ public:
     void BtnCancelClick();
     void BtnUpdateClick();
     void BtnHelpClick();
+    // A caption colour chosen applies to the selected current site at once, as Show location does.
+    void BtnColourChoose(const std::optional<Platform::TRgb>& colour);
 
 protected:
     void FormShow() override { SiteDialogShow(); }
@@ -66,6 +71,10 @@ private:
     // The site the fields describe, its label at the place given. Callers ran EdtCheck.
     Document::TSite FieldSite(Platform::TPoint place) const;
     void EdtEnter(int key);
+    // The fields into the selected current site, its label where it is.
+    void ApplyFieldsToCurrentSite();
+    // The caption colour into the colour button.
+    void ShowCaptionColour(const std::optional<Platform::TRgb>& colour);
 
     // The focused entry while that entry is selected, otherwise -1.
     int SelectedFocusedSite() const;
