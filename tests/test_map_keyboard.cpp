@@ -34,10 +34,12 @@ class MapKeyboardTest : public ProgramTest {
 protected:
     static const Document::TDocumentData& Data() { return PlasmidForm->Document.Data(); }
 
-    // The main window active and the view focused, no label yet, as after a click on the map.
+    // The main window active and the focus coming to the view, as after a click on the map; a
+    // label the keyboard focused before has the focus again.
     static void FocusView()
     {
         PlasmidForm->activateWindow();
+        View()->clearFocus();
         View()->setFocus(Qt::MouseFocusReason);
         ASSERT_TRUE(QTest::qWaitForWindowActive(PlasmidForm));
         ASSERT_TRUE(View()->hasFocus());
@@ -236,6 +238,7 @@ TEST_F(MapKeyboardTest, EnterOpensTheFeaturesDialogWithItsEntryChosenAndLoaded)
 
     FocusView();
     EXPECT_EQ(View()->FocusedLabel(), Site(1)) << "the label keeps the focus across the dialog";
+    EXPECT_EQ(PlasmidForm->StatusPanel->text(), QStringLiteral(" Site location: 150"));
     Press(Qt::Key_Tab);
     Press(Qt::Key_Tab);
     Press(Qt::Key_Tab);

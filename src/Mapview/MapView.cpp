@@ -330,8 +330,13 @@ void TMapView::SetFocused(std::optional<TLabelRef> label)
 void TMapView::FocusLabel(std::optional<TLabelRef> label)
 {
     SetFocused(label);
+    ShowFocusedHint();
+}
+
+void TMapView::ShowFocusedHint()
+{
     // Shown also when the mouse showed the same hint last: the status line may say another since.
-    FHint = HintFor(label);
+    FHint = HintFor(FFocused);
     emit HintChanged(FHint);
 }
 
@@ -365,9 +370,10 @@ void TMapView::focusInEvent(QFocusEvent* event)
     } else if (event->reason() == Qt::BacktabFocusReason) {
         FocusLabel(order.back());
     } else if (FFocused) {
-        // Back from a dialog, say: the label the keyboard left is where it was.
+        // Back from a dialog, say: the label the keyboard left has the focus again.
         update(FrameArea(Placed(*FFocused).Bounds));
         MapAccessible::FocusChanged(this);
+        ShowFocusedHint();
     }
 }
 

@@ -93,6 +93,7 @@ private:
     void SetFocused(std::optional<Map::TLabelRef> label);
     // The same, and the status line shows the hint of the label, or of the view for none.
     void FocusLabel(std::optional<Map::TLabelRef> label);
+    void ShowFocusedHint();
     // What the pixels of the label cover: its bounds, and its focus frame when it is focused.
     QRect PaintArea(const Map::TPlacedLabel& label) const;
     void DeleteFocusedLabel();
