@@ -64,7 +64,7 @@ public:
     void Redraw();
 
 signals:
-    // The status line's text for the place under the pointer.
+    // The status line's text for the place under the pointer, or for the label the keyboard focused.
     void HintChanged(const QString& hint);
     // Enter on the focused label: the dialog of its feature, the feature's entry chosen.
     void OpenRequested(Map::TLabelRef label);
