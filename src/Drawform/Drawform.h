@@ -124,6 +124,11 @@ public:
     void About1Click();
     void SpeedButton5Click();
 
+    // Enter and Delete on the map view's focused label: the dialog of its feature with the
+    // feature's entry chosen and loaded, and the feature deleted once the user agrees.
+    void OpenLabelDialog(Map::TLabelRef label);
+    void DeleteLabelFeature(Map::TLabelRef label);
+
     // Empties the document: sites, MCS, genes, name, length, notes and an imported sequence. The
     // kind of map stays.
     void ClearAll();

@@ -5,9 +5,11 @@
 #include "Map/DefaultPlaces.h"
 #include "Map/GeneStyles.h"
 #include "Platform/Help.h"
+#include "Platform/Modal.h"
 #include "Platform/Numbers.h"
 
 #include <optional>
+#include <utility>
 
 TGeneDialog* GeneDialog = nullptr;
 
@@ -66,6 +68,13 @@ TGeneDialog::TGeneDialog(Editing::TMapDocument& document)
 {
     GeneBox->setFont(Platform::MakeFont(QStringLiteral("Arial"), 11, false));
     GeneBox->SetItemHeight(GeneListItemHeight);
+    // A screen reader names each field after its caption, and the list after what it lists.
+    Label3->setBuddy(eGeneName);
+    Label1->setBuddy(eGeneStart);
+    Label2->setBuddy(eGeneEnd);
+    Label4->setBuddy(cbGenePatt);
+    Label5->setBuddy(cbGeneThick);
+    GeneBox->setAccessibleName(QStringLiteral("Genes"));
 
     setTabOrder(GeneBox, eGeneName);
     setTabOrder(eGeneName, eGeneStart);
@@ -125,6 +134,17 @@ void TGeneDialog::FormActivate()
 {
     DspGenPar(-1);
     GeneBox->SetItemIndex(-1);
+    const int index = std::exchange(FEntryToChoose, -1);
+    if (index < 0)
+        return;
+    GeneBox->SetItemIndex(index);
+    GeneBoxClick();
+}
+
+void TGeneDialog::OpenAt(int index)
+{
+    FEntryToChoose = index;
+    Platform::ExecModal(*this);
 }
 
 int TGeneDialog::SelGene() const

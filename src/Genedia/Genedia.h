@@ -64,12 +64,19 @@ public:
     void bCancGeneClick();
     void bHelpGeneClick();
 
+    // Shows the dialog with the gene's entry chosen and loaded into the fields, as a click on it
+    // does once the dialog is open.
+    void OpenAt(int index);
+
 protected:
     void FormActivate() override;
 
 private:
     // The document's genes into the list.
     void ShowGenes();
+
+    // The entry OpenAt chooses once the dialog is shown, -1 for none.
+    int FEntryToChoose = -1;
 };
 
 extern TGeneDialog* GeneDialog;

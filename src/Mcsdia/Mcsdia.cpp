@@ -2,11 +2,14 @@
 
 #include "Map/DefaultPlaces.h"
 #include "Platform/Help.h"
+#include "Platform/Modal.h"
 #include "Platform/MessageBox.h"
 #include "Platform/Numbers.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QStringList>
+#include <utility>
 
 TMCSDialog* MCSDialog = nullptr;
 
@@ -45,6 +48,11 @@ TMCSDialog::TMCSDialog(Editing::TMapDocument& document)
     LstSite->SetItemHeight(14);
     LstSite->OnClick = [this] { LstSiteClick(); };
     ChkShow->setGeometry(196, 300, 125, 41);
+    // A screen reader names each field after its caption, and the list after what it lists.
+    Label3->setBuddy(EdtName);
+    Label1->setBuddy(EdtStart);
+    Label2->setBuddy(EdtEnd);
+    LstSite->setAccessibleName(QStringLiteral("Multiple cloning site"));
 
     EdtName->OnKeyDown = [this](int key) { EdtNameKeyDown(key); };
     EdtStart->OnKeyDown = [this](int key) { EdtStartKeyDown(key); };
@@ -82,6 +90,23 @@ void TMCSDialog::MCSDialogShow()
 {
     McsSnapshot = FDocument.Data().Mcs;
     Tag = LstSite->Count();
+}
+
+void TMCSDialog::OpenAt(int index)
+{
+    FEntryToChoose = index;
+    Platform::ExecModal(*this);
+}
+
+void TMCSDialog::FormActivate()
+{
+    const int index = std::exchange(FEntryToChoose, -1);
+    if (index < 0)
+        return;
+    LstSite->SetItemIndex(index);
+    // A click on the entry that was clicked last unchooses it; this one chooses it afresh.
+    LstSite->Tag = -1;
+    LstSiteClick();
 }
 
 void TMCSDialog::MCSDialogHide() { McsSnapshot.reset(); }

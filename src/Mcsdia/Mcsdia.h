@@ -57,9 +57,14 @@ public:
     // Reports the first problems with the fields; false when they must not be applied.
     bool EdtCheck();
 
+    // Shows the dialog with the entry chosen and loaded into the fields, as a click on it does once
+    // the dialog is open; entry 0 is the MCS itself.
+    void OpenAt(int index);
+
 protected:
     void FormShow() override { MCSDialogShow(); }
     void FormHide() override { MCSDialogHide(); }
+    void FormActivate() override;
 
 private:
     // The document's MCS into the list.
@@ -69,6 +74,9 @@ private:
     // A new MCS of one name, its box at its default place.
     void CreateMcs(std::int16_t start, std::int16_t end, bool showStartEnd, const QString& name);
     void ApplyStartEnd();
+
+    // The entry OpenAt chooses once the dialog is shown, -1 for none.
+    int FEntryToChoose = -1;
 };
 
 extern TMCSDialog* MCSDialog;

@@ -3,11 +3,13 @@
 #include "Map/Labels.h"
 #include "Map/MapPainter.h"
 #include "Platform/Help.h"
+#include "Platform/Modal.h"
 #include "Platform/MessageBox.h"
 #include "Platform/Numbers.h"
 
 #include <QCheckBox>
 #include <QLabel>
+#include <utility>
 
 TSiteDialog* SiteDialog = nullptr;
 
@@ -42,6 +44,10 @@ TSiteDialog::TSiteDialog(Editing::TMapDocument& document)
     // The captions size themselves to their text, so no font clips them.
     ChkLocation->setGeometry(212, 280, 109, 37);
     LstSite->SetItemHeight(ListItemHeight);
+    // A screen reader names each field after its caption, and the list after what it lists.
+    LblSite->setBuddy(EdtName);
+    LblLocation->setBuddy(EdtLocation);
+    LstSite->setAccessibleName(QStringLiteral("Restriction sites"));
 
     setTabOrder(LstSite, BtnDelete);
     setTabOrder(BtnDelete, BtnAddSite);
@@ -89,6 +95,23 @@ void TSiteDialog::SiteDialogShow()
 {
     Snapshot = FDocument.Data().Sites;
     Tag = static_cast<int>(Snapshot.size());
+}
+
+void TSiteDialog::OpenAt(int index)
+{
+    FEntryToChoose = index;
+    Platform::ExecModal(*this);
+}
+
+void TSiteDialog::FormActivate()
+{
+    const int index = std::exchange(FEntryToChoose, -1);
+    if (index < 0)
+        return;
+    LstSite->SetItemIndex(index);
+    // A click on the entry that was loaded last unloads it; this one loads it afresh.
+    LstSite->Tag = -1;
+    LstSiteClick();
 }
 
 void TSiteDialog::SiteDialogHide()

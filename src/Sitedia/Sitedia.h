@@ -54,9 +54,14 @@ public:
     void BtnUpdateClick();
     void BtnHelpClick();
 
+    // Shows the dialog with the site's entry chosen and loaded into the fields, as a click on it
+    // does once the dialog is open.
+    void OpenAt(int index);
+
 protected:
     void FormShow() override { SiteDialogShow(); }
     void FormHide() override { SiteDialogHide(); }
+    void FormActivate() override;
 
 private:
     // The document's sites into the list.
@@ -69,6 +74,9 @@ private:
 
     // The focused entry while that entry is selected, otherwise -1.
     int SelectedFocusedSite() const;
+
+    // The entry OpenAt chooses once the dialog is shown, -1 for none.
+    int FEntryToChoose = -1;
 };
 
 extern TSiteDialog* SiteDialog;
