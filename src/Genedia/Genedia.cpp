@@ -6,6 +6,7 @@
 #include "Map/GeneStyles.h"
 #include "Platform/Help.h"
 #include "Platform/Numbers.h"
+#include "Platform/UndoKeys.h"
 
 #include <optional>
 
@@ -94,6 +95,8 @@ TGeneDialog::TGeneDialog(Editing::TMapDocument& document)
         if (what & Editing::chGenes)
             ShowGenes();
     });
+
+    Platform::AddUndoKeys(this, [this] { UndoKeyDown(); }, [this] { RedoKeyDown(); });
 
     // FormCreate
     Init();
@@ -219,3 +222,15 @@ void TGeneDialog::eGeneEndKeyDown(int key)
 void TGeneDialog::bCancGeneClick() { Close(); }
 
 void TGeneDialog::bHelpGeneClick() { Platform::HelpContext(HelpContextGenes); }
+
+void TGeneDialog::UndoKeyDown()
+{
+    FDocument.Undo();
+    DspGenPar(SelGene());
+}
+
+void TGeneDialog::RedoKeyDown()
+{
+    FDocument.Redo();
+    DspGenPar(SelGene());
+}
