@@ -279,7 +279,7 @@ void TMCSDialog::RedoKeyDown()
 void TMCSDialog::ReloadFields()
 {
     const std::optional<Document::TMcs>& mcs = FDocument.Data().Mcs;
-    const QSignalBlocker blocker(ChkShow);
+    // The box's handler gives the MCS the state it has already.
     if (mcs)
         ChkShow->setChecked(mcs->ShowStartEnd);
     const int current = LstSite->Tag;

@@ -76,8 +76,7 @@ private:
     // The start and end fields into the MCS when they pass the checks; true when they did.
     bool ApplyStartEnd(Document::TMcs& mcs);
     // After Undo or Redo: the check box shows the MCS's state, the fields the entry current in
-    // the list as the document has it now, or nothing when no entry is current. Nothing of it
-    // makes a change.
+    // the list as the document has it now, or nothing when no entry is current.
     void ReloadFields();
 };
 
