@@ -64,13 +64,26 @@ public:
     bool Changes() const { return !FTaken.empty() || !FGiven.empty(); }
 
     // The taken entries out of the list and the given ones into it; from now on the edit takes
-    // back what it gave.
+    // back what it gave. The list is built anew in one pass, since entries taken and given all
+    // over a long list would each move the ones behind them.
     void ExchangeWith(std::vector<T>& list)
     {
-        for (auto entry = FTaken.rbegin(); entry != FTaken.rend(); ++entry)
-            list.erase(list.begin() + static_cast<std::ptrdiff_t>(entry->first));
-        for (const auto& [index, value] : FGiven)
-            list.insert(list.begin() + static_cast<std::ptrdiff_t>(index), value);
+        std::vector<T> result;
+        result.reserve(list.size() - FTaken.size() + FGiven.size());
+        auto taken = FTaken.cbegin();
+        auto given = FGiven.cbegin();
+        for (std::size_t kept = 0; kept < list.size() || given != FGiven.cend();) {
+            if (given != FGiven.cend() && given->first == result.size()) {
+                result.push_back(given->second);
+                ++given;
+            } else if (taken != FTaken.cend() && taken->first == kept) {
+                ++taken;
+                ++kept;
+            } else {
+                result.push_back(std::move(list.at(kept++)));
+            }
+        }
+        list = std::move(result);
         std::swap(FTaken, FGiven);
     }
 

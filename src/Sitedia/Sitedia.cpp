@@ -242,7 +242,7 @@ void TSiteDialog::RedoKeyDown()
 void TSiteDialog::ReloadFields()
 {
     const QSignalBlocker blocker(ChkLocation);
-    // A list filled anew has no entry loaded.
+    // A list that was filled anew has no entry loaded any more.
     if (LstSite->Tag >= 0 && LstSite->Tag < LstSite->Count()) {
         LoadSite(LstSite->Tag);
         return;
