@@ -54,9 +54,9 @@ public:
     // The map file read and checked, then made the document. A file that cannot be read changes
     // nothing and raises Document::EInOutError.
     void Open(const QString& fileName);
-    // The document written to the map file, which it is from now on unmodified against; raises
-    // Document::EInOutError. The new file takes the old one's place only once it is written
-    // completely and on the disk.
+    // The document written to the map file, after which it counts as unmodified; raises
+    // Document::EInOutError and stays modified. The new file takes the old one's place only once
+    // it is written completely and on the disk.
     void Save(const QString& fileName);
 
     // Name, length and kind of map; every label keeps its place.
@@ -99,7 +99,7 @@ public:
     // The steps' names, such as "Delete fragment 200..300"; empty when there is none.
     QString UndoName() const { return FHistory.UndoName(); }
     QString RedoName() const { return FHistory.RedoName(); }
-    // The document differs from the one last opened or saved: steps were done or undone since.
+    // The document is not the one last opened or saved: edits, Undo or Redo took it elsewhere.
     bool Modified() const { return !FHistory.Clean(); }
 
 signals:
