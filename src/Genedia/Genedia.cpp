@@ -7,6 +7,7 @@
 #include "Platform/Help.h"
 #include "Platform/Modal.h"
 #include "Platform/Numbers.h"
+#include "Platform/UndoKeys.h"
 
 #include <optional>
 #include <utility>
@@ -103,6 +104,8 @@ TGeneDialog::TGeneDialog(Editing::TMapDocument& document)
         if (what & Editing::chGenes)
             ShowGenes();
     });
+
+    Platform::AddUndoKeys(this, [this] { UndoKeyDown(); }, [this] { RedoKeyDown(); });
 
     // FormCreate
     Init();
@@ -239,3 +242,15 @@ void TGeneDialog::eGeneEndKeyDown(int key)
 void TGeneDialog::bCancGeneClick() { Close(); }
 
 void TGeneDialog::bHelpGeneClick() { Platform::HelpContext(HelpContextGenes); }
+
+void TGeneDialog::UndoKeyDown()
+{
+    FDocument.Undo();
+    DspGenPar(SelGene());
+}
+
+void TGeneDialog::RedoKeyDown()
+{
+    FDocument.Redo();
+    DspGenPar(SelGene());
+}

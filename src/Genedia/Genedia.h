@@ -1,6 +1,7 @@
 #pragma once
 // The genes dialog. Its list shows the document's genes by name, in their order; every change goes
-// to the document at once, so the map shows it.
+// to the document at once, so the map shows it. The keys of Undo and Redo work while the dialog is
+// open.
 
 #include "Document/Document.h"
 #include "Editing/MapDocument.h"
@@ -63,6 +64,10 @@ public:
     void eGeneEndKeyDown(int key);
     void bCancGeneClick();
     void bHelpGeneClick();
+    // Ctrl+Z, and Ctrl+Shift+Z or Ctrl+Y: the document's last step undone or redone, and the
+    // fields showing the selected gene as the document has it now, or nothing.
+    void UndoKeyDown();
+    void RedoKeyDown();
 
     // Shows the dialog with the gene's entry chosen and loaded into the fields, as a click on it
     // does once the dialog is open.

@@ -185,8 +185,14 @@ void TMapView::InvertLeaderFigure(const TPlacedLabel& label)
 void TMapView::LabelMoved(TLabelRef label)
 {
     const int slot = SlotOf(label);
+    // Another label moved while one is held, by Undo say: the drag ends and the map is drawn
+    // afresh, the held label's figure with it.
+    if (FDrag && FDrag->Slot != slot) {
+        Redraw();
+        return;
+    }
     TPlacedLabel& placed = FLabels.at(static_cast<std::size_t>(slot));
-    const bool dropped = FDrag && FDrag->Slot == slot;
+    const bool dropped = FDrag.has_value();
     FDrag.reset();
     // A dragged label's figure went at the press; any other still has its old one.
     if (!dropped)

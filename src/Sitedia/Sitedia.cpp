@@ -6,9 +6,11 @@
 #include "Platform/Modal.h"
 #include "Platform/MessageBox.h"
 #include "Platform/Numbers.h"
+#include "Platform/UndoKeys.h"
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QSignalBlocker>
 #include <utility>
 
 TSiteDialog* SiteDialog = nullptr;
@@ -72,6 +74,7 @@ TSiteDialog::TSiteDialog(Editing::TMapDocument& document)
         if (what & Editing::chSites)
             ShowSites();
     });
+    Platform::AddUndoKeys(this, [this] { UndoKeyDown(); }, [this] { RedoKeyDown(); });
 }
 
 void TSiteDialog::ShowSites()
@@ -131,11 +134,16 @@ void TSiteDialog::LstSiteClick()
         return;
     }
     LstSite->Tag = index;
+    LoadSite(index);
+    EdtName->setFocus();
+}
+
+void TSiteDialog::LoadSite(int index)
+{
     const Document::TSite site = FDocument.Data().Sites.at(static_cast<std::size_t>(index));
     EdtName->SetText(site.Name);
     EdtLocation->SetText(QString::number(site.Location));
     ChkLocation->setChecked(site.ShowLocation);
-    EdtName->setFocus();
 }
 
 bool TSiteDialog::EdtCheck()
@@ -234,10 +242,37 @@ void TSiteDialog::ChkLocationClick()
 
 void TSiteDialog::BtnCancelClick()
 {
-    FDocument.SetSites(Snapshot);
+    FDocument.SetSites(Snapshot, QStringLiteral("Undo All (sites)"));
     Close();
 }
 
 void TSiteDialog::BtnUpdateClick() { Close(); }
 
 void TSiteDialog::BtnHelpClick() { Platform::HelpContext(HelpContextSites); }
+
+void TSiteDialog::UndoKeyDown()
+{
+    FDocument.Undo();
+    ReloadFields();
+}
+
+void TSiteDialog::RedoKeyDown()
+{
+    FDocument.Redo();
+    ReloadFields();
+}
+
+void TSiteDialog::ReloadFields()
+{
+    const QSignalBlocker blocker(ChkLocation);
+    // A list that was filled anew has no entry loaded any more.
+    if (LstSite->Tag >= 0 && LstSite->Tag < LstSite->Count()) {
+        LoadSite(LstSite->Tag);
+        return;
+    }
+    LstSite->SetItemIndex(-1);
+    LstSite->Tag = -1;
+    EdtName->SetText(QString());
+    EdtLocation->SetText(QString());
+    ChkLocation->setChecked(false);
+}

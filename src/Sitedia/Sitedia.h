@@ -1,7 +1,8 @@
 #pragma once
 // The restriction sites dialog. Its list shows the document's restriction sites by name, in their
 // order. Every change goes to the document at once, while the dialog is open, so the map shows it.
-// "Undo All" puts back the sites of the moment the dialog was shown.
+// "Undo All" puts back the sites of the moment the dialog was shown, as one step that Edit > Undo
+// takes back. The keys of Undo and Redo work while the dialog is open.
 
 #include "Document/Document.h"
 #include "Editing/MapDocument.h"
@@ -53,6 +54,10 @@ public:
     void BtnCancelClick();
     void BtnUpdateClick();
     void BtnHelpClick();
+    // Ctrl+Z, and Ctrl+Shift+Z or Ctrl+Y: the document's last step undone or redone, and the
+    // fields loaded again from the entry they show.
+    void UndoKeyDown();
+    void RedoKeyDown();
 
     // Shows the dialog with the site's entry chosen and loaded into the fields, as a click on it
     // does once the dialog is open.
@@ -71,6 +76,10 @@ private:
     // The site the fields describe, its label at the place given. Callers ran EdtCheck.
     Document::TSite FieldSite(Platform::TPoint place) const;
     void EdtEnter(int key);
+    void LoadSite(int index);
+    // After Undo or Redo: the fields show the entry loaded into them as the document has it now,
+    // or nothing when no entry is loaded; the check box makes no change meanwhile.
+    void ReloadFields();
 
     // The focused entry while that entry is selected, otherwise -1.
     int SelectedFocusedSite() const;
