@@ -1,5 +1,5 @@
-// Whole-map work in the program's own process: the full redraw, opening and saving, and the
-// document's operations on the heavy map without any window.
+// Whole-map work in the program's own process: the full redraw, opening and saving, the
+// document's operations on the heavy map without any window, and Undo and Redo of a fragment edit.
 
 #include "Document/DocumentRecord.h"
 #include "Document/MapFile.h"
@@ -95,5 +95,54 @@ void SwitchMapKind(Editing::TMapDocument& document)
 BENCHMARK(DocumentEdit<InsertFragment>)->Name("BM_DocumentInsertHeavy")->Unit(benchmark::kMicrosecond);
 BENCHMARK(DocumentEdit<DeleteFragment>)->Name("BM_DocumentDeleteHeavy")->Unit(benchmark::kMicrosecond);
 BENCHMARK(DocumentEdit<SwitchMapKind>)->Name("BM_DocumentSwitchKindHeavy")->Unit(benchmark::kMicrosecond);
+
+// Argument 0: the insert, 1: the delete.
+void EditFragment(Editing::TMapDocument& document, std::int64_t which)
+{
+    if (which == 0)
+        InsertFragment(document);
+    else
+        DeleteFragment(document);
+}
+
+// Undo, or Redo, of a fragment edit on the heavy map with the view following it: what the user
+// waits for after the key. The opposite step between two is not timed.
+template <bool Redo> void FragmentHistoryStep(benchmark::State& state)
+{
+    StartProgram();
+    Clear();
+    BuildHeavy(false);
+    Editing::TMapDocument& document = PlasmidForm->Document;
+    EditFragment(document, state.range(0));
+    for (auto _ : state) {
+        if (Redo) {
+            state.PauseTiming();
+            document.Undo();
+            state.ResumeTiming();
+            document.Redo();
+        } else {
+            document.Undo();
+            state.PauseTiming();
+            document.Redo();
+            state.ResumeTiming();
+        }
+    }
+    Clear();
+}
+BENCHMARK(FragmentHistoryStep<false>)->Name("BM_UndoFragmentHeavy")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(FragmentHistoryStep<true>)->Name("BM_RedoFragmentHeavy")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The same Undo and Redo, both, of the document alone: what keeping the history costs.
+void BM_DocumentUndoRedoFragmentHeavy(benchmark::State& state)
+{
+    Editing::TMapDocument document;
+    document.Reset(HeavyDocument());
+    EditFragment(document, state.range(0));
+    for (auto _ : state) {
+        document.Undo();
+        document.Redo();
+    }
+}
+BENCHMARK(BM_DocumentUndoRedoFragmentHeavy)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -1,7 +1,7 @@
 // The map view as the user meets it: the main window shown on an X server (run under Xvfb by
 // `make bench`), each step carried through to the window's pixels. Opening maps of a growing number
-// of labels gives the curve of open time against labels; switching the map kind and one step of a
-// drag are measured on a map of 5,000 sites and 5,000 genes.
+// of labels gives the curve of open time against labels; switching the map kind, one step of a
+// drag, one arrow key and one Tab are measured on a map of 5,000 sites and 5,000 genes.
 
 #include "Drawform/Drawform.h"
 #include "MapFixtures.h"
@@ -89,6 +89,47 @@ void BM_ShownDragStep10000(benchmark::State& state)
     Clear();
 }
 BENCHMARK(BM_ShownDragStep10000)->Unit(benchmark::kMicrosecond);
+
+// The view focused and one of 10,000 labels focused by Tab, as a keyboard user works the map.
+TMapView* FocusFirstLabel10000()
+{
+    StartShownProgram();
+    PlasmidForm->Document.Open(LabelsMapFile(10000));
+    Show();
+    TMapView* view = PlasmidForm->Image1;
+    view->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(view, Qt::Key_Tab);
+    Show();
+    if (!view->FocusedLabel())
+        qFatal("Tab focused no label");
+    return view;
+}
+
+// One arrow key on the focused label at 10,000 labels: one move of the document, the label, its
+// leader figure and its focus frame painted at the new place and the old place painted over.
+void BM_ShownKeyMoveStep10000(benchmark::State& state)
+{
+    TMapView* view = FocusFirstLabel10000();
+    int step = 0;
+    for (auto _ : state) {
+        QTest::keyClick(view, (step++ % 2) != 0 ? Qt::Key_Right : Qt::Key_Left);
+        Show();
+    }
+    Clear();
+}
+BENCHMARK(BM_ShownKeyMoveStep10000)->Unit(benchmark::kMicrosecond);
+
+// One Tab at 10,000 labels: the focus frame off one label and onto the next, and the status line.
+void BM_ShownTabStep10000(benchmark::State& state)
+{
+    TMapView* view = FocusFirstLabel10000();
+    for (auto _ : state) {
+        QTest::keyClick(view, Qt::Key_Tab);
+        Show();
+    }
+    Clear();
+}
+BENCHMARK(BM_ShownTabStep10000)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -56,7 +56,7 @@ protected:
 
 TEST_F(MainWindowTest, LayoutAndCaptions)
 {
-    EXPECT_EQ(PlasmidForm->windowTitle(), QStringLiteral("Orbimap 1.02"));
+    EXPECT_EQ(PlasmidForm->windowHandle()->title(), QStringLiteral("Orbimap 1.02")) << "as the window shows it";
     EXPECT_EQ(PlasmidForm->Client->size(), QSize(562, 520));
     EXPECT_EQ(PlasmidForm->Client->mapTo(PlasmidForm, QPoint(0, 0)).y(), PlasmidForm->menuBar()->height());
     EXPECT_EQ(PlasmidForm->SpeedPanel->geometry(), QRect(0, 0, 562, 37));

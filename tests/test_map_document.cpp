@@ -70,10 +70,10 @@ TEST_F(MapDocumentTest, EachEditTellsWhatItChangedAndAnEditThatChangesNothingTel
     Doc.SetMcs(std::nullopt);
     Doc.RemoveGene(0);
     Doc.SetPlasmid(Doc.Data().Plasmid);
+    // With the MCS and the gene gone, an insert moves only the sites along the longer plasmid.
     Doc.InsertFragment(10, 5);
-    EXPECT_EQ(ChangesOf(Changed),
-              (std::vector<unsigned>{Editing::chSites, Editing::chNotes, Editing::chMcs, Editing::chGenes,
-                                     Editing::chPlasmid | Editing::chSites | Editing::chMcs | Editing::chGenes}));
+    EXPECT_EQ(ChangesOf(Changed), (std::vector<unsigned>{Editing::chSites, Editing::chNotes, Editing::chMcs,
+                                                         Editing::chGenes, Editing::chPlasmid | Editing::chSites}));
     EXPECT_EQ(Moved.count(), 0);
 }
 

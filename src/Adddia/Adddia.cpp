@@ -21,6 +21,9 @@ TAddDialog::TAddDialog(Editing::TMapDocument& document)
     , Button1(new Platform::TButton(this, QStringLiteral("&Cancel"), 151, 52, 70, 30))
     , Button4(new Platform::TButton(this, QStringLiteral("&Help"), 151, 98, 70, 30))
 {
+    // A screen reader names each field after its caption.
+    Label1->setBuddy(Edit1);
+    Label2->setBuddy(Edit2);
     connect(Button2, &QPushButton::clicked, this, &TAddDialog::Button2Click);
     connect(Button1, &QPushButton::clicked, this, &TAddDialog::Button1Click);
     connect(Button4, &QPushButton::clicked, this, &TAddDialog::Button4Click);

@@ -15,6 +15,7 @@
 #include "Platform/Controls.h"
 #include "Platform/Help.h"
 #include "Platform/Modal.h"
+#include "Platform/UndoKeys.h"
 #include "Sitedia/Sitedia.h"
 
 #include <QAction>
@@ -94,12 +95,14 @@ TPlasmidForm::TPlasmidForm()
     , SpeedButton6(new QToolButton(SpeedPanel))
     , Image1(new TMapView(Client, 0, Map::PictureTop, Document))
     , StatusPanel(new QLabel(Client))
+    , ChangeStatePanel(new QLabel(StatusPanel))
     , OpenDialog1(Platform::TFileDialogKind::Open, QStringLiteral("pla"), QStringLiteral("*.pla"))
     , SaveDialog1(Platform::TFileDialogKind::Save, QStringLiteral("pla"), QString())
     , ImportDialog1(Platform::TFileDialogKind::Open, QStringLiteral("gb"), QStringLiteral("*.gb"))
     , ExportDialog1(Platform::TFileDialogKind::Save, QStringLiteral("gb"), QString())
 {
-    setWindowTitle(QStringLiteral("Orbimap 1.02"));
+    // The title ends in an asterisk while the document is modified.
+    setWindowTitle(QStringLiteral("Orbimap 1.02[*]"));
     setWindowIcon(QIcon(QStringLiteral(":/pictures/icon32")));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -123,16 +126,25 @@ TPlasmidForm::TPlasmidForm()
     QPalette face = StatusPanel->palette();
     face.setColor(QPalette::Window, palette().color(QPalette::Button));
     StatusPanel->setPalette(face);
+    // Over the end of a hint too long for the line, rather than mixed with it.
+    ChangeStatePanel->setGeometry(474, 2, 80, 29);
+    ChangeStatePanel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    ChangeStatePanel->setText(QStringLiteral("Modified"));
+    ChangeStatePanel->setAutoFillBackground(true);
 
     connect(Image1, &TMapView::HintChanged, this, &TPlasmidForm::DisplayHint);
+    connect(Image1, &TMapView::OpenRequested, this, &TPlasmidForm::OpenLabelDialog);
+    connect(Image1, &TMapView::DeleteRequested, this, &TPlasmidForm::DeleteLabelFeature);
     // The document commands are there for a defined plasmid only.
     connect(&Document, &Editing::TMapDocument::Changed, this, [this](Editing::TChanges what) {
         if (what & Editing::chPlasmid)
             EnableDocumentCommands(PlasmidDefined());
     });
+    connect(&Document, &Editing::TMapDocument::HistoryChanged, this, &TPlasmidForm::ShowHistory);
 
     BuildMenu();
     EnableDocumentCommands(false);
+    ShowHistory();
     setFixedSize(sizeHint());
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
@@ -211,6 +223,11 @@ void TPlasmidForm::BuildMenu()
     Exit1 = add(file, "E&xit", &TPlasmidForm::Exit1Click);
 
     QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
+    Undo1 = add(edit, "&Undo", &TPlasmidForm::Undo1Click);
+    Undo1->setShortcut(Platform::UndoKey());
+    Redo1 = add(edit, "&Redo", &TPlasmidForm::Redo1Click);
+    Redo1->setShortcuts(Platform::RedoKeys());
+    edit->addSeparator();
     Copy1 = add(edit, "&Copy", &TPlasmidForm::Copy1Click);
     Copy1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
 
@@ -232,6 +249,32 @@ void TPlasmidForm::BuildMenu()
 }
 
 void TPlasmidForm::DisplayHint(const QString& hint) { StatusPanel->setText(hint); }
+
+namespace {
+
+// "&Undo Delete site R&D": the step's name as it reads, none of its characters an access key.
+QString HistoryCommandText(const QString& command, const QString& stepName)
+{
+    if (stepName.isEmpty())
+        return command;
+    return command + u' ' + QString(stepName).replace(u'&', QStringLiteral("&&"));
+}
+
+} // namespace
+
+void TPlasmidForm::ShowHistory()
+{
+    Undo1->setEnabled(Document.CanUndo());
+    Undo1->setText(HistoryCommandText(QStringLiteral("&Undo"), Document.UndoName()));
+    Redo1->setEnabled(Document.CanRedo());
+    Redo1->setText(HistoryCommandText(QStringLiteral("&Redo"), Document.RedoName()));
+    setWindowModified(Document.Modified());
+    ChangeStatePanel->setVisible(Document.Modified());
+}
+
+void TPlasmidForm::Undo1Click() { Document.Undo(); }
+
+void TPlasmidForm::Redo1Click() { Document.Redo(); }
 
 void TPlasmidForm::EnableDocumentCommands(bool enabled)
 {

@@ -65,6 +65,9 @@ public:
     // The map picture with every label, the centre label included.
     TMapView* Image1;
     QLabel* StatusPanel;
+    // At the right end of the status line, shown while the document differs from the one last
+    // opened or saved: "Modified". The window's title ends in an asterisk meanwhile.
+    QLabel* ChangeStatePanel;
 
     Platform::TFileDialog OpenDialog1;
     Platform::TFileDialog SaveDialog1;
@@ -86,6 +89,9 @@ public:
     QAction* PrintSetup1;
     QAction* ExportPicture1;
     QAction* Exit1;
+    // "&Undo" and "&Redo" with the step's name, enabled while there is a step.
+    QAction* Undo1;
+    QAction* Redo1;
     QAction* Copy1;
     QAction* Site1;
     QAction* MCS1;
@@ -112,6 +118,8 @@ public:
     void PrintSetup1Click();
     void ExportPicture1Click();
     void Exit1Click();
+    void Undo1Click();
+    void Redo1Click();
     void Copy1Click();
     void Site1Click();
     void MCS1Click();
@@ -123,6 +131,11 @@ public:
     void Contents1Click();
     void About1Click();
     void SpeedButton5Click();
+
+    // Enter and Delete on the map view's focused label: the dialog of its feature with the
+    // feature's entry chosen and loaded, and the feature deleted once the user agrees.
+    void OpenLabelDialog(Map::TLabelRef label);
+    void DeleteLabelFeature(Map::TLabelRef label);
 
     // Empties the document: sites, MCS, genes, name, length, notes and an imported sequence. The
     // kind of map stays.
@@ -156,6 +169,8 @@ private:
     // The ten document commands together.
     void EnableDocumentCommands(bool enabled);
     void BuildMenu();
+    // The Edit menu's Undo and Redo, and the change state in the status line and the title.
+    void ShowHistory();
     // Open and Import GenBank: the question of New when a plasmid is defined, the file dialog, the
     // chosen file read before the old plasmid goes, then the map added and drawn.
     void OpenMap(Platform::TFileDialog& dialog, const QString& pattern, const TMapReader& read);

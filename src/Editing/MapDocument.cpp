@@ -15,131 +15,49 @@ using Document::TGene;
 using Document::TSite;
 using Document::TSpan;
 
-void TMapDocument::Reset(TDocumentData data, std::optional<QByteArray> sequence)
+namespace {
+
+template <class T> using TEntries = typename TListEdit<T>::TEntries;
+
+std::size_t At(int index) { return static_cast<std::size_t>(index); }
+
+// A change of the kind of map alone is Switch mode, whichever way it was made.
+QString PlasmidStepName(const Document::TPlasmid& before, const Document::TPlasmid& after)
 {
-    FData = std::move(data);
-    FSequence = std::move(sequence);
-    Map::PlaceSitesAtDefaults(FData);
-    emit Changed(chEverything);
+    Document::TPlasmid switched = before;
+    switched.Linear = after.Linear;
+    if (before.Linear != after.Linear && switched == after)
+        return after.Linear ? QStringLiteral("Switch to linear map") : QStringLiteral("Switch to circular map");
+    return QStringLiteral("Plasmid parameters");
 }
 
-void TMapDocument::Open(const QString& fileName) { Reset(Document::FromRecord(Document::ReadDocument(fileName))); }
-
-void TMapDocument::Save(const QString& fileName) const { Document::WriteDocument(fileName, Document::ToRecord(FData)); }
-
-void TMapDocument::SetPlasmid(const Document::TPlasmid& plasmid)
-{
-    if (plasmid == FData.Plasmid)
-        return;
-    if (plasmid.Length() != FData.Plasmid.Length())
-        FSequence.reset();
-    FData.Plasmid = plasmid;
-    emit Changed(chPlasmid);
-}
-
-void TMapDocument::ApplyPlasmid(const Document::TPlasmid& plasmid)
-{
-    if (plasmid.Length() != FData.Plasmid.Length())
-        FSequence.reset();
-    FData.Plasmid = plasmid;
-    PutSitesAtDefaults();
-    emit Changed(chPlasmid | chSites);
-}
-
-void TMapDocument::SetNotes(const Document::TNotes& notes)
-{
-    if (notes == FData.Notes)
-        return;
-    FData.Notes = notes;
-    emit Changed(chNotes);
-}
-
-void TMapDocument::AddSite(const TSite& site)
-{
-    FData.Sites.push_back(site);
-    emit Changed(chSites);
-}
-
-void TMapDocument::SetSite(int index, const TSite& site)
-{
-    if (FData.Sites.at(static_cast<std::size_t>(index)) == site)
-        return;
-    FData.Sites.at(static_cast<std::size_t>(index)) = site;
-    emit Changed(chSites);
-}
-
-void TMapDocument::RemoveSites(const std::vector<int>& indices)
-{
-    std::vector<int> sorted = indices;
-    std::sort(sorted.begin(), sorted.end());
-    sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
-    for (auto index = sorted.rbegin(); index != sorted.rend(); ++index)
-        FData.Sites.erase(FData.Sites.begin() + *index);
-    emit Changed(chSites);
-}
-
-void TMapDocument::SetSites(std::vector<TSite> sites)
-{
-    FData.Sites = std::move(sites);
-    emit Changed(chSites);
-}
-
-void TMapDocument::SetMcs(std::optional<Document::TMcs> mcs)
-{
-    if (mcs == FData.Mcs)
-        return;
-    FData.Mcs = std::move(mcs);
-    emit Changed(chMcs);
-}
-
-void TMapDocument::AddGene(const TGene& gene)
-{
-    FData.Genes.push_back(gene);
-    emit Changed(chGenes);
-}
-
-void TMapDocument::SetGene(int index, const TGene& gene)
-{
-    if (FData.Genes.at(static_cast<std::size_t>(index)) == gene)
-        return;
-    FData.Genes.at(static_cast<std::size_t>(index)) = gene;
-    emit Changed(chGenes);
-}
-
-void TMapDocument::RemoveGene(int index)
-{
-    FData.Genes.erase(FData.Genes.begin() + index);
-    emit Changed(chGenes);
-}
-
-void TMapDocument::MoveLabel(TLabelRef label, TPoint place)
+QString LabelName(const Document::TDocumentData& data, Map::TLabelRef label)
 {
     switch (label.Kind) {
-    case TLabelKind::lkSite:
-        FData.Sites.at(static_cast<std::size_t>(label.Index)).LabelPos = place;
-        break;
-    case TLabelKind::lkMcs:
-        FData.Mcs.value().BoxPos = place;
-        break;
-    case TLabelKind::lkGene: {
-        TGene& gene = FData.Genes.at(static_cast<std::size_t>(label.Index));
-        (FData.Plasmid.Linear ? gene.LinLabel : gene.CircLabel) = place;
+    case Map::TLabelKind::lkSite:
+        return data.Sites.at(At(label.Index)).Name;
+    case Map::TLabelKind::lkMcs:
+        return data.Mcs.value().Caption;
+    case Map::TLabelKind::lkGene:
         break;
     }
-    }
-    emit LabelMoved(label);
+    return data.Genes.at(At(label.Index)).Name;
 }
 
-void TMapDocument::PutSitesAtDefaults() { Map::PlaceSitesAtDefaults(FData); }
-
-void TMapDocument::SetLength(int length)
+// Where the document keeps the label's place: a gene's for the kind of map of the moment.
+TPoint& PlaceOf(Document::TDocumentData& data, Map::TLabelRef label)
 {
-    // Every feature's new places are worked out from the new length.
-    FData.Plasmid.LengthText = QString::number(length);
-    FSequence.reset();
+    switch (label.Kind) {
+    case Map::TLabelKind::lkSite:
+        return data.Sites.at(At(label.Index)).LabelPos;
+    case Map::TLabelKind::lkMcs:
+        return data.Mcs.value().BoxPos;
+    case Map::TLabelKind::lkGene:
+        break;
+    }
+    TGene& gene = data.Genes.at(At(label.Index));
+    return data.Plasmid.Linear ? gene.LinLabel : gene.CircLabel;
 }
-
-namespace {
 
 void PutGeneLabelsAtDefaults(TGene& gene, int length)
 {
@@ -154,54 +72,261 @@ void Take(TGene& gene, TSpan span)
     gene.End = Platform::Wrap16(span.End);
 }
 
-} // namespace
+// Every feature's new places are worked out from the new length.
+void SetLength(Document::TDocumentData& data, int length) { data.Plasmid.LengthText = QString::number(length); }
 
-void TMapDocument::InsertFragment(int start, int length)
+Document::TDocumentData Inserted(Document::TDocumentData data, int start, int length)
 {
-    SetLength(Length() + length);
-    for (TSite& site : FData.Sites)
+    SetLength(data, data.Plasmid.Length() + length);
+    for (TSite& site : data.Sites)
         site.Location = Platform::Wrap16(Document::SiteAfterInsert(site.Location, start, length));
-    if (FData.Mcs) {
-        const TSpan moved = Document::McsAfterInsert({FData.Mcs->Start, FData.Mcs->End}, start, length);
-        FData.Mcs->Start = Platform::Wrap16(moved.Start);
-        FData.Mcs->End = Platform::Wrap16(moved.End);
+    if (data.Mcs) {
+        const TSpan moved = Document::McsAfterInsert({data.Mcs->Start, data.Mcs->End}, start, length);
+        data.Mcs->Start = Platform::Wrap16(moved.Start);
+        data.Mcs->End = Platform::Wrap16(moved.End);
     }
-    for (TGene& gene : FData.Genes) {
+    for (TGene& gene : data.Genes) {
         Take(gene, Document::GeneAfterInsert({gene.Start, gene.End}, start, length));
-        PutGeneLabelsAtDefaults(gene, Length());
+        PutGeneLabelsAtDefaults(gene, data.Plasmid.Length());
     }
-    PutSitesAtDefaults();
-    emit Changed(chPlasmid | chSites | chMcs | chGenes);
+    Map::PlaceSitesAtDefaults(data);
+    return data;
 }
 
-void TMapDocument::DeleteFragment(int start, int end)
+Document::TDocumentData Deleted(Document::TDocumentData data, int start, int end)
 {
-    SetLength(Length() - (end - start));
-    std::erase_if(FData.Sites, [&](TSite& site) {
+    SetLength(data, data.Plasmid.Length() - (end - start));
+    std::erase_if(data.Sites, [&](TSite& site) {
         const std::optional<int> kept = Document::SiteAfterDelete(site.Location, start, end);
         if (kept)
             site.Location = Platform::Wrap16(*kept);
         return !kept;
     });
-    if (FData.Mcs) {
-        const std::optional<TSpan> kept = Document::McsAfterDelete({FData.Mcs->Start, FData.Mcs->End}, start, end);
+    if (data.Mcs) {
+        const std::optional<TSpan> kept = Document::McsAfterDelete({data.Mcs->Start, data.Mcs->End}, start, end);
         if (kept) {
-            FData.Mcs->Start = Platform::Wrap16(kept->Start);
-            FData.Mcs->End = Platform::Wrap16(kept->End);
+            data.Mcs->Start = Platform::Wrap16(kept->Start);
+            data.Mcs->End = Platform::Wrap16(kept->End);
         } else {
-            FData.Mcs.reset();
+            data.Mcs.reset();
         }
     }
-    std::erase_if(FData.Genes, [&](TGene& gene) {
+    const int length = data.Plasmid.Length();
+    std::erase_if(data.Genes, [&](TGene& gene) {
         const std::optional<TSpan> kept = Document::GeneAfterDelete({gene.Start, gene.End}, start, end);
         if (kept) {
             Take(gene, *kept);
-            PutGeneLabelsAtDefaults(gene, Length());
+            PutGeneLabelsAtDefaults(gene, length);
         }
         return !kept;
     });
-    PutSitesAtDefaults();
-    emit Changed(chPlasmid | chSites | chMcs | chGenes);
+    Map::PlaceSitesAtDefaults(data);
+    return data;
+}
+
+} // namespace
+
+void TMapDocument::Reset(TDocumentData data, std::optional<QByteArray> sequence)
+{
+    FData = std::move(data);
+    FSequence = std::move(sequence);
+    Map::PlaceSitesAtDefaults(FData);
+    FHistory.Clear();
+    emit Changed(chEverything);
+    emit HistoryChanged();
+}
+
+void TMapDocument::Open(const QString& fileName) { Reset(Document::FromRecord(Document::ReadDocument(fileName))); }
+
+void TMapDocument::Save(const QString& fileName)
+{
+    Document::WriteDocument(fileName, Document::ToRecord(FData));
+    FHistory.MarkClean();
+    emit HistoryChanged();
+}
+
+TEditStep TMapDocument::StepTo(const QString& name, const TDocumentData& after) const
+{
+    TEditStep step{.Name = name};
+    if (after.Plasmid != FData.Plasmid)
+        step.Plasmid.Other = after.Plasmid;
+    if (after.Notes != FData.Notes)
+        step.Notes.Other = after.Notes;
+    step.Sites = TListEdit<TSite>::Replacing(FData.Sites, after.Sites);
+    if (after.Mcs != FData.Mcs)
+        step.Mcs.Other = after.Mcs;
+    step.Genes = TListEdit<TGene>::Replacing(FData.Genes, after.Genes);
+    if (FSequence && after.Plasmid.Length() != FData.Plasmid.Length())
+        step.Sequence.Other = std::optional<QByteArray>();
+    return step;
+}
+
+void TMapDocument::Do(TEditStep step)
+{
+    if (!step.Changes())
+        return;
+    // Kept before anyone hears of it, so that an observer's own edit comes after it.
+    const TNotice notice = Swap(step);
+    FHistory.Push(std::move(step));
+    Tell(notice);
+    emit HistoryChanged();
+}
+
+TMapDocument::TNotice TMapDocument::Swap(TEditStep& step)
+{
+    if (step.LabelPlace) {
+        std::swap(PlaceOf(FData, step.LabelPlace->Label), step.LabelPlace->Place);
+        return {0, step.LabelPlace->Label};
+    }
+    TChanges what = 0;
+    if (step.Plasmid.Changes())
+        what |= chPlasmid;
+    if (step.Notes.Changes())
+        what |= chNotes;
+    if (step.Sites.Changes())
+        what |= chSites;
+    if (step.Mcs.Changes())
+        what |= chMcs;
+    if (step.Genes.Changes())
+        what |= chGenes;
+    step.Plasmid.ExchangeWith(FData.Plasmid);
+    step.Notes.ExchangeWith(FData.Notes);
+    step.Sites.ExchangeWith(FData.Sites);
+    step.Mcs.ExchangeWith(FData.Mcs);
+    step.Genes.ExchangeWith(FData.Genes);
+    step.Sequence.ExchangeWith(FSequence);
+    return {what, std::nullopt};
+}
+
+void TMapDocument::Tell(const TNotice& notice)
+{
+    if (notice.Label)
+        emit LabelMoved(*notice.Label);
+    else
+        emit Changed(notice.What);
+}
+
+void TMapDocument::Undo()
+{
+    if (!FHistory.CanUndo())
+        return;
+    Tell(Swap(FHistory.Back()));
+    emit HistoryChanged();
+}
+
+void TMapDocument::Redo()
+{
+    if (!FHistory.CanRedo())
+        return;
+    Tell(Swap(FHistory.Forward()));
+    emit HistoryChanged();
+}
+
+void TMapDocument::SetPlasmid(const Document::TPlasmid& plasmid)
+{
+    TDocumentData after = FData;
+    after.Plasmid = plasmid;
+    Do(StepTo(PlasmidStepName(FData.Plasmid, plasmid), after));
+}
+
+void TMapDocument::ApplyPlasmid(const Document::TPlasmid& plasmid)
+{
+    TDocumentData after = FData;
+    after.Plasmid = plasmid;
+    Map::PlaceSitesAtDefaults(after);
+    Do(StepTo(PlasmidStepName(FData.Plasmid, plasmid), after));
+}
+
+void TMapDocument::SetNotes(const Document::TNotes& notes)
+{
+    TEditStep step{.Name = QStringLiteral("Plasmid notes")};
+    if (notes != FData.Notes)
+        step.Notes.Other = notes;
+    Do(std::move(step));
+}
+
+void TMapDocument::AddSite(const TSite& site)
+{
+    Do({.Name = QStringLiteral("Add site %1").arg(site.Name), .Sites = {{}, {{FData.Sites.size(), site}}}});
+}
+
+void TMapDocument::SetSite(int index, const TSite& site)
+{
+    const TSite& before = FData.Sites.at(At(index));
+    if (before == site)
+        return;
+    Do({.Name = QStringLiteral("Change site %1").arg(site.Name),
+        .Sites = {{{At(index), before}}, {{At(index), site}}}});
+}
+
+void TMapDocument::RemoveSites(const std::vector<int>& indices)
+{
+    std::vector<int> sorted = indices;
+    std::sort(sorted.begin(), sorted.end());
+    sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
+    TEntries<TSite> taken;
+    for (const int index : sorted)
+        taken.emplace_back(At(index), FData.Sites.at(At(index)));
+    const QString name = taken.size() == 1 ? QStringLiteral("Delete site %1").arg(taken.front().second.Name)
+                                           : QStringLiteral("Delete %1 sites").arg(taken.size());
+    Do({.Name = name, .Sites = {std::move(taken), {}}});
+}
+
+void TMapDocument::SetSites(std::vector<TSite> sites, const QString& stepName)
+{
+    TDocumentData after = FData;
+    after.Sites = std::move(sites);
+    Do(StepTo(stepName, after));
+}
+
+void TMapDocument::SetMcs(std::optional<Document::TMcs> mcs, const QString& stepName)
+{
+    TEditStep step{.Name = stepName};
+    if (mcs != FData.Mcs)
+        step.Mcs.Other = std::move(mcs);
+    Do(std::move(step));
+}
+
+void TMapDocument::AddGene(const TGene& gene)
+{
+    Do({.Name = QStringLiteral("Add gene %1").arg(gene.Name), .Genes = {{}, {{FData.Genes.size(), gene}}}});
+}
+
+void TMapDocument::SetGene(int index, const TGene& gene)
+{
+    const TGene& before = FData.Genes.at(At(index));
+    if (before == gene)
+        return;
+    Do({.Name = QStringLiteral("Change gene %1").arg(gene.Name),
+        .Genes = {{{At(index), before}}, {{At(index), gene}}}});
+}
+
+void TMapDocument::RemoveGene(int index)
+{
+    const TGene& gene = FData.Genes.at(At(index));
+    Do({.Name = QStringLiteral("Delete gene %1").arg(gene.Name), .Genes = {{{At(index), gene}}, {}}});
+}
+
+void TMapDocument::MoveLabel(TLabelRef label, TPoint place)
+{
+    // A label dropped where it was changes nothing; the views still hear of the drop, which ends
+    // a drag.
+    if (PlaceOf(FData, label) == place) {
+        emit LabelMoved(label);
+        return;
+    }
+    Do({.Name = QStringLiteral("Move label %1").arg(LabelName(FData, label)),
+        .LabelPlace = TLabelPlace{label, place}});
+}
+
+void TMapDocument::InsertFragment(int start, int length)
+{
+    Do(StepTo(QStringLiteral("Insert fragment %1 bp at %2").arg(length).arg(start), Inserted(FData, start, length)));
+}
+
+void TMapDocument::DeleteFragment(int start, int end)
+{
+    Do(StepTo(QStringLiteral("Delete fragment %1..%2").arg(start).arg(end), Deleted(FData, start, end)));
 }
 
 } // namespace Editing

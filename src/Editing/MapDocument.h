@@ -3,8 +3,13 @@
 // edit of the program is one operation here; after it the document tells its observers what
 // changed, so that the map view and the dialogs show the new state without being told by the
 // editor. Nothing here knows a window.
+//
+// Every operation that changes the document is one step of its history, named as the Edit menu
+// shows it; an operation that changes nothing is no step. Undo and Redo tell the observers what
+// changed exactly as the operation did, so everything that follows the document follows them too.
 
 #include "Document/Document.h"
+#include "Editing/History.h"
 #include "Map/LabelLayout.h"
 
 #include <QByteArray>
@@ -43,14 +48,16 @@ public:
     // keeps its length; none for any other map.
     const std::optional<QByteArray>& Sequence() const { return FSequence; }
 
-    // A whole new document: New, Open and Import. Site labels go to their default places.
+    // A whole new document: New, Open and Import. Site labels go to their default places. The
+    // history starts anew, with the document as it was opened.
     void Reset(TDocumentData data, std::optional<QByteArray> sequence = std::nullopt);
     // The map file read and checked, then made the document. A file that cannot be read changes
     // nothing and raises Document::EInOutError.
     void Open(const QString& fileName);
-    // The document written to the map file; raises Document::EInOutError. The new file takes the
-    // old one's place only once it is written completely and on the disk.
-    void Save(const QString& fileName) const;
+    // The document written to the map file, after which it counts as unmodified; raises
+    // Document::EInOutError and stays modified. The new file takes the old one's place only once
+    // it is written completely and on the disk.
+    void Save(const QString& fileName);
 
     // Name, length and kind of map; every label keeps its place.
     void SetPlasmid(const Document::TPlasmid& plasmid);
@@ -63,10 +70,11 @@ public:
     void SetSite(int index, const Document::TSite& site);
     // The sites of the given indices, in any order.
     void RemoveSites(const std::vector<int>& indices);
-    void SetSites(std::vector<Document::TSite> sites);
+    // Every site at once, one step of the given name.
+    void SetSites(std::vector<Document::TSite> sites, const QString& stepName = QStringLiteral("Restriction sites"));
 
-    // The MCS, or none.
-    void SetMcs(std::optional<Document::TMcs> mcs);
+    // The MCS, or none, one step of the given name.
+    void SetMcs(std::optional<Document::TMcs> mcs, const QString& stepName = QStringLiteral("Multiple cloning site"));
 
     void AddGene(const Document::TGene& gene);
     void SetGene(int index, const Document::TGene& gene);
@@ -82,17 +90,44 @@ public:
     void InsertFragment(int start, int length);
     void DeleteFragment(int start, int end);
 
+    // The last step done taken back, and the last step undone done again; nothing when there is
+    // none.
+    void Undo();
+    void Redo();
+    bool CanUndo() const { return FHistory.CanUndo(); }
+    bool CanRedo() const { return FHistory.CanRedo(); }
+    // The steps' names, such as "Delete fragment 200..300"; empty when there is none.
+    QString UndoName() const { return FHistory.UndoName(); }
+    QString RedoName() const { return FHistory.RedoName(); }
+    // The document is not the one last opened or saved: edits, Undo or Redo took it elsewhere.
+    bool Modified() const { return !FHistory.Clean(); }
+
 signals:
     void Changed(Editing::TChanges what);
     // A label's place alone changed; nothing else of the map did.
     void LabelMoved(Map::TLabelRef label);
+    // What Undo and Redo would do, or whether the document is modified, may have changed.
+    void HistoryChanged();
 
 private:
-    void PutSitesAtDefaults();
-    void SetLength(int length);
+    // What the observers are told of a step: the parts it changed, or the label it moved.
+    struct TNotice {
+        TChanges What = 0;
+        std::optional<TLabelRef> Label;
+    };
+
+    // The step done and kept in the history, unless it changes nothing.
+    void Do(TEditStep step);
+    // The step's parts and the document's exchanged.
+    TNotice Swap(TEditStep& step);
+    void Tell(const TNotice& notice);
+    // The step that makes the document `after` in the parts that differ; a new length drops the
+    // imported bases.
+    TEditStep StepTo(const QString& name, const TDocumentData& after) const;
 
     TDocumentData FData;
     std::optional<QByteArray> FSequence;
+    THistory FHistory;
 };
 
 } // namespace Editing

@@ -7,9 +7,12 @@
 #include "Map/GeneStyles.h"
 #include "Platform/Help.h"
 #include "Platform/MessageBox.h"
+#include "Platform/Modal.h"
 #include "Platform/Numbers.h"
+#include "Platform/UndoKeys.h"
 
 #include <optional>
+#include <utility>
 
 TGeneDialog* GeneDialog = nullptr;
 
@@ -74,6 +77,13 @@ TGeneDialog::TGeneDialog(Editing::TMapDocument& document)
 {
     GeneBox->setFont(Platform::MakeFont(QStringLiteral("Arial"), 11, false));
     GeneBox->SetItemHeight(GeneListItemHeight);
+    // A screen reader names each field after its caption, and the list after what it lists.
+    Label3->setBuddy(eGeneName);
+    Label1->setBuddy(eGeneStart);
+    Label2->setBuddy(eGeneEnd);
+    Label4->setBuddy(cbGenePatt);
+    Label5->setBuddy(cbGeneThick);
+    GeneBox->setAccessibleName(QStringLiteral("Genes"));
 
     setTabOrder(GeneBox, eGeneName);
     setTabOrder(eGeneName, eGeneStart);
@@ -110,6 +120,8 @@ TGeneDialog::TGeneDialog(Editing::TMapDocument& document)
             ShowGenes();
     });
 
+    Platform::AddUndoKeys(this, [this] { UndoKeyDown(); }, [this] { RedoKeyDown(); });
+
     // FormCreate
     Init();
     DspGenPar(-1);
@@ -140,6 +152,17 @@ void TGeneDialog::FormActivate()
 {
     DspGenPar(-1);
     GeneBox->SetItemIndex(-1);
+    const int index = std::exchange(FEntryToChoose, -1);
+    if (index < 0)
+        return;
+    GeneBox->SetItemIndex(index);
+    GeneBoxClick();
+}
+
+void TGeneDialog::OpenAt(int index)
+{
+    FEntryToChoose = index;
+    Platform::ExecModal(*this);
 }
 
 int TGeneDialog::SelGene() const
@@ -278,4 +301,16 @@ void TGeneDialog::ShowColours(const std::optional<Platform::TRgb>& fill, const s
     shown.OutlineColour = outline;
     bGeneFill->Show(fill, Platform::ToQColor(Map::GeneFillColour(shown)));
     bGeneOutline->Show(outline, Platform::ToQColor(Map::GeneOutlineColour(shown)));
+}
+
+void TGeneDialog::UndoKeyDown()
+{
+    FDocument.Undo();
+    DspGenPar(SelGene());
+}
+
+void TGeneDialog::RedoKeyDown()
+{
+    FDocument.Redo();
+    DspGenPar(SelGene());
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The genes dialog. Its list shows the document's genes by name, in their order; every change goes
-// to the document at once, so the map shows it.
+// to the document at once, so the map shows it. The keys of Undo and Redo work while the dialog is
+// open.
 
 #include "Document/Document.h"
 #include "Editing/MapDocument.h"
@@ -72,6 +73,14 @@ public:
     // style; the marker colour is taken one step off, and the dialog says so.
     void bGeneFillChoose(const std::optional<Platform::TRgb>& colour);
     void bGeneOutlineChoose(const std::optional<Platform::TRgb>& colour);
+    // Ctrl+Z, and Ctrl+Shift+Z or Ctrl+Y: the document's last step undone or redone, and the
+    // fields showing the selected gene as the document has it now, or nothing.
+    void UndoKeyDown();
+    void RedoKeyDown();
+
+    // Shows the dialog with the gene's entry chosen and loaded into the fields, as a click on it
+    // does once the dialog is open.
+    void OpenAt(int index);
 
 protected:
     void FormActivate() override;
@@ -85,6 +94,9 @@ private:
     static std::optional<Platform::TRgb> Kept(const std::optional<Platform::TRgb>& colour);
     // The gene the fields and the colour buttons describe, its labels at (0, 0).
     Document::TGene DialogGene() const;
+
+    // The entry OpenAt chooses once the dialog is shown, -1 for none.
+    int FEntryToChoose = -1;
 };
 
 extern TGeneDialog* GeneDialog;

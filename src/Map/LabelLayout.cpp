@@ -5,6 +5,7 @@
 #include "Platform/Numbers.h"
 
 #include <QPainter>
+#include <algorithm>
 
 namespace Map {
 
@@ -62,6 +63,31 @@ std::vector<TPlacedLabel> PlaceLabels(const TDocumentData& document, const QFont
     for (int i = 0; i < static_cast<int>(document.Genes.size()); ++i)
         labels.push_back(PlaceLabel(document, font, {TLabelKind::lkGene, i}));
     return labels;
+}
+
+std::vector<TLabelRef> LabelsInMapOrder(const TDocumentData& document)
+{
+    std::vector<TLabelRef> sites;
+    for (int i = 0; i < static_cast<int>(document.Sites.size()); ++i)
+        sites.push_back({TLabelKind::lkSite, i});
+    std::stable_sort(sites.begin(), sites.end(), [&](TLabelRef a, TLabelRef b) {
+        return SiteOf(document, a.Index).Location < SiteOf(document, b.Index).Location;
+    });
+    std::vector<TLabelRef> genes;
+    for (int i = 0; i < static_cast<int>(document.Genes.size()); ++i)
+        genes.push_back({TLabelKind::lkGene, i});
+    const auto begin = [&](TLabelRef label) {
+        const Document::TGene& gene = GeneOf(document, label.Index);
+        return std::min(gene.Start, gene.End);
+    };
+    std::stable_sort(genes.begin(), genes.end(), [&](TLabelRef a, TLabelRef b) { return begin(a) < begin(b); });
+
+    std::vector<TLabelRef> order = std::move(sites);
+    order.reserve(order.size() + genes.size() + 1);
+    if (document.Mcs)
+        order.push_back({TLabelKind::lkMcs, 0});
+    order.insert(order.end(), genes.begin(), genes.end());
+    return order;
 }
 
 void DrawLabel(QPainter& painter, const TDocumentData& document, const QFont& font, const TPlacedLabel& label)

@@ -2,12 +2,16 @@
 
 #include "Map/Geometry.h"
 #include "Map/MapPainter.h"
+#include "Mapview/MapAccessible.h"
 #include "Platform/Controls.h"
 #include "Platform/Numbers.h"
 
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <algorithm>
 
 using Map::TLabelKind;
 using Map::TLabelRef;
@@ -29,6 +33,26 @@ QRect FigureBounds(const Map::TFigurePoints& points, TLabelKind kind)
     return bounds.adjusted(-2, -2, 2, 2);
 }
 
+// The focus frame: two pixels wide, one pixel clear of the label all round.
+constexpr int FrameGap = 1;
+constexpr int FrameWidth = 2;
+
+QRect FrameArea(const QRect& bounds)
+{
+    constexpr int out = FrameGap + FrameWidth;
+    return bounds.adjusted(-out, -out, out, out);
+}
+
+void DrawFocusFrame(QPainter& painter, const QRect& bounds, const QColor& colour)
+{
+    const QRect outer = FrameArea(bounds);
+    const int w = FrameWidth;
+    painter.fillRect(QRect(outer.left(), outer.top(), outer.width(), w), colour);
+    painter.fillRect(QRect(outer.left(), outer.bottom() - w + 1, outer.width(), w), colour);
+    painter.fillRect(QRect(outer.left(), outer.top() + w, w, outer.height() - 2 * w), colour);
+    painter.fillRect(QRect(outer.right() - w + 1, outer.top() + w, w, outer.height() - 2 * w), colour);
+}
+
 } // namespace
 
 TMapView::TMapView(QWidget* parent, int left, int top, Editing::TMapDocument& document)
@@ -41,8 +65,13 @@ TMapView::TMapView(QWidget* parent, int left, int top, Editing::TMapDocument& do
     setGeometry(left, top, Map::PictureWidth, Map::PictureHeight);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+    MapAccessible::Install();
     FPicture.fill(Qt::white);
     connect(&FDocument, &Editing::TMapDocument::Changed, this, [this](Editing::TChanges what) {
+        // A new document has none of the old labels, whatever their indices.
+        if (what == Editing::chEverything)
+            FFocused.reset();
         // The notes are not on the map.
         if (what != Editing::chNotes)
             Redraw();
@@ -69,7 +98,54 @@ void TMapView::Redraw()
         // Centred on the window's outer size, as the painted map centres it.
         FCentre = Map::CentreLabelBounds(document, FFont, window()->frameGeometry().size());
     }
+    FOrderKnown = false;
+    // A label whose feature is still there keeps the focus.
+    if (FFocused && !HasLabel(*FFocused))
+        FFocused.reset();
     update();
+    MapAccessible::LabelsReplaced(this);
+    // The focused label's feature has an interface of its own anew.
+    if (FFocused && hasFocus())
+        MapAccessible::FocusChanged(this);
+}
+
+bool TMapView::HasLabel(TLabelRef label) const
+{
+    const Document::TDocumentData& document = FDocument.Data();
+    if (document.Plasmid.Length() <= 0 || label.Index < 0)
+        return false;
+    switch (label.Kind) {
+    case TLabelKind::lkSite:
+        return label.Index < static_cast<int>(document.Sites.size());
+    case TLabelKind::lkMcs:
+        return label.Index == 0 && document.Mcs.has_value();
+    case TLabelKind::lkGene:
+        break;
+    }
+    return label.Index < static_cast<int>(document.Genes.size());
+}
+
+const TPlacedLabel& TMapView::Placed(TLabelRef label) const
+{
+    return FLabels.at(static_cast<std::size_t>(SlotOf(label)));
+}
+
+const std::vector<TLabelRef>& TMapView::MapOrder() const
+{
+    if (!FOrderKnown) {
+        FOrder = FLabels.empty() ? std::vector<TLabelRef>() : Map::LabelsInMapOrder(FDocument.Data());
+        FOrderOfSlot.assign(FOrder.size(), 0);
+        for (std::size_t i = 0; i < FOrder.size(); ++i)
+            FOrderOfSlot[static_cast<std::size_t>(SlotOf(FOrder[i]))] = static_cast<int>(i);
+        FOrderKnown = true;
+    }
+    return FOrder;
+}
+
+int TMapView::MapOrderOf(TLabelRef label) const
+{
+    MapOrder();
+    return FOrderOfSlot.at(static_cast<std::size_t>(SlotOf(label)));
 }
 
 int TMapView::SlotOf(TLabelRef label) const
@@ -109,16 +185,28 @@ void TMapView::InvertLeaderFigure(const TPlacedLabel& label)
 void TMapView::LabelMoved(TLabelRef label)
 {
     const int slot = SlotOf(label);
+    // Another label moved while one is held, by Undo say: the drag ends and the map is drawn
+    // afresh, the held label's figure with it.
+    if (FDrag && FDrag->Slot != slot) {
+        Redraw();
+        return;
+    }
     TPlacedLabel& placed = FLabels.at(static_cast<std::size_t>(slot));
-    const bool dropped = FDrag && FDrag->Slot == slot;
+    const bool dropped = FDrag.has_value();
     FDrag.reset();
     // A dragged label's figure went at the press; any other still has its old one.
     if (!dropped)
         InvertLeaderFigure(placed);
-    update(placed.Bounds);
+    update(PaintArea(placed));
     placed = Map::PlaceLabel(FDocument.Data(), FFont, label);
     InvertLeaderFigure(placed);
-    update(placed.Bounds);
+    update(PaintArea(placed));
+    MapAccessible::LabelMoved(this, label);
+}
+
+QRect TMapView::PaintArea(const TPlacedLabel& label) const
+{
+    return FFocused == label.Ref ? FrameArea(label.Bounds) : label.Bounds;
 }
 
 void TMapView::PaintLabels(QPainter& painter, const QRect& area, std::size_t first, std::size_t last) const
@@ -157,6 +245,9 @@ void TMapView::paintEvent(QPaintEvent* event)
     if (FCentre.intersects(area))
         Map::DrawCentre(painter, FDocument.Data(), FFont, FCentre);
     PaintLabels(painter, area, 0, FLabels.size());
+    // On the screen only: Copy, print and the exports paint the map from the document.
+    if (FFocused && hasFocus())
+        DrawFocusFrame(painter, Placed(*FFocused).Bounds, palette().color(QPalette::Highlight));
 }
 
 void TMapView::mousePressEvent(QMouseEvent* event)
@@ -165,6 +256,8 @@ void TMapView::mousePressEvent(QMouseEvent* event)
     // Another button pressed while a label is held belongs to the drag under way.
     if (FDrag)
         return;
+    // The mouse takes over from the keyboard.
+    SetFocused(std::nullopt);
     const QPoint at = event->position().toPoint();
     const std::optional<TLabelRef> label = LabelAt(at);
     if (!label)
@@ -196,11 +289,15 @@ void TMapView::mouseReleaseEvent(QMouseEvent* event)
     if (!FDrag)
         return;
     const TPlacedLabel& placed = FLabels.at(static_cast<std::size_t>(FDrag->Slot));
-    QPoint corner = placed.Bounds.topLeft();
+    PutLabel(placed.Ref, placed.Bounds.topLeft());
+}
+
+void TMapView::PutLabel(TLabelRef label, QPoint corner)
+{
     // Gene label places are kept in the main window's client coordinates.
-    if (placed.Ref.Kind == TLabelKind::lkGene)
+    if (label.Kind == TLabelKind::lkGene)
         corner.ry() += Map::PictureTop;
-    FDocument.MoveLabel(placed.Ref, {Platform::Wrap16(corner.x()), Platform::Wrap16(corner.y())});
+    FDocument.MoveLabel(label, {Platform::Wrap16(corner.x()), Platform::Wrap16(corner.y())});
 }
 
 void TMapView::leaveEvent(QEvent* event)
@@ -209,14 +306,137 @@ void TMapView::leaveEvent(QEvent* event)
     QWidget::leaveEvent(event);
 }
 
-void TMapView::ShowHintAt(QPoint point)
+QString TMapView::HintFor(std::optional<TLabelRef> label) const
 {
-    const std::optional<TLabelRef> label = LabelAt(point);
     QString hint = label ? Map::LabelHint(FDocument.Data(), *label) : QString();
     if (hint.isEmpty())
         hint = Platform::EffectiveHint(this);
+    return hint;
+}
+
+void TMapView::ShowHintAt(QPoint point)
+{
+    const QString hint = HintFor(LabelAt(point));
     if (hint == FHint)
         return;
     FHint = hint;
     emit HintChanged(hint);
+}
+
+void TMapView::SetFocused(std::optional<TLabelRef> label)
+{
+    if (FFocused == label)
+        return;
+    if (FFocused)
+        update(FrameArea(Placed(*FFocused).Bounds));
+    FFocused = label;
+    if (FFocused)
+        update(FrameArea(Placed(*FFocused).Bounds));
+    if (hasFocus())
+        MapAccessible::FocusChanged(this);
+}
+
+void TMapView::FocusLabel(std::optional<TLabelRef> label)
+{
+    SetFocused(label);
+    ShowFocusedHint();
+}
+
+void TMapView::ShowFocusedHint()
+{
+    // Shown also when the mouse showed the same hint last: the status line may say another since.
+    FHint = HintFor(FFocused);
+    emit HintChanged(FHint);
+}
+
+bool TMapView::focusNextPrevChild(bool next)
+{
+    // The keyboard waits for the drop.
+    if (FDrag)
+        return true;
+    if (hasFocus()) {
+        const std::vector<TLabelRef>& order = MapOrder();
+        const int count = static_cast<int>(order.size());
+        const int ordinal = FFocused ? MapOrderOf(*FFocused) + (next ? 1 : -1) : (next ? 0 : count - 1);
+        if (ordinal >= 0 && ordinal < count) {
+            FocusLabel(order[static_cast<std::size_t>(ordinal)]);
+            return true;
+        }
+        if (FFocused)
+            FocusLabel(std::nullopt);
+    }
+    return QWidget::focusNextPrevChild(next);
+}
+
+void TMapView::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    const std::vector<TLabelRef>& order = MapOrder();
+    if (order.empty() || FDrag)
+        return;
+    if (event->reason() == Qt::TabFocusReason) {
+        FocusLabel(order.front());
+    } else if (event->reason() == Qt::BacktabFocusReason) {
+        FocusLabel(order.back());
+    } else if (FFocused) {
+        // Back from a dialog, say: the label the keyboard left has the focus again.
+        update(FrameArea(Placed(*FFocused).Bounds));
+        MapAccessible::FocusChanged(this);
+        ShowFocusedHint();
+    }
+}
+
+void TMapView::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    if (FFocused)
+        update(FrameArea(Placed(*FFocused).Bounds));
+}
+
+void TMapView::keyPressEvent(QKeyEvent* event)
+{
+    // No key moves a label during a drag: the press took the focus from the labels, and Tab waits
+    // for the drop.
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if (!FFocused || (modifiers != Qt::NoModifier && modifiers != Qt::ShiftModifier)) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    const int step = modifiers == Qt::ShiftModifier ? 10 : 1;
+    const QPoint corner = Placed(*FFocused).Bounds.topLeft();
+    switch (event->key()) {
+    case Qt::Key_Left:
+        PutLabel(*FFocused, corner + QPoint(-step, 0));
+        break;
+    case Qt::Key_Right:
+        PutLabel(*FFocused, corner + QPoint(step, 0));
+        break;
+    case Qt::Key_Up:
+        PutLabel(*FFocused, corner + QPoint(0, -step));
+        break;
+    case Qt::Key_Down:
+        PutLabel(*FFocused, corner + QPoint(0, step));
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        emit OpenRequested(*FFocused);
+        break;
+    case Qt::Key_Delete:
+        DeleteFocusedLabel();
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+}
+
+void TMapView::DeleteFocusedLabel()
+{
+    const int ordinal = MapOrderOf(*FFocused);
+    const std::size_t before = FLabels.size();
+    emit DeleteRequested(*FFocused);
+    // Once the feature is gone the label after it in map order has the focus, or the last one.
+    if (FLabels.size() < before && !FLabels.empty())
+        FocusLabel(MapOrder().at(std::min(static_cast<std::size_t>(ordinal), FLabels.size() - 1)));
 }

@@ -2,11 +2,16 @@
 
 #include "Map/DefaultPlaces.h"
 #include "Platform/Help.h"
+#include "Platform/Modal.h"
 #include "Platform/MessageBox.h"
 #include "Platform/Numbers.h"
+#include "Platform/UndoKeys.h"
 
 #include <QCheckBox>
+#include <QLabel>
+#include <QSignalBlocker>
 #include <QStringList>
+#include <utility>
 
 TMCSDialog* MCSDialog = nullptr;
 
@@ -45,6 +50,11 @@ TMCSDialog::TMCSDialog(Editing::TMapDocument& document)
     LstSite->SetItemHeight(14);
     LstSite->OnClick = [this] { LstSiteClick(); };
     ChkShow->setGeometry(196, 300, 125, 41);
+    // A screen reader names each field after its caption, and the list after what it lists.
+    Label3->setBuddy(EdtName);
+    Label1->setBuddy(EdtStart);
+    Label2->setBuddy(EdtEnd);
+    LstSite->setAccessibleName(QStringLiteral("Multiple cloning site"));
 
     EdtName->OnKeyDown = [this](int key) { EdtNameKeyDown(key); };
     EdtStart->OnKeyDown = [this](int key) { EdtStartKeyDown(key); };
@@ -59,6 +69,7 @@ TMCSDialog::TMCSDialog(Editing::TMapDocument& document)
         if (what & Editing::chMcs)
             ShowMcs();
     });
+    Platform::AddUndoKeys(this, [this] { UndoKeyDown(); }, [this] { RedoKeyDown(); });
 }
 
 void TMCSDialog::ShowMcs()
@@ -82,6 +93,23 @@ void TMCSDialog::MCSDialogShow()
 {
     McsSnapshot = FDocument.Data().Mcs;
     Tag = LstSite->Count();
+}
+
+void TMCSDialog::OpenAt(int index)
+{
+    FEntryToChoose = index;
+    Platform::ExecModal(*this);
+}
+
+void TMCSDialog::FormActivate()
+{
+    const int index = std::exchange(FEntryToChoose, -1);
+    if (index < 0)
+        return;
+    LstSite->SetItemIndex(index);
+    // A click on the entry that was clicked last unchooses it; this one chooses it afresh.
+    LstSite->Tag = -1;
+    LstSiteClick();
 }
 
 void TMCSDialog::MCSDialogHide() { McsSnapshot.reset(); }
@@ -119,41 +147,47 @@ void TMCSDialog::EdtEnter(int key)
     if (key != Platform::VK_RETURN)
         return;
 
+    // Whatever the fields change, the MCS changes once.
+    std::optional<Document::TMcs> mcs = FDocument.Data().Mcs;
+    QString step;
     if (FDocument.Length() != 0 && !EdtName->Text().isEmpty()) {
         if (LstSite->Count() == 0) {
-            if (EdtCheck())
-                CreateMcs(*Platform::ReadIntField(EdtStart->Text()), *Platform::ReadIntField(EdtEnd->Text()),
-                          ChkShow->isChecked(), EdtName->Text());
+            if (EdtCheck()) {
+                mcs = NewMcs(*Platform::ReadIntField(EdtStart->Text()), *Platform::ReadIntField(EdtEnd->Text()),
+                             ChkShow->isChecked(), EdtName->Text());
+                step = QStringLiteral("Create MCS");
+            }
         } else {
             const int focused = LstSite->ItemIndex();
             // Entry 0 stands for the MCS itself; its text is no site name.
-            if (LstSite->selectedItems().isEmpty() || focused < 0)
+            if (LstSite->selectedItems().isEmpty() || focused < 0) {
                 LstSite->Add(EdtName->Text());
-            else if (focused > 0)
+                step = QStringLiteral("Add MCS site %1").arg(EdtName->Text());
+            } else if (focused > 0) {
                 LstSite->SetText(focused, EdtName->Text());
-            Document::TMcs mcs = *FDocument.Data().Mcs;
-            mcs.Names = ListedNames();
-            FDocument.SetMcs(mcs);
+                step = QStringLiteral("Change MCS site %1").arg(EdtName->Text());
+            }
+            mcs->Names = ListedNames();
         }
     }
 
-    if (LstSite->Count() > 0 && LstSite->Tag == 0)
-        ApplyStartEnd();
+    if (LstSite->Count() > 0 && LstSite->Tag == 0 && ApplyStartEnd(*mcs) && step.isEmpty())
+        step = QStringLiteral("MCS start and end");
+    FDocument.SetMcs(mcs, step);
 }
 
-void TMCSDialog::ApplyStartEnd()
+bool TMCSDialog::ApplyStartEnd(Document::TMcs& mcs)
 {
     if (!EdtCheck()) {
         LstSite->SetSelected(0, true);
-        return;
+        return false;
     }
     // The box keeps its place; its figure follows the new start and end.
-    Document::TMcs mcs = *FDocument.Data().Mcs;
     mcs.Start = *Platform::ReadIntField(EdtStart->Text());
     mcs.End = *Platform::ReadIntField(EdtEnd->Text());
     mcs.ShowStartEnd = ChkShow->isChecked();
     EdtName->SetText(QString());
-    FDocument.SetMcs(mcs);
+    return true;
 }
 
 bool TMCSDialog::EdtCheck()
@@ -191,7 +225,7 @@ bool TMCSDialog::EdtCheck()
     return valid;
 }
 
-void TMCSDialog::CreateMcs(std::int16_t start, std::int16_t end, bool showStartEnd, const QString& name)
+Document::TMcs TMCSDialog::NewMcs(std::int16_t start, std::int16_t end, bool showStartEnd, const QString& name) const
 {
     Document::TMcs mcs;
     mcs.Caption = McsEntry;
@@ -200,7 +234,7 @@ void TMCSDialog::CreateMcs(std::int16_t start, std::int16_t end, bool showStartE
     mcs.End = end;
     mcs.ShowStartEnd = showStartEnd;
     mcs.BoxPos = Map::DefaultMcsBoxPlace(FDocument.Length(), start, end);
-    FDocument.SetMcs(mcs);
+    return mcs;
 }
 
 void TMCSDialog::ChkStartEndClick()
@@ -209,7 +243,7 @@ void TMCSDialog::ChkStartEndClick()
         return;
     Document::TMcs mcs = *FDocument.Data().Mcs;
     mcs.ShowStartEnd = ChkShow->isChecked();
-    FDocument.SetMcs(mcs);
+    FDocument.SetMcs(mcs, mcs.ShowStartEnd ? QStringLiteral("Show start/end") : QStringLiteral("Hide start/end"));
 }
 
 void TMCSDialog::BtnDeleteClick()
@@ -225,10 +259,10 @@ void TMCSDialog::BtnDeleteClick()
     if (LstSite->Count() > 1) {
         Document::TMcs mcs = *FDocument.Data().Mcs;
         mcs.Names = ListedNames();
-        FDocument.SetMcs(mcs);
+        FDocument.SetMcs(mcs, QStringLiteral("Delete MCS sites"));
     } else {
         LstSite->Clear();
-        FDocument.SetMcs(std::nullopt);
+        FDocument.SetMcs(std::nullopt, QStringLiteral("Delete MCS"));
     }
     LstSite->Tag = -1;
     EdtName->SetText(QString());
@@ -238,15 +272,53 @@ void TMCSDialog::BtnOkClick() { Close(); }
 
 void TMCSDialog::BtnCancelClick()
 {
-    FDocument.SetMcs(std::nullopt);
-    if (Tag > 0 && McsSnapshot) {
-        EdtStart->SetText(QString::number(McsSnapshot->Start));
-        EdtEnd->SetText(QString::number(McsSnapshot->End));
-        // There is no MCS yet, so the check box's handler leaves the MCS alone.
-        ChkShow->setChecked(McsSnapshot->ShowStartEnd);
-        FDocument.SetMcs(McsSnapshot);
+    const std::optional<Document::TMcs> found = Tag > 0 ? McsSnapshot : std::nullopt;
+    if (found) {
+        EdtStart->SetText(QString::number(found->Start));
+        EdtEnd->SetText(QString::number(found->End));
+        // The MCS comes back whole in the one step below.
+        const QSignalBlocker blocker(ChkShow);
+        ChkShow->setChecked(found->ShowStartEnd);
     }
+    FDocument.SetMcs(found, QStringLiteral("Undo All (MCS)"));
+    // As after the list was filled anew: no entry is current.
+    LstSite->SetItemIndex(-1);
+    LstSite->Tag = -1;
     Close();
 }
 
 void TMCSDialog::BtnHelpClick() { Platform::HelpContext(8); }
+
+void TMCSDialog::UndoKeyDown()
+{
+    FDocument.Undo();
+    ReloadFields();
+}
+
+void TMCSDialog::RedoKeyDown()
+{
+    FDocument.Redo();
+    ReloadFields();
+}
+
+void TMCSDialog::ReloadFields()
+{
+    const std::optional<Document::TMcs>& mcs = FDocument.Data().Mcs;
+    // The box's handler gives the MCS the state it has already.
+    if (mcs)
+        ChkShow->setChecked(mcs->ShowStartEnd);
+    const int current = LstSite->Tag;
+    if (mcs && current == 0) {
+        EdtName->SetText(QString());
+        EdtStart->SetText(QString::number(mcs->Start));
+        EdtEnd->SetText(QString::number(mcs->End));
+    } else if (current > 0 && current < LstSite->Count()) {
+        EdtName->SetText(LstSite->Text(current));
+    } else {
+        LstSite->SetItemIndex(-1);
+        LstSite->Tag = -1;
+        EdtName->SetText(QString());
+        EdtStart->SetText(QString());
+        EdtEnd->SetText(QString());
+    }
+}

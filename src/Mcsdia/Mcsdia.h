@@ -3,8 +3,9 @@
 // the MCS itself, entries 1..n are the site names it lists. The list is empty exactly while the
 // plasmid has no MCS, and an MCS always has a name: removing the last one removes the MCS.
 //
-// Every change goes to the document at once, so the map shows it. "&Undo All" puts back the MCS
-// as the dialog found it.
+// Every change goes to the document at once, so the map shows it, and each Enter, click or check
+// is one step of the document's history. "&Undo All" puts back the MCS as the dialog found it, as
+// one step that Edit > Undo takes back. The keys of Undo and Redo work while the dialog is open.
 
 #include "Editing/MapDocument.h"
 #include "Platform/Controls.h"
@@ -50,6 +51,10 @@ public:
     void BtnOkClick();
     void BtnCancelClick();
     void BtnHelpClick();
+    // Ctrl+Z, and Ctrl+Shift+Z or Ctrl+Y: the document's last step undone or redone, and the
+    // fields loaded again from the entry they show.
+    void UndoKeyDown();
+    void RedoKeyDown();
 
     // Enter applies the fields: first the name (creating the MCS when there is none), then, while
     // the entry "MCS" is current, the start and end.
@@ -57,9 +62,14 @@ public:
     // Reports the first problems with the fields; false when they must not be applied.
     bool EdtCheck();
 
+    // Shows the dialog with the entry chosen and loaded into the fields, as a click on it does once
+    // the dialog is open; entry 0 is the MCS itself.
+    void OpenAt(int index);
+
 protected:
     void FormShow() override { MCSDialogShow(); }
     void FormHide() override { MCSDialogHide(); }
+    void FormActivate() override;
 
 private:
     // The document's MCS into the list.
@@ -67,8 +77,15 @@ private:
     // The names of entries 1..n.
     QStringList ListedNames() const;
     // A new MCS of one name, its box at its default place.
-    void CreateMcs(std::int16_t start, std::int16_t end, bool showStartEnd, const QString& name);
-    void ApplyStartEnd();
+    Document::TMcs NewMcs(std::int16_t start, std::int16_t end, bool showStartEnd, const QString& name) const;
+    // The start and end fields into the MCS when they pass the checks; true when they did.
+    bool ApplyStartEnd(Document::TMcs& mcs);
+    // After Undo or Redo: the check box shows the MCS's state, the fields the entry current in
+    // the list as the document has it now, or nothing when no entry is current.
+    void ReloadFields();
+
+    // The entry OpenAt chooses once the dialog is shown, -1 for none.
+    int FEntryToChoose = -1;
 };
 
 extern TMCSDialog* MCSDialog;

@@ -18,6 +18,10 @@ TNoteDialog::TNoteDialog(Editing::TMapDocument& document)
     , Button3(new Platform::TButton(this, QStringLiteral("&Done"), 312, 24, 70, 30))
     , Button1(new Platform::TButton(this, QStringLiteral("&Help"), 312, 120, 70, 30))
 {
+    // A screen reader names each field after its caption.
+    Label3->setBuddy(EdtAuthor);
+    Label1->setBuddy(EdtDate);
+    Notes->setBuddy(EdtNotes);
     setTabOrder(Button3, Button1);
     setTabOrder(Button1, EdtAuthor);
     setTabOrder(EdtAuthor, EdtDate);

@@ -55,6 +55,9 @@ TParaDialog::TParaDialog(Editing::TMapDocument& document)
     , Button4(new Platform::TButton(this, QStringLiteral("&Help"), 244, 98, 70, 30))
 {
     cbLinear->setGeometry(12, 100, 65, 25);
+    // A screen reader names each field after its caption.
+    Label1->setBuddy(PlasmidName);
+    Label2->setBuddy(PlasmidLength);
     setTabOrder(PlasmidName, PlasmidLength);
     setTabOrder(PlasmidLength, cbLinear);
     setTabOrder(cbLinear, Button2);

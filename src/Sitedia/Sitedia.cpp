@@ -3,11 +3,15 @@
 #include "Map/Labels.h"
 #include "Map/MapPainter.h"
 #include "Platform/Help.h"
+#include "Platform/Modal.h"
 #include "Platform/MessageBox.h"
 #include "Platform/Numbers.h"
+#include "Platform/UndoKeys.h"
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QSignalBlocker>
+#include <utility>
 
 TSiteDialog* SiteDialog = nullptr;
 
@@ -44,6 +48,10 @@ TSiteDialog::TSiteDialog(Editing::TMapDocument& document)
     // The captions size themselves to their text, so no font clips them.
     ChkLocation->setGeometry(212, 280, 109, 37);
     LstSite->SetItemHeight(ListItemHeight);
+    // A screen reader names each field after its caption, and the list after what it lists.
+    LblSite->setBuddy(EdtName);
+    LblLocation->setBuddy(EdtLocation);
+    LstSite->setAccessibleName(QStringLiteral("Restriction sites"));
 
     setTabOrder(LstSite, BtnDelete);
     setTabOrder(BtnDelete, BtnAddSite);
@@ -70,6 +78,7 @@ TSiteDialog::TSiteDialog(Editing::TMapDocument& document)
         if (what & Editing::chSites)
             ShowSites();
     });
+    Platform::AddUndoKeys(this, [this] { UndoKeyDown(); }, [this] { RedoKeyDown(); });
 }
 
 void TSiteDialog::ShowSites()
@@ -95,6 +104,23 @@ void TSiteDialog::SiteDialogShow()
     Tag = static_cast<int>(Snapshot.size());
 }
 
+void TSiteDialog::OpenAt(int index)
+{
+    FEntryToChoose = index;
+    Platform::ExecModal(*this);
+}
+
+void TSiteDialog::FormActivate()
+{
+    const int index = std::exchange(FEntryToChoose, -1);
+    if (index < 0)
+        return;
+    LstSite->SetItemIndex(index);
+    // A click on the entry that was loaded last unloads it; this one loads it afresh.
+    LstSite->Tag = -1;
+    LstSiteClick();
+}
+
 void TSiteDialog::SiteDialogHide()
 {
     Snapshot.clear();
@@ -112,12 +138,17 @@ void TSiteDialog::LstSiteClick()
         return;
     }
     LstSite->Tag = index;
+    LoadSite(index);
+    EdtName->setFocus();
+}
+
+void TSiteDialog::LoadSite(int index)
+{
     const Document::TSite site = FDocument.Data().Sites.at(static_cast<std::size_t>(index));
     EdtName->SetText(site.Name);
     EdtLocation->SetText(QString::number(site.Location));
     ChkLocation->setChecked(site.ShowLocation);
     ShowCaptionColour(site.CaptionColour);
-    EdtName->setFocus();
 }
 
 bool TSiteDialog::EdtCheck()
@@ -233,10 +264,37 @@ void TSiteDialog::ApplyFieldsToCurrentSite()
 
 void TSiteDialog::BtnCancelClick()
 {
-    FDocument.SetSites(Snapshot);
+    FDocument.SetSites(Snapshot, QStringLiteral("Undo All (sites)"));
     Close();
 }
 
 void TSiteDialog::BtnUpdateClick() { Close(); }
 
 void TSiteDialog::BtnHelpClick() { Platform::HelpContext(HelpContextSites); }
+
+void TSiteDialog::UndoKeyDown()
+{
+    FDocument.Undo();
+    ReloadFields();
+}
+
+void TSiteDialog::RedoKeyDown()
+{
+    FDocument.Redo();
+    ReloadFields();
+}
+
+void TSiteDialog::ReloadFields()
+{
+    const QSignalBlocker blocker(ChkLocation);
+    // A list that was filled anew has no entry loaded any more.
+    if (LstSite->Tag >= 0 && LstSite->Tag < LstSite->Count()) {
+        LoadSite(LstSite->Tag);
+        return;
+    }
+    LstSite->SetItemIndex(-1);
+    LstSite->Tag = -1;
+    EdtName->SetText(QString());
+    EdtLocation->SetText(QString());
+    ChkLocation->setChecked(false);
+}

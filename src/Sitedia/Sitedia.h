@@ -1,7 +1,8 @@
 #pragma once
 // The restriction sites dialog. Its list shows the document's restriction sites by name, in their
 // order. Every change goes to the document at once, while the dialog is open, so the map shows it.
-// "Undo All" puts back the sites of the moment the dialog was shown.
+// "Undo All" puts back the sites of the moment the dialog was shown, as one step that Edit > Undo
+// takes back. The keys of Undo and Redo work while the dialog is open.
 
 #include "Document/Document.h"
 #include "Editing/MapDocument.h"
@@ -58,10 +59,19 @@ public:
     void BtnHelpClick();
     // A caption colour chosen applies to the selected current site at once, as Show location does.
     void BtnColourChoose(const std::optional<Platform::TRgb>& colour);
+    // Ctrl+Z, and Ctrl+Shift+Z or Ctrl+Y: the document's last step undone or redone, and the
+    // fields loaded again from the entry they show.
+    void UndoKeyDown();
+    void RedoKeyDown();
+
+    // Shows the dialog with the site's entry chosen and loaded into the fields, as a click on it
+    // does once the dialog is open.
+    void OpenAt(int index);
 
 protected:
     void FormShow() override { SiteDialogShow(); }
     void FormHide() override { SiteDialogHide(); }
+    void FormActivate() override;
 
 private:
     // The document's sites into the list.
@@ -75,9 +85,16 @@ private:
     void ApplyFieldsToCurrentSite();
     // The caption colour into the colour button.
     void ShowCaptionColour(const std::optional<Platform::TRgb>& colour);
+    void LoadSite(int index);
+    // After Undo or Redo: the fields show the entry loaded into them as the document has it now,
+    // or nothing when no entry is loaded; the check box makes no change meanwhile.
+    void ReloadFields();
 
     // The focused entry while that entry is selected, otherwise -1.
     int SelectedFocusedSite() const;
+
+    // The entry OpenAt chooses once the dialog is shown, -1 for none.
+    int FEntryToChoose = -1;
 };
 
 extern TSiteDialog* SiteDialog;

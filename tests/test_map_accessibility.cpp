@@ -1,0 +1,242 @@
+// What a screen reader learns, read through Qt's accessibility interfaces as an assistive tool
+// reads them: the map view as a diagram named after the centre label with one child for each
+// feature in map order, the focus and move events of the keyboard's label, a tree that follows the
+// document, and the dialogs' fields named after their captions.
+
+#include "DocumentBuilder.h"
+#include "ProgramFixture.h"
+#include "ViewLabels.h"
+
+#include "Adddia/Adddia.h"
+#include "Deldia/Deldia.h"
+#include "Drawform/Drawform.h"
+#include "Genedia/GeneDialogControls.h"
+#include "Genedia/Genedia.h"
+#include "Mapview/MapView.h"
+#include "Mcsdia/Mcsdia.h"
+#include "Notedia/Notedia.h"
+#include "Paradia/Paradia.h"
+#include "Platform/Memo.h"
+#include "Sitedia/Sitedia.h"
+
+#include <QAccessible>
+#include <QCheckBox>
+#include <QTest>
+#include <QtGui/private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+
+namespace {
+
+using Map::TLabelKind;
+using Map::TLabelRef;
+using ViewLabels::Bounds;
+using ViewLabels::View;
+
+QAccessibleInterface* MapInterface() { return QAccessible::queryAccessibleInterface(View()); }
+
+QString Name(QAccessibleInterface* iface) { return iface ? iface->text(QAccessible::Name) : QStringLiteral("<none>"); }
+
+// The events the program sends while a test runs: their type and the name of what they are about.
+struct TEvent {
+    QAccessible::Event Type;
+    QString Name;
+    friend bool operator==(const TEvent&, const TEvent&) = default;
+};
+
+std::vector<TEvent>* Recorded = nullptr;
+
+void Record(QAccessibleEvent* event)
+{
+    if (Recorded && event->object() == View())
+        Recorded->push_back({event->type(), Name(event->accessibleInterface())});
+}
+
+class MapAccessibilityTest : public ProgramTest {
+protected:
+    void SetUp() override
+    {
+        ProgramTest::SetUp();
+        // Without an assistive tool that asked for them, no events are sent at all.
+        QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
+        Recorded = &Events;
+        QAccessible::installUpdateHandler(Record);
+    }
+    void TearDown() override
+    {
+        QAccessible::installUpdateHandler(nullptr);
+        Recorded = nullptr;
+        ProgramTest::TearDown();
+    }
+
+    std::vector<TEvent> Events;
+
+    // The events of one type, in order.
+    std::vector<QString> EventNames(QAccessible::Event type) const
+    {
+        std::vector<QString> names;
+        for (const TEvent& event : Events)
+            if (event.Type == type)
+                names.push_back(event.Name);
+        return names;
+    }
+
+    static void FocusView()
+    {
+        PlasmidForm->activateWindow();
+        View()->setFocus(Qt::MouseFocusReason);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(PlasmidForm));
+    }
+};
+
+TEST_F(MapAccessibilityTest, TheMapIsADiagramNamedAfterItsCentreLabelWithOneChildForEachFeatureInMapOrder)
+{
+    QAccessibleInterface* map = MapInterface();
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(map->role(), QAccessible::Canvas);
+    EXPECT_EQ(Name(map), QStringLiteral("Plasmid map"));
+    EXPECT_EQ(map->childCount(), 0);
+
+    DefinePlasmid(QStringLiteral("pAcc"), 1000, false);
+    DocumentBuilder::AddSite(QStringLiteral("EcoRI"), 400, true);
+    DocumentBuilder::AddSite(QStringLiteral("BamHI"), 100);
+    DocumentBuilder::AddMcs(300, 350, {QStringLiteral("SmaI"), QStringLiteral("KpnI")}, true);
+    DocumentBuilder::AddGene(QStringLiteral("bla"), 800, 600, 0, 1);
+    EXPECT_EQ(Name(map), QStringLiteral("pAcc, 1000 bp"));
+
+    struct TChild {
+        TLabelRef Label;
+        const char* Name;
+        const char* Description;
+    };
+    const TChild expected[] = {
+        {{TLabelKind::lkSite, 1}, "BamHI", "Restriction site at 100"},
+        {{TLabelKind::lkSite, 0}, "EcoRI", "Restriction site at 400, location shown"},
+        {{TLabelKind::lkMcs, 0}, "MCS", "Multiple cloning site from 300 to 350, start and end shown, sites SmaI, KpnI"},
+        {{TLabelKind::lkGene, 0}, "bla", "Gene from 800 to 600"},
+    };
+    ASSERT_EQ(map->childCount(), 4);
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(expected[i].Name);
+        QAccessibleInterface* child = map->child(i);
+        ASSERT_NE(child, nullptr);
+        EXPECT_TRUE(child->isValid());
+        EXPECT_EQ(Name(child), QString::fromLatin1(expected[i].Name));
+        EXPECT_EQ(child->text(QAccessible::Description), QString::fromLatin1(expected[i].Description));
+        EXPECT_EQ(child->role(), QAccessible::Graphic);
+        EXPECT_EQ(child->parent(), map);
+        EXPECT_EQ(map->indexOfChild(child), i);
+        EXPECT_EQ(map->child(i), child) << "one interface a feature";
+        const QRect bounds = Bounds(expected[i].Label);
+        EXPECT_EQ(child->rect(), QRect(View()->mapToGlobal(bounds.topLeft()), bounds.size()));
+        EXPECT_TRUE(child->state().focusable);
+        EXPECT_TRUE(child->state().movable);
+        EXPECT_FALSE(child->state().offscreen);
+    }
+    // The child at a point is the label on top there.
+    const QPoint gene = View()->mapToGlobal(ViewLabels::VisiblePoint({TLabelKind::lkGene, 0}));
+    EXPECT_EQ(map->childAt(gene.x(), gene.y()), map->child(3));
+    const QPoint empty = View()->mapToGlobal(QPoint(2, 2));
+    EXPECT_EQ(map->childAt(empty.x(), empty.y()), nullptr);
+
+    // Dragged off the picture, the label is there but not to be seen.
+    ViewLabels::Drag({TLabelKind::lkGene, 0}, {-800, 0});
+    EXPECT_TRUE(map->child(3)->state().offscreen);
+}
+
+TEST_F(MapAccessibilityTest, TheKeyboardsLabelHasTheFocusAndItsMovesAreSent)
+{
+    DefinePlasmid(QStringLiteral("pFocus"), 1000, false);
+    DocumentBuilder::AddSite(QStringLiteral("EcoRI"), 400);
+    DocumentBuilder::AddSite(QStringLiteral("BamHI"), 100);
+    QAccessibleInterface* map = MapInterface();
+    FocusView();
+    Events.clear();
+
+    QTest::keyClick(View(), Qt::Key_Tab);
+    QTest::keyClick(View(), Qt::Key_Tab);
+    EXPECT_EQ(EventNames(QAccessible::Focus), (std::vector<QString>{QStringLiteral("BamHI"), QStringLiteral("EcoRI")}));
+    EXPECT_EQ(Name(map->focusChild()), QStringLiteral("EcoRI"));
+    EXPECT_TRUE(map->child(1)->state().focused);
+    EXPECT_FALSE(map->child(0)->state().focused);
+
+    QTest::keyClick(View(), Qt::Key_Right);
+    QTest::keyClick(View(), Qt::Key_Up, Qt::ShiftModifier);
+    EXPECT_EQ(EventNames(QAccessible::LocationChanged),
+              (std::vector<QString>{QStringLiteral("EcoRI"), QStringLiteral("EcoRI")}));
+    const QRect bounds = Bounds({TLabelKind::lkSite, 0});
+    EXPECT_EQ(map->child(1)->rect(), QRect(View()->mapToGlobal(bounds.topLeft()), bounds.size()));
+
+    // Past the last label the map itself has the focus.
+    Events.clear();
+    QTest::keyClick(View(), Qt::Key_Tab);
+    EXPECT_EQ(EventNames(QAccessible::Focus), (std::vector<QString>{QStringLiteral("pFocus, 1000 bp")}));
+    EXPECT_EQ(map->focusChild(), nullptr);
+
+    // A drag is sent as a move too.
+    Events.clear();
+    ViewLabels::Drag({TLabelKind::lkSite, 1}, {20, 20});
+    EXPECT_EQ(EventNames(QAccessible::LocationChanged), (std::vector<QString>{QStringLiteral("BamHI")}));
+}
+
+TEST_F(MapAccessibilityTest, TheTreeFollowsTheDocument)
+{
+    DefinePlasmid(QStringLiteral("pTree"), 1000, false);
+    DocumentBuilder::AddSite(QStringLiteral("EcoRI"), 400);
+    DocumentBuilder::AddSite(QStringLiteral("BamHI"), 100);
+    QAccessibleInterface* map = MapInterface();
+    ASSERT_EQ(Name(map->child(0)), QStringLiteral("BamHI"));
+    const QAccessible::Id bamHI = QAccessible::uniqueId(map->child(0));
+    Events.clear();
+
+    // BamHI deleted in the sites dialog: the map tells that its children changed, EcoRI is the
+    // only child and the interface of the feature that went is no more.
+    SiteDialog->LstSite->SetItemIndex(1);
+    SiteDialog->BtnDeleteClick();
+    EXPECT_EQ(EventNames(QAccessible::ObjectReorder).size(), 1u);
+    EXPECT_EQ(QAccessible::accessibleInterface(bamHI), nullptr);
+    ASSERT_EQ(map->childCount(), 1);
+    EXPECT_EQ(Name(map->child(0)), QStringLiteral("EcoRI"));
+
+    DefinePlasmid(QStringLiteral("pRenamed"), 1000, false);
+    EXPECT_EQ(EventNames(QAccessible::NameChanged).back(), QStringLiteral("pRenamed, 1000 bp"));
+    PlasmidForm->ClearAll();
+    EXPECT_EQ(map->childCount(), 0);
+    EXPECT_EQ(Name(map), QStringLiteral("Plasmid map"));
+}
+
+// Each field is named after the caption beside it. A combo box is named by its choice on this
+// platform and labelled by its caption, as screen readers read it here.
+TEST_F(MapAccessibilityTest, TheDialogsFieldsAreNamedAfterTheirCaptions)
+{
+    struct TField {
+        QWidget* Control;
+        const char* Caption;
+    };
+    const TField fields[] = {
+        {SiteDialog->EdtName, "Site name"},       {SiteDialog->EdtLocation, "Location"},
+        {SiteDialog->LstSite, "Restriction sites"}, {SiteDialog->ChkLocation, "Show location"},
+        {MCSDialog->EdtName, "Site"},             {MCSDialog->EdtStart, "Start"},
+        {MCSDialog->EdtEnd, "End"},               {MCSDialog->LstSite, "Multiple cloning site"},
+        {MCSDialog->ChkShow, "Show start/end"},   {GeneDialog->eGeneName, "Name"},
+        {GeneDialog->eGeneStart, "Start"},        {GeneDialog->eGeneEnd, "End"},
+        {GeneDialog->GeneBox, "Genes"},           {ParaDialog->PlasmidName, "Plasmid name"},
+        {ParaDialog->PlasmidLength, "Length"},    {NoteDialog->EdtAuthor, "Author"},
+        {NoteDialog->EdtDate, "Date"},            {NoteDialog->EdtNotes, "Notes"},
+        {AddDialog->Edit1, "Start"},              {AddDialog->Edit2, "Length"},
+        {DeleteDialog->Edit1, "Start"},           {DeleteDialog->Edit2, "End"},
+        {SiteDialog->BtnAddSite, "Add site"},     {GeneDialog->bCancGene, "Done"},
+    };
+    for (const TField& field : fields) {
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(field.Control);
+        EXPECT_EQ(Name(iface), QString::fromLatin1(field.Caption)) << field.Caption;
+    }
+    for (const auto& [control, caption] : {std::pair<QWidget*, const char*>{GeneDialog->cbGenePatt, "Style"},
+                                           std::pair<QWidget*, const char*>{GeneDialog->cbGeneThick, "Thickness"}}) {
+        const auto labels = QAccessible::queryAccessibleInterface(control)->relations(QAccessible::Label);
+        ASSERT_EQ(labels.size(), 1) << caption;
+        EXPECT_EQ(Name(labels.front().first), QString::fromLatin1(caption));
+    }
+}
+
+} // namespace
