@@ -7,6 +7,8 @@
 // says. Integers are signed 16-bit little-endian, flags one byte, texts 256-byte fields (a length
 // byte and 255 character bytes in Windows-1252).
 
+#include "Platform/Rgb.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -27,6 +29,8 @@ struct TPlaSite {
     std::int16_t Location = 0;
     std::int16_t LabelX = 0;
     std::int16_t LabelY = 0;
+    // The caption's own colour, none for black; the file keeps none yet.
+    std::optional<Platform::TRgb> CaptionColour{};
 
     bool operator==(const TPlaSite&) const = default;
 };
@@ -54,6 +58,9 @@ struct TPlaGene {
     std::int16_t CircTop = 0;
     std::int16_t LinLeft = 0;
     std::int16_t LinTop = 0;
+    // The gene's own colours, none for the style's; the file keeps none yet.
+    std::optional<Platform::TRgb> FillColour{};
+    std::optional<Platform::TRgb> OutlineColour{};
 
     bool operator==(const TPlaGene&) const = default;
 };

@@ -1,8 +1,8 @@
-// Own colours in the dialogs. The genes dialog's Fill and Outline buttons give the selected gene,
-// or the next one added, a colour from the colour dialog or back the style's; the style list's
-// pictures show them; a chosen marker colour is taken one step off it and the dialog says so. The
-// sites dialog's Colour button gives a site's caption a colour, kept by Undo All's snapshot. The
-// screen, Copy and print show the colours.
+// Own colours as the user meets them. The genes dialog's Fill and Outline buttons give the selected
+// gene, or the next one added, a colour from the colour dialog or back the style's; the style
+// list's pictures show them; a chosen marker colour is taken one step off it and the dialog says
+// so. The sites dialog's Colour button gives a site's caption a colour, kept by Undo All's
+// snapshot. The screen, Copy and print show the colours, and File > Import GenBank brings them.
 
 #include "ProgramFixture.h"
 #include "ViewLabels.h"
@@ -18,6 +18,8 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QMimeData>
 
@@ -300,6 +302,35 @@ TEST_F(SiteColoursTest, WithoutASelectedSiteTheColourChangesNoSite)
     EXPECT_EQ(SiteDialog->BtnColour->Colour(), Crimson);
     SiteDialog->BtnDeleteClick();
     EXPECT_EQ(SiteDialog->BtnColour->Colour(), std::nullopt) << "Delete empties the fields";
+}
+
+// ---- File > Import GenBank.
+
+TEST_F(GeneColoursTest, AnImportedRecordKeepsItsColours)
+{
+    const QString file = QDir(TestOutputDir()).filePath(QStringLiteral("coloured.gb"));
+    QFile out(file);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write("LOCUS       pColour                 5000 bp    DNA     circular SYN 01-JAN-2020\n"
+              "FEATURES             Location/Qualifiers\n"
+              "     CDS             1000..2000\n"
+              "                     /label=\"bla\"\n"
+              "                     /ApEinfo_fwdcolor=\"#1f77b4\"\n"
+              "                     /orbimap_style=\"outline=#d62728\"\n"
+              "     misc_feature    396\n"
+              "                     /label=\"EcoRI\"\n"
+              "                     /note=\"restriction site\"\n"
+              "                     /note=\"color: #d62728\"\n"
+              "ORIGIN\n//\n");
+    out.close();
+    AnswerFileDialog(file);
+    PlasmidForm->ImportGenbank1Click();
+    ASSERT_EQ(Data().Genes.size(), 1u);
+    EXPECT_EQ(Bla().FillColour, Blue);
+    EXPECT_EQ(Bla().OutlineColour, Crimson);
+    ASSERT_EQ(Data().Sites.size(), 1u);
+    EXPECT_EQ(Data().Sites[0].CaptionColour, Crimson);
+    EXPECT_EQ(MapBitmap().pixelColor(GeneMiddle(false)), BlueColour);
 }
 
 } // namespace
