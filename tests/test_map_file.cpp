@@ -402,8 +402,10 @@ TEST_F(MapFileTest, FilesThatCannotBeReadLeaveTheOpenPlasmid)
     ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), device));
     const QString justTooLarge = File(QStringLiteral("huge.pla"));
     const QString largest = File(QStringLiteral("largest.pla"));
-    // The largest file the format can describe: every count at 32767, every text entry full.
-    constexpr qint64 LargestMapFile = 779 + 32767LL * 263 + 265 + 32766LL * 258 + 32767LL * 272 + 32767LL * 258;
+    // The largest file the format can describe: every count at 32767, every text entry full, and
+    // an extension block of the most records it may hold, 16 MiB behind its 18-byte header.
+    constexpr qint64 LargestMapFile = 779 + 32767LL * 263 + 265 + 32766LL * 258 + 32767LL * 272 + 32767LL * 258 + 18 +
+                                      16LL * 1024 * 1024;
     for (const auto& [file, size] : {std::pair{justTooLarge, LargestMapFile + 1}, std::pair{largest, LargestMapFile}}) {
         QFile sparse(file);
         ASSERT_TRUE(sparse.open(QIODevice::WriteOnly) && sparse.resize(size));
