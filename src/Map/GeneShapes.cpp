@@ -34,6 +34,10 @@ namespace {
 // The half width of an arrow head at its base.
 int HeadHalfWidth(int halfWidth) { return RoundHalfEven(1.7 * halfWidth); }
 
+// How far beyond a box's outer edge the tip of the small direction arrow's head lies.
+constexpr int CircSmallArrowReach = 13;
+constexpr int LinSmallArrowReach = 14;
+
 // The head of a circular arrow is 2.2 % of the plasmid long, that of a linear one 3 %.
 int CircHeadLength(const TMapScale& scale) { return RoundHalfEven(scale.Length * 0.022); }
 int LinHeadLength(const TMapScale& scale) { return RoundHalfEven(scale.Length * 0.03); }
@@ -206,7 +210,7 @@ void TGeneDrawing::DrawSmallCircArrow()
     if (shaftFrom < shaftTo)
         DrawGeneArc(FCanvas, FScale, shaftFrom, shaftTo, d + 10, Platform::clBlack, 1);
     SetGenePen(FCanvas, Platform::clBlack, 1);
-    const TPoint first = FScale.Circ(base, d + 13);
+    const TPoint first = FScale.Circ(base, d + CircSmallArrowReach);
     DrawPolyline(FCanvas, {first, FScale.Circ(tip, d + 10), FScale.Circ(base, d + 7), first});
 }
 
@@ -295,7 +299,7 @@ void TGeneDrawing::DrawSmallLinArrow()
     SetGenePen(FCanvas, Platform::clBlack, 1);
     DrawLine(FCanvas, FScale.Lin(shaftStart, -d - 10), FScale.Lin(base, -d - 10));
     const TPoint first = FScale.Lin(base, -d - 6);
-    DrawPolyline(FCanvas, {first, FScale.Lin(base, -d - 14), FScale.Lin(tip, -d - 10), first});
+    DrawPolyline(FCanvas, {first, FScale.Lin(base, -d - LinSmallArrowReach), FScale.Lin(tip, -d - 10), first});
 }
 
 } // namespace
@@ -323,6 +327,19 @@ TGeneShape CircularGeneShape(const TMapScale& scale, const TGene& gene)
             .BaseInner = scale.Circ(e, -d),
             .StartOuter = scale.Circ(gene.Start, d),
             .StartInner = scale.Circ(gene.Start, -d)};
+}
+
+TGeneReach GeneReach(const TMapScale& scale, const TGene& gene)
+{
+    const int d = HalfWidthFor(gene.Style, gene.Thickness);
+    // Outlines on a circular map are up to two pixels wide, and a pixel may lie on either side.
+    const int pen = scale.Linear ? 0 : 1;
+    if (IsArrowStyle(gene.Style)) {
+        const int head = HeadHalfWidth(d) + pen;
+        return {head, head};
+    }
+    const int arrow = scale.Linear ? LinSmallArrowReach : CircSmallArrowReach;
+    return {(HasDirectionArrow(gene.Style) ? d + arrow : d) + pen, d + pen};
 }
 
 void DrawGene(TCanvas& canvas, const TMapScale& scale, const TGene& gene)

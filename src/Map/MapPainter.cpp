@@ -5,7 +5,6 @@
 #include "Map/Labels.h"
 #include "Map/LeaderFigures.h"
 #include "Platform/Fonts.h"
-#include "Platform/Numbers.h"
 #include "Platform/RasterCanvas.h"
 
 #include <QPainter>
@@ -15,13 +14,6 @@ namespace Map {
 using Document::TDocumentData;
 
 namespace {
-
-// The point a leader line starts from: the label's centre, halves to the even neighbour.
-TPoint CentreOf(TPoint place, QSize size)
-{
-    return {Platform::Wrap16(place.x + Platform::RoundHalfEven(size.width() / 2.0)),
-            Platform::Wrap16(place.y + Platform::RoundHalfEven(size.height() / 2.0))};
-}
 
 QRect Bounds(TPoint place, QSize size) { return {QPoint(place.x, place.y), size}; }
 
@@ -65,11 +57,11 @@ void PaintPicture(Platform::TCanvas& canvas, const TDocumentData& document, cons
         DrawGene(canvas, scale, *gene);
     for (const Document::TSite& site : document.Sites)
         DrawFeatureLine(canvas, TLineMode::lmDraw,
-                        SiteFigure(scale, site.Location, CentreOf(site.LabelPos, SiteLabelSize(font, site))),
+                        SiteFigure(scale, site.Location, LabelCentre(site.LabelPos, SiteLabelSize(font, site))),
                         TLineKind::lkSite, scale.Linear);
     if (const auto& mcs = document.Mcs)
         DrawFeatureLine(canvas, TLineMode::lmDraw,
-                        McsFigure(scale, mcs->Start, mcs->End, CentreOf(mcs->BoxPos, McsBoxSize(font, *mcs))),
+                        McsFigure(scale, mcs->Start, mcs->End, LabelCentre(mcs->BoxPos, McsBoxSize(font, *mcs))),
                         TLineKind::lkMcs, scale.Linear);
 }
 
@@ -92,7 +84,8 @@ void PlaceSitesAtDefaults(TDocumentData& document)
 {
     const TMapScale scale = ScaleOf(document);
     for (Document::TSite& site : document.Sites)
-        site.LabelPos = SiteDefaultPlace(scale, site.Location);
+        if (site.Hold == Document::TLabelHold::Free)
+            site.LabelPos = SiteDefaultPlace(scale, site.Location);
 }
 
 } // namespace Map
