@@ -21,10 +21,10 @@ Document::TDocumentData ManyLabels(int labels, bool linear)
     for (int i = 0; i < genes; ++i) {
         const int start = random.bounded(Length - 400);
         document.Genes.push_back({.Name = QStringLiteral("gene%1").arg(i),
-                                  .Start = static_cast<std::int16_t>(start),
-                                  .End = static_cast<std::int16_t>(start + random.bounded(50, 400)),
-                                  .Style = static_cast<std::int16_t>(random.bounded(9)),
-                                  .Thickness = static_cast<std::int16_t>(random.bounded(4))});
+            .Start = static_cast<std::int16_t>(start),
+            .End = static_cast<std::int16_t>(start + random.bounded(50, 400)),
+            .Style = static_cast<std::int16_t>(random.bounded(9)),
+            .Thickness = static_cast<std::int16_t>(random.bounded(4))});
     }
     Document::TMcs mcs;
     mcs.Start = 400;
@@ -33,7 +33,8 @@ Document::TDocumentData ManyLabels(int labels, bool linear)
     document.Mcs = mcs;
     for (int i = 0; i < labels - genes - 1; ++i) {
         const int location = i % 2 == 0 ? random.bounded(Length) : (i % 10) * 3000 + random.bounded(200);
-        document.Sites.push_back({.Name = QStringLiteral("Site%1").arg(i), .Location = static_cast<std::int16_t>(location)});
+        document.Sites.push_back(
+            {.Name = QStringLiteral("Site%1").arg(i), .Location = static_cast<std::int16_t>(location)});
     }
     return document;
 }
@@ -51,6 +52,11 @@ void BM_ArrangeLabels(benchmark::State& state)
     }
     state.counters["left_out"] = static_cast<double>(leftOut);
 }
-BENCHMARK(BM_ArrangeLabels)->Args({500, 0})->Args({500, 1})->Args({5000, 0})->Args({5000, 1})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ArrangeLabels)
+    ->Args({500, 0})
+    ->Args({500, 1})
+    ->Args({5000, 0})
+    ->Args({5000, 1})
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

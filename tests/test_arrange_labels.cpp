@@ -34,10 +34,10 @@ TSite Site(const char* name, int location)
 TGene Gene(const char* name, int start, int end, int style = 1, int thickness = 2)
 {
     return {.Name = QString::fromLatin1(name),
-            .Start = static_cast<std::int16_t>(start),
-            .End = static_cast<std::int16_t>(end),
-            .Style = static_cast<std::int16_t>(style),
-            .Thickness = static_cast<std::int16_t>(thickness)};
+        .Start = static_cast<std::int16_t>(start),
+        .End = static_cast<std::int16_t>(end),
+        .Style = static_cast<std::int16_t>(style),
+        .Thickness = static_cast<std::int16_t>(thickness)};
 }
 
 // pUC19 as its maps show it: the nine sites of its cloning site within 60 base pairs, the MCS that
@@ -51,7 +51,7 @@ TDocumentData Puc19(bool linear)
     for (int i = 0; i < 9; ++i)
         document.Sites.push_back(Site(cluster[i], at[i]));
     for (const TSite& site : {Site("NdeI", 183), Site("PvuII", 306), Site("AflIII", 806), Site("PvuI", 2066),
-                              Site("ScaI", 2177), Site("AatII", 2617)})
+             Site("ScaI", 2177), Site("AatII", 2617)})
         document.Sites.push_back(site);
     TMcs mcs;
     mcs.Start = 396;
@@ -70,9 +70,9 @@ TDocumentData Crowded(bool linear)
     document.Plasmid = {QStringLiteral("pCrowd"), QStringLiteral("5000"), linear};
     std::mt19937 random(5);
     for (int i = 0; i < 30; ++i) {
-        const int location = i % 3 == 0   ? static_cast<int>(random() % 5000)
-                             : i % 3 == 1 ? 1000 + static_cast<int>(random() % 300)
-                                          : 3000 + static_cast<int>(random() % 150);
+        const int location = i % 3 == 0 ? static_cast<int>(random() % 5000)
+            : i % 3 == 1                ? 1000 + static_cast<int>(random() % 300)
+                                        : 3000 + static_cast<int>(random() % 150);
         document.Sites.push_back(Site(("site" + std::to_string(i)).c_str(), location));
     }
     document.Sites[4].ShowLocation = true;
@@ -82,7 +82,7 @@ TDocumentData Crowded(bool linear)
     mcs.Names = {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")};
     document.Mcs = mcs;
     document.Genes = {Gene("ampR", 500, 1400), Gene("tetR", 1500, 2700, 4), Gene("rop", 3300, 3500, 6, 1),
-                      Gene("ori", 4000, 4600, 7, 1), Gene("lacI", 4700, 4999, 0, 1), Gene("lacZ", 4600, 4899, 2, 3)};
+        Gene("ori", 4000, 4600, 7, 1), Gene("lacI", 4700, 4999, 0, 1), Gene("lacZ", 4600, 4899, 2, 3)};
     return document;
 }
 
@@ -135,7 +135,8 @@ TEST(ArrangeLabels, PinnedLabelsStayAndTheOthersGoAroundThem)
         TDocumentData document = Puc19(linear);
         // EcoRI where its crowd would spread, the MCS box over the lower right, bla's label by the
         // centre label; the same gene's label on the other kind of map is not pinned.
-        Map::PinLabel(document, {TLabelKind::Site, 8}, linear ? Platform::TPoint{120, 340} : Platform::TPoint{450, 60});
+        Map::PinLabel(
+            document, {TLabelKind::Site, 8}, linear ? Platform::TPoint {120, 340} : Platform::TPoint {450, 60});
         Map::PinLabel(document, {TLabelKind::Mcs, 0}, {470, 300});
         Map::PinLabel(document, {TLabelKind::Gene, 0}, {150, 150});
         ExpectArranged(document, std::nullopt);
@@ -168,7 +169,7 @@ TEST(ArrangeLabels, TheSameMapGivesTheSamePlaces)
     TDocumentData first = Crowded(false);
     TDocumentData second = Crowded(false);
     EXPECT_EQ(Map::ArrangeLabels(first, Map::DefaultMapFont(), Window),
-              Map::ArrangeLabels(second, Map::DefaultMapFont(), Window));
+        Map::ArrangeLabels(second, Map::DefaultMapFont(), Window));
     EXPECT_EQ(first, second);
 }
 
@@ -206,10 +207,11 @@ TDocumentData RandomMap(std::mt19937& random)
     const int sites = Below(random, 36);
     const int crowd = Below(random, length);
     for (int i = 0; i < sites; ++i) {
-        TSite site{.Name = RandomName(random),
-                   .Location = static_cast<std::int16_t>(Below(random, 3) == 0 ? Below(random, length + 1)
-                                                                              : std::min(length, crowd + Below(random, 1 + length / 20))),
-                   .ShowLocation = Below(random, 4) == 0};
+        TSite site {.Name = RandomName(random),
+            .Location = static_cast<std::int16_t>(Below(random, 3) == 0
+                    ? Below(random, length + 1)
+                    : std::min(length, crowd + Below(random, 1 + length / 20))),
+            .ShowLocation = Below(random, 4) == 0};
         if (Below(random, 8) == 0) {
             site.Hold = TLabelHold::Pinned;
             site.LabelPos = {Below(random, 540), Below(random, 440)};

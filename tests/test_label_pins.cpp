@@ -28,11 +28,12 @@ TDocumentData Map(bool linear)
     TDocumentData document;
     document.Plasmid = {QStringLiteral("pPin"), QStringLiteral("1000"), linear};
     document.Sites = {{.Name = QStringLiteral("A"), .Location = 0, .LabelPos = {1, 2}},
-                      {.Name = QStringLiteral("B"), .Location = 250, .LabelPos = {3, 4}},
-                      {.Name = QStringLiteral("C"), .Location = 500, .LabelPos = {5, 6}}};
-    document.Mcs = Document::TMcs{.Names = {QStringLiteral("EcoRI")}, .Start = 10, .End = 40, .BoxPos = {7, 8}};
-    document.Genes = {{.Name = QStringLiteral("g"), .Start = 100, .End = 300, .CircLabel = {9, 10}, .LinLabel = {11, 12}},
-                      {.Name = QStringLiteral("h"), .Start = 600, .End = 900, .CircLabel = {13, 14}, .LinLabel = {15, 16}}};
+        {.Name = QStringLiteral("B"), .Location = 250, .LabelPos = {3, 4}},
+        {.Name = QStringLiteral("C"), .Location = 500, .LabelPos = {5, 6}}};
+    document.Mcs = Document::TMcs {.Names = {QStringLiteral("EcoRI")}, .Start = 10, .End = 40, .BoxPos = {7, 8}};
+    document.Genes = {
+        {.Name = QStringLiteral("g"), .Start = 100, .End = 300, .CircLabel = {9, 10}, .LinLabel = {11, 12}},
+        {.Name = QStringLiteral("h"), .Start = 600, .End = 900, .CircLabel = {13, 14}, .LinLabel = {15, 16}}};
     return document;
 }
 
@@ -56,9 +57,10 @@ TEST(LabelPins, ADroppedLabelIsPinnedWhereItWasDropped)
         (linear ? expected.Genes[0].LinPinned : expected.Genes[0].CircPinned) = true;
         EXPECT_EQ(document, expected);
 
-        for (const TLabelRef label : {TLabelRef{TLabelKind::Site, 1}, TLabelRef{TLabelKind::Mcs, 0}, TLabelRef{TLabelKind::Gene, 0}})
+        for (const TLabelRef label :
+            {TLabelRef {TLabelKind::Site, 1}, TLabelRef {TLabelKind::Mcs, 0}, TLabelRef {TLabelKind::Gene, 0}})
             EXPECT_TRUE(Map::IsPinned(document, label));
-        for (const TLabelRef label : {TLabelRef{TLabelKind::Site, 0}, TLabelRef{TLabelKind::Gene, 1}})
+        for (const TLabelRef label : {TLabelRef {TLabelKind::Site, 0}, TLabelRef {TLabelKind::Gene, 1}})
             EXPECT_FALSE(Map::IsPinned(document, label));
         document.Plasmid.Linear = !linear;
         EXPECT_FALSE(Map::IsPinned(document, {TLabelKind::Gene, 0})) << "a pin on the other kind of map";
@@ -94,9 +96,9 @@ TEST(LabelPins, OpeningAMapPutsOnlyFreeSiteLabelsAtTheirDefaultPlaces)
         document.Sites[2].Hold = TLabelHold::Pinned;
         Map::PlaceSitesAtDefaults(document);
         // Position 0, 50 pixels out: above the circle's top, or below the bar's left end.
-        EXPECT_EQ(document.Sites[0].LabelPos, (linear ? TPoint{20, 350} : TPoint{278, 22}));
-        EXPECT_EQ(document.Sites[1].LabelPos, (TPoint{3, 4}));
-        EXPECT_EQ(document.Sites[2].LabelPos, (TPoint{5, 6}));
+        EXPECT_EQ(document.Sites[0].LabelPos, (linear ? TPoint {20, 350} : TPoint {278, 22}));
+        EXPECT_EQ(document.Sites[1].LabelPos, (TPoint {3, 4}));
+        EXPECT_EQ(document.Sites[2].LabelPos, (TPoint {5, 6}));
     }
 }
 

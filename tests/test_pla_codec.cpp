@@ -253,7 +253,7 @@ void ExpectCleanResult(const QByteArray& bytes)
     if (!result.Document) {
         static const QRegularExpression known(QStringLiteral(
             "^(Read beyond end of file|Damaged map file: a text entry of -?[0-9]+ bytes|"
-            "Damaged map file: (an |two )?extension .+|Damaged map file: [0-9]+ bytes after the extension block|"
+            "Damaged map file: (an |two |the )?extension .+|Damaged map file: [0-9]+ bytes after the extension block|"
             "Damaged map file: (a site label hold|MCS box flags|gene label pins) of [0-9]+|"
             "The map file needs a newer program: .+)$"));
         EXPECT_TRUE(known.match(result.Error).hasMatch()) << result.Error.toStdString();

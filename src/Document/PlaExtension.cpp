@@ -160,7 +160,8 @@ QString ReadRecords(QByteArrayView records, TPlaDocument& document)
             return Damaged(QStringLiteral("an extension record runs past the end of its block"));
         const std::uint16_t kind = UInt16At(records, position);
         const std::uint16_t size = UInt16At(records, position + 2);
-        if (const QString problem = reader.Read(kind, records.sliced(position + RecordHeaderSize, size)); !problem.isEmpty())
+        if (const QString problem = reader.Read(kind, records.sliced(position + RecordHeaderSize, size));
+            !problem.isEmpty())
             return problem;
         position += RecordHeaderSize + size;
     }

@@ -7,9 +7,16 @@
 // The labels form lanes: on a circular map the site labels and the MCS box go around the outside
 // of the ring, the gene labels around its inside; on a linear map the site labels go below the
 // bar, the MCS box and the gene labels above it. A lane keeps the order of its features around the
-// circle, or from left to right. On a circular map each half of a lane is a column, top to bottom,
-// whose labels keep as close to the ring as it lets them; on a linear map a lane is a row, rising
-// into more rows where its labels need more room than the picture is wide.
+// circle, or from left to right: for labels with leader lines the order in which the lines leave
+// the figures beside the backbone, for the others the order of their centres.
+//
+// A label with room stands right by its feature. Neighbours whose places would overlap form a
+// crowd, which fans out from its features, in rings when it is large; the largest crowd is placed
+// first, each from its middle outwards, every label at the nearest place to its start where it fits
+// and stays between the labels already placed before and after it in the lane. The MCS box, when
+// its sites crowd around it, comes after them, its line passing between theirs. When a lane has
+// more labels than a column down each side of the picture (or the rows below or above the bar)
+// could hold, those that crowding would push farthest stay at their default places at once.
 
 #include "Document/Document.h"
 #include "Map/LabelRef.h"

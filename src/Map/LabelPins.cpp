@@ -19,7 +19,7 @@ void PinLabel(Document::TDocumentData& document, TLabelRef label, TPoint picture
         return;
     case TLabelKind::Gene: {
         Document::TGene& gene = document.Genes.at(static_cast<std::size_t>(label.Index));
-        const TPoint clientCorner{pictureCorner.x, pictureCorner.y + PictureTop};
+        const TPoint clientCorner {pictureCorner.x, pictureCorner.y + PictureTop};
         if (document.Plasmid.Linear) {
             gene.LinLabel = clientCorner;
             gene.LinPinned = true;

@@ -17,14 +17,20 @@ constexpr int Rows = (PictureHeight + CellSize - 1) / CellSize;
 constexpr double SlantDepth = 3;
 
 // Whether the rectangles come closer than the gap: their pixels, each grown by the gap.
-bool TooClose(const QRect& a, const QRect& b) { return a.adjusted(-LabelGap, -LabelGap, LabelGap, LabelGap).intersects(b); }
+bool TooClose(const QRect& a, const QRect& b)
+{
+    return a.adjusted(-LabelGap, -LabelGap, LabelGap, LabelGap).intersects(b);
+}
 
-double Cross(QPointF o, QPointF a, QPointF b) { return (a.x() - o.x()) * (b.y() - o.y()) - (a.y() - o.y()) * (b.x() - o.x()); }
+double Cross(QPointF o, QPointF a, QPointF b)
+{
+    return (a.x() - o.x()) * (b.y() - o.y()) - (a.y() - o.y()) * (b.x() - o.x());
+}
 
 bool OnSegment(QPointF p, const QLineF& s)
 {
-    return std::min(s.x1(), s.x2()) <= p.x() && p.x() <= std::max(s.x1(), s.x2()) && std::min(s.y1(), s.y2()) <= p.y() &&
-           p.y() <= std::max(s.y1(), s.y2());
+    return std::min(s.x1(), s.x2()) <= p.x() && p.x() <= std::max(s.x1(), s.x2()) &&
+        std::min(s.y1(), s.y2()) <= p.y() && p.y() <= std::max(s.y1(), s.y2());
 }
 
 // Whether two leader lines meet anywhere but at an end they share: two sites at one location
@@ -39,8 +45,8 @@ bool Cross(const QLineF& a, const QLineF& b)
     const double d4 = Cross(a.p1(), a.p2(), b.p2());
     if (((d1 > 0 && d2 < 0) || (d1 < 0 && d2 > 0)) && ((d3 > 0 && d4 < 0) || (d3 < 0 && d4 > 0)))
         return true;
-    return (d1 == 0 && OnSegment(a.p1(), b)) || (d2 == 0 && OnSegment(a.p2(), b)) || (d3 == 0 && OnSegment(b.p1(), a)) ||
-           (d4 == 0 && OnSegment(b.p2(), a));
+    return (d1 == 0 && OnSegment(a.p1(), b)) || (d2 == 0 && OnSegment(a.p2(), b)) ||
+        (d3 == 0 && OnSegment(b.p1(), a)) || (d4 == 0 && OnSegment(b.p2(), a));
 }
 
 // Whether the line runs over the rectangle's pixels (the area from its left to one past its right).
@@ -79,7 +85,9 @@ TLabelRoom::TLabelRoom(const TBackboneZone& zone, const QRect& centreLabel)
 
 TLabelRoom::TCells TLabelRoom::CellsOf(const QRectF& area)
 {
-    const auto cell = [](double v, int count) { return std::clamp(static_cast<int>(std::floor(v / CellSize)), 0, count - 1); };
+    const auto cell = [](double v, int count) {
+        return std::clamp(static_cast<int>(std::floor(v / CellSize)), 0, count - 1);
+    };
     return {cell(area.left(), Columns), cell(area.top(), Rows), cell(area.right(), Columns), cell(area.bottom(), Rows)};
 }
 

@@ -71,17 +71,16 @@ std::vector<double> StackInOrder(const std::vector<TStackItem>& items, double ga
     return centres;
 }
 
-
 std::vector<std::size_t> ItemsThatFit(const std::vector<TStackItem>& items, double gap, double room)
 {
     std::vector<std::size_t> kept(items.size());
-    std::iota(kept.begin(), kept.end(), std::size_t{0});
+    std::iota(kept.begin(), kept.end(), std::size_t {0});
     std::vector<TStackItem> row = items;
     constexpr double Unbounded = std::numeric_limits<double>::max() / 4;
     while (!row.empty() && Extent(row, gap) > room) {
         const std::vector<double> centres = StackInOrder(row, gap, -Unbounded, Unbounded);
         std::vector<std::size_t> order(row.size());
-        std::iota(order.begin(), order.end(), std::size_t{0});
+        std::iota(order.begin(), order.end(), std::size_t {0});
         // Farthest pushed first; of two pushed as far, the larger, then the earlier.
         const auto push = [&](std::size_t i) { return std::abs(centres[i] - row[i].Wanted); };
         std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
@@ -92,7 +91,8 @@ std::vector<std::size_t> ItemsThatFit(const std::vector<TStackItem>& items, doub
         // A few at a time: a tenth of what is too much, so that a long row takes few rounds while
         // the crowding is measured again as it thins out.
         const double meanSize = Extent(row, gap) / static_cast<double>(row.size());
-        const auto leave = std::max<std::size_t>(1, static_cast<std::size_t>((Extent(row, gap) - room) / meanSize / 10));
+        const auto leave =
+            std::max<std::size_t>(1, static_cast<std::size_t>((Extent(row, gap) - room) / meanSize / 10));
         std::vector<bool> leaving(row.size(), false);
         for (std::size_t k = 0; k < leave && k < order.size(); ++k)
             leaving[order[k]] = true;

@@ -9,7 +9,7 @@ namespace {
 // The remainder of every byte value, one bit at a time, with the polynomial's bits reflected.
 constexpr std::array<std::uint32_t, 256> MakeTable()
 {
-    std::array<std::uint32_t, 256> table{};
+    std::array<std::uint32_t, 256> table {};
     for (std::uint32_t byte = 0; byte < 256; ++byte) {
         std::uint32_t remainder = byte;
         for (int bit = 0; bit < 8; ++bit)

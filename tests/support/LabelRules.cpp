@@ -72,23 +72,22 @@ std::vector<TLabel> LabelsOf(const TDocumentData& document, const QFont& font)
         const QSize size = Map::SiteLabelSize(font, site);
         const QLineF leader(PointOf(Map::LabelCentre(site.LabelPos, size)), PointOf(scale.At(site.Location, 10)));
         labels.push_back({{TLabelKind::Site, int(i)}, QRect(QPoint(site.LabelPos.x, site.LabelPos.y), size), leader,
-                          TLane::Outer, key(site.Location), site.Hold == TLabelHold::Pinned});
+            TLane::Outer, key(site.Location), site.Hold == TLabelHold::Pinned});
     }
     if (const auto& mcs = document.Mcs) {
         const QSize size = Map::McsBoxSize(font, *mcs);
-        const QLineF leader(PointOf(Map::LabelCentre(mcs->BoxPos, size)),
-                            PointOf(Map::McsFigure(scale, mcs->Start, mcs->End, {})[5]));
+        const QLineF leader(
+            PointOf(Map::LabelCentre(mcs->BoxPos, size)), PointOf(Map::McsFigure(scale, mcs->Start, mcs->End, {})[5]));
         const double place = scale.Linear ? leader.x2() : key(Map::McsMiddle(scale.Length, mcs->Start, mcs->End));
         labels.push_back({{TLabelKind::Mcs, 0}, QRect(QPoint(mcs->BoxPos.x, mcs->BoxPos.y), size), leader,
-                          scale.Linear ? TLane::Inner : TLane::Outer, place, mcs->Pinned});
+            scale.Linear ? TLane::Inner : TLane::Outer, place, mcs->Pinned});
     }
     for (std::size_t i = 0; i < document.Genes.size(); ++i) {
         const Document::TGene& gene = document.Genes[i];
         const Platform::TPoint place = scale.Linear ? gene.LinLabel : gene.CircLabel;
         labels.push_back({{TLabelKind::Gene, int(i)},
-                          QRect(QPoint(place.x, place.y - Map::PictureTop), Map::GeneLabelSize(font, gene)),
-                          std::nullopt, TLane::Inner, key((gene.Start + gene.End) / 2.0),
-                          scale.Linear ? gene.LinPinned : gene.CircPinned});
+            QRect(QPoint(place.x, place.y - Map::PictureTop), Map::GeneLabelSize(font, gene)), std::nullopt,
+            TLane::Inner, key((gene.Start + gene.End) / 2.0), scale.Linear ? gene.LinPinned : gene.CircPinned});
     }
     return labels;
 }
@@ -104,7 +103,7 @@ bool SegmentsMeet(const QLineF& a, const QLineF& b)
     };
     const auto within = [](QPointF p, const QLineF& s) {
         return std::min(s.x1(), s.x2()) <= p.x() && p.x() <= std::max(s.x1(), s.x2()) &&
-               std::min(s.y1(), s.y2()) <= p.y() && p.y() <= std::max(s.y1(), s.y2());
+            std::min(s.y1(), s.y2()) <= p.y() && p.y() <= std::max(s.y1(), s.y2());
     };
     const int s1 = side(b.p1(), b.p2(), a.p1());
     const int s2 = side(b.p1(), b.p2(), a.p2());
@@ -113,7 +112,7 @@ bool SegmentsMeet(const QLineF& a, const QLineF& b)
     if (s1 * s2 < 0 && s3 * s4 < 0)
         return true;
     return (s1 == 0 && within(a.p1(), b)) || (s2 == 0 && within(a.p2(), b)) || (s3 == 0 && within(b.p1(), a)) ||
-           (s4 == 0 && within(b.p2(), a));
+        (s4 == 0 && within(b.p2(), a));
 }
 
 // Whether the segment passes over a pixel of the rectangle: sampled every tenth of a pixel.
@@ -197,8 +196,7 @@ bool Contains(const std::vector<TLabelRef>& refs, const TLabelRef& ref)
 } // namespace
 
 testing::AssertionResult ArrangedByTheRules(const TDocumentData& before, const TDocumentData& after,
-                                            const std::vector<TLabelRef>& leftOut, const QFont& font,
-                                            QSize windowOuterSize)
+    const std::vector<TLabelRef>& leftOut, const QFont& font, QSize windowOuterSize)
 {
     const bool linear = before.Plasmid.Linear;
     const std::vector<TLabel> was = LabelsOf(before, font);
@@ -223,7 +221,8 @@ testing::AssertionResult ArrangedByTheRules(const TDocumentData& before, const T
         if (Contains(leftOut, label.Ref)) {
             if (label.Bounds != DefaultBounds(after, font, label.Ref))
                 return testing::AssertionFailure() << name << " left out but not at its default place";
-            if (label.Ref.Kind == TLabelKind::Site && after.Sites[std::size_t(label.Ref.Index)].Hold != TLabelHold::Free)
+            if (label.Ref.Kind == TLabelKind::Site &&
+                after.Sites[std::size_t(label.Ref.Index)].Hold != TLabelHold::Free)
                 return testing::AssertionFailure() << name << " left out but not free";
             continue;
         }
@@ -236,8 +235,8 @@ testing::AssertionResult ArrangedByTheRules(const TDocumentData& before, const T
         for (int y = label.Bounds.top(); y <= label.Bounds.bottom(); ++y)
             for (int x = label.Bounds.left(); x <= label.Bounds.right(); ++x)
                 if (backbone.pixel(x, y) != qRgb(255, 255, 255))
-                    return testing::AssertionFailure()
-                           << name << " over the backbone or a gene at (" << x << ", " << y << "): " << Describe(label.Bounds);
+                    return testing::AssertionFailure() << name << " over the backbone or a gene at (" << x << ", " << y
+                                                       << "): " << Describe(label.Bounds);
         standing.push_back(&label);
     }
 
@@ -249,7 +248,8 @@ testing::AssertionResult ArrangedByTheRules(const TDocumentData& before, const T
                 continue;
             const std::string pair = Name(one.Ref) + " and " + Name(other.Ref);
             if (one.Bounds.adjusted(-Gap, -Gap, Gap, Gap).intersects(other.Bounds))
-                return testing::AssertionFailure() << pair << " overlap: " << Describe(one.Bounds) << " " << Describe(other.Bounds);
+                return testing::AssertionFailure()
+                    << pair << " overlap: " << Describe(one.Bounds) << " " << Describe(other.Bounds);
             if (one.Leader && other.Leader && SegmentsMeet(*one.Leader, *other.Leader))
                 return testing::AssertionFailure() << "the leader lines of " << pair << " cross";
             if ((one.Leader && SegmentOverRect(*one.Leader, other.Bounds)) ||
@@ -258,7 +258,8 @@ testing::AssertionResult ArrangedByTheRules(const TDocumentData& before, const T
         }
     for (const TLabel* label : standing)
         if (!label->Pinned && label->Leader && SegmentOverRect(*label->Leader, centre))
-            return testing::AssertionFailure() << "the leader line of " << Name(label->Ref) << " runs under the centre label";
+            return testing::AssertionFailure()
+                << "the leader line of " << Name(label->Ref) << " runs under the centre label";
 
     for (const TLane lane : {TLane::Outer, TLane::Inner}) {
         // Labels of features at one place may come in any order: they are taken in the order they
@@ -268,14 +269,17 @@ testing::AssertionResult ArrangedByTheRules(const TDocumentData& before, const T
             double Value;
             double Offset;
             const TLabel* Label;
-            bool operator<(const TStep& other) const { return std::tie(Key, Offset) < std::tie(other.Key, other.Offset); }
+            bool operator<(const TStep& other) const
+            {
+                return std::tie(Key, Offset) < std::tie(other.Key, other.Offset);
+            }
         };
         std::vector<TStep> order;
         for (const TLabel* label : standing)
             if (!label->Pinned && label->Lane == lane) {
                 const double value = OrderValue(*label, linear);
-                const double offset = linear ? value - label->Key
-                                             : std::remainder(value - label->Key, 2 * std::numbers::pi);
+                const double offset =
+                    linear ? value - label->Key : std::remainder(value - label->Key, 2 * std::numbers::pi);
                 order.push_back({label->Key, value, offset, label});
             }
         std::sort(order.begin(), order.end());

@@ -22,5 +22,4 @@
 // - every label left out is at its default place, a site label free;
 // - the gene labels of the other kind of map are where they were.
 testing::AssertionResult ArrangedByTheRules(const Document::TDocumentData& before, const Document::TDocumentData& after,
-                                            const std::vector<Map::TLabelRef>& leftOut, const QFont& font,
-                                            QSize windowOuterSize);
+    const std::vector<Map::TLabelRef>& leftOut, const QFont& font, QSize windowOuterSize);
