@@ -164,6 +164,23 @@ TEST(ArrangeLabels, ALabelWithRoomStandsRightByItsFeature)
     EXPECT_LE(arranged.Sites[0].LabelPos.y, 318);
 }
 
+TEST(ArrangeLabels, AnMcsBoxTallerThanThePictureStaysAtItsDefaultPlace)
+{
+    TDocumentData document;
+    document.Plasmid = {QStringLiteral("pTall"), QStringLiteral("3000"), false};
+    TMcs mcs;
+    mcs.Start = 100;
+    mcs.End = 200;
+    for (int i = 0; i < 40; ++i)
+        mcs.Names << QStringLiteral("name%1").arg(i);
+    document.Mcs = mcs;
+    ASSERT_GT(Map::McsBoxSize(Map::DefaultMapFont(), mcs).height(), Map::PictureHeight);
+    TDocumentData arranged = document;
+    const std::vector<TLabelRef> box{{TLabelKind::Mcs, 0}};
+    EXPECT_EQ(Map::ArrangeLabels(arranged, Map::DefaultMapFont(), Window), box);
+    EXPECT_TRUE(ArrangedByTheRules(document, arranged, box, Map::DefaultMapFont(), Window));
+}
+
 TEST(ArrangeLabels, TheSameMapGivesTheSamePlaces)
 {
     TDocumentData first = Crowded(false);
@@ -223,7 +240,8 @@ TDocumentData RandomMap(std::mt19937& random)
         mcs.Start = static_cast<std::int16_t>(Below(random, length + 1));
         mcs.End = static_cast<std::int16_t>(Below(random, length + 1));
         mcs.ShowStartEnd = Below(random, 3) == 0;
-        for (int i = Below(random, 10); i > 0; --i)
+        // Now and then more names than a column has room for.
+        for (int i = Below(random, Below(random, 8) == 0 ? 40 : 10); i > 0; --i)
             mcs.Names << RandomName(random);
         if (Below(random, 6) == 0) {
             mcs.Pinned = true;

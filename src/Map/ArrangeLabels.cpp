@@ -36,7 +36,7 @@ public:
 
 private:
     void Collect();
-    void AddItem(TLabelRef ref, QSize size, TLane lane, double key, std::optional<QPointF> leaderEnd);
+    void AddLabel(TLabelRef ref, QSize size, TLane lane, double key, std::optional<QPointF> leaderEnd);
     TBackboneZone ZoneOfMap() const;
     QRect CentreLabel() const;
     double AngleOf(double position) const { return NormalAngle(Turn * position / Scale.Length); }
@@ -54,7 +54,7 @@ private:
     const TMapScale Scale;
     const TBackboneZone Zone;
     TLabelRoom Room;
-    std::vector<TLaneLabel> Items;
+    std::vector<TLaneLabel> Labels;
     std::vector<TLabelRef> LeftOut;
 };
 
@@ -95,7 +95,7 @@ QRect TArrangement::CentreLabel() const
     return {CentreLabelPlace(WindowOuterSize, size) - QPoint(0, PictureTop), size};
 }
 
-void TArrangement::AddItem(TLabelRef ref, QSize size, TLane lane, double key, std::optional<QPointF> leaderEnd)
+void TArrangement::AddLabel(TLabelRef ref, QSize size, TLane lane, double key, std::optional<QPointF> leaderEnd)
 {
     const TPoint centre = LabelCentre({0, 0}, size);
     TLaneLabel item {.Ref = ref,
@@ -135,7 +135,7 @@ void TArrangement::AddItem(TLabelRef ref, QSize size, TLane lane, double key, st
         break;
     }
     item.Start = item.Ideal;
-    Items.push_back(item);
+    Labels.push_back(item);
 }
 
 void TArrangement::Collect()
@@ -152,7 +152,7 @@ void TArrangement::Collect()
                 {QRect(QPoint(site.LabelPos.x, site.LabelPos.y), size), QLineF(QPointF(centre.x, centre.y), end)});
             continue;
         }
-        AddItem({TLabelKind::Site, static_cast<int>(i)}, size, linear ? TLane::Below : TLane::Outside,
+        AddLabel({TLabelKind::Site, static_cast<int>(i)}, size, linear ? TLane::Below : TLane::Outside,
             linear ? LinearX(site.Location) : AngleOf(site.Location), end);
     }
     if (const auto& mcs = Document.Mcs) {
@@ -163,7 +163,7 @@ void TArrangement::Collect()
             const TPoint centre = LabelCentre(mcs->BoxPos, size);
             Room.Take({QRect(QPoint(mcs->BoxPos.x, mcs->BoxPos.y), size), QLineF(QPointF(centre.x, centre.y), end)});
         } else {
-            AddItem({TLabelKind::Mcs, 0}, size, linear ? TLane::Above : TLane::Outside,
+            AddLabel({TLabelKind::Mcs, 0}, size, linear ? TLane::Above : TLane::Outside,
                 linear ? end.x() : AngleOf(McsMiddle(Scale.Length, mcs->Start, mcs->End)), end);
         }
     }
@@ -176,7 +176,7 @@ void TArrangement::Collect()
             continue;
         }
         const double middle = (gene.Start + gene.End) / 2.0;
-        AddItem({TLabelKind::Gene, static_cast<int>(i)}, size, linear ? TLane::Above : TLane::Inside,
+        AddLabel({TLabelKind::Gene, static_cast<int>(i)}, size, linear ? TLane::Above : TLane::Inside,
             linear ? LinearX(middle) : AngleOf(middle), std::nullopt);
     }
 }
@@ -186,7 +186,7 @@ void TArrangement::Collect()
 std::vector<TLaneLabel> TArrangement::Lane(TLane lane)
 {
     std::vector<TLaneLabel> items;
-    for (const TLaneLabel& item : Items)
+    for (const TLaneLabel& item : Labels)
         if (item.Lane == lane)
             items.push_back(item);
     std::sort(items.begin(), items.end(), [](const TLaneLabel& a, const TLaneLabel& b) { return a.Rank() < b.Rank(); });
@@ -260,13 +260,15 @@ std::vector<TLaneLabel> TArrangement::KeepWhatFits(std::vector<TLaneLabel> lane)
 }
 
 // The labels of a lane, given in their order, placed crowd by crowd, the largest crowd first and
-// each from its middle outwards, so that a crowd spreads evenly to both sides, the MCS box last.
-// Each label stays between the labels already placed before and after it in the lane.
+// each from its middle outwards, so that a crowd spreads evenly to both sides. Each label stays
+// between the labels already placed before and after it in the lane.
 void TArrangement::Place(std::vector<TLaneLabel> lane)
 {
     if (lane.empty())
         return;
     lane = KeepWhatFits(std::move(lane));
+    if (lane.empty())
+        return;
     const std::vector<std::vector<std::size_t>> crowds = Crowds(lane);
     for (const std::vector<std::size_t>& crowd : crowds)
         FanOut(lane, crowd);

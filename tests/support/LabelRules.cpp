@@ -129,21 +129,30 @@ bool SegmentOverRect(const QLineF& line, const QRect& rect)
 }
 
 // Where a leader line, coming from its label, meets the line or circle just beyond the figures'
-// ends; or the label's centre when it has no leader.
+// ends, 13 pixels from the backbone; or the label's centre when it has no leader.
 double OrderValue(const TLabel& label, bool linear)
 {
     QPointF point = QRectF(label.Bounds).center();
     if (label.Leader) {
-        const QLineF& leader = *label.Leader;
-        const int samples = std::max(2, static_cast<int>(leader.length() * 20));
-        for (int i = 0; i <= samples; ++i) {
-            const QPointF p = leader.pointAt(double(i) / samples);
-            const bool beyond = linear ? std::abs(p.y() - Map::LinearBaseY) >= 13
-                                       : std::hypot(p.x() - Map::CentreX, p.y() - Map::CentreY) >= 163;
-            if (!beyond)
-                break;
-            point = p;
+        // The line from the label (s = 0) to its end (s = 1).
+        const QPointF from = label.Leader->p1();
+        const QPointF to = label.Leader->p2();
+        double s = 0;
+        if (linear) {
+            const double y = to.y() > Map::LinearBaseY ? Map::LinearBaseY + 13 : Map::LinearBaseY - 13;
+            s = (y - from.y()) / (to.y() - from.y());
+        } else {
+            // The first s where the distance from the centre falls to 163: a quadratic in s.
+            const double fx = from.x() - Map::CentreX;
+            const double fy = from.y() - Map::CentreY;
+            const double dx = to.x() - from.x();
+            const double dy = to.y() - from.y();
+            const double a = dx * dx + dy * dy;
+            const double b = 2 * (fx * dx + fy * dy);
+            const double c = fx * fx + fy * fy - 163.0 * 163.0;
+            s = (-b - std::sqrt(std::max(0.0, b * b - 4 * a * c))) / (2 * a);
         }
+        point = from + std::clamp(s, 0.0, 1.0) * (to - from);
     }
     if (linear)
         return point.x();
