@@ -56,6 +56,20 @@ TPlaDocument McsWithoutNames()
     return document;
 }
 
+// Every kind of record of the extension block: kept and pinned site labels, the MCS box pinned, a
+// gene label pinned on each kind of map.
+TPlaDocument Pinned()
+{
+    TPlaDocument document = Circular();
+    document.Sites[0].Hold = Document::TLabelHold::Kept;
+    document.Sites[1].Hold = Document::TLabelHold::Pinned;
+    document.Mcs = TPlaMcs{.Caption = "MCS", .StartPos = 396, .EndPos = 454, .LabelX = 420, .LabelY = 30,
+                           .Names = {"EcoRI", "HindIII"}, .Pinned = true};
+    document.Genes[0].CircPinned = true;
+    document.Genes[1].LinPinned = true;
+    return document;
+}
+
 TPlaDocument FullFields()
 {
     const QString longest(255, QChar(u'\u00E9'));
@@ -81,5 +95,6 @@ int main(int argc, char* argv[])
     Write(folder, "linear_mcs.pla", LinearWithMcs());
     Write(folder, "mcs_without_names.pla", McsWithoutNames());
     Write(folder, "full_fields.pla", FullFields());
+    Write(folder, "pinned.pla", Pinned());
     return 0;
 }

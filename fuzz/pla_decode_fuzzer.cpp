@@ -1,6 +1,7 @@
-// Arbitrary bytes for the map-file reader. Besides what the sanitizers catch, two rules must hold:
-// a file that does not read says why, and a document that reads is written to bytes of the size
-// its counts give, which read back as the same document and are written again unchanged.
+// Arbitrary bytes for the map-file reader, its extension block included. Besides what the
+// sanitizers catch, two rules must hold: a file that does not read says why, and a document that
+// reads is written to bytes of the size its counts and its pins give, which read back as the same
+// document and are written again unchanged.
 
 #include "Document/PlaCodec.h"
 
@@ -21,12 +22,24 @@ void Require(bool condition, const char* rule)
     }
 }
 
+// The extension block: its header, then 7 bytes for each held site or pinned gene label and 5 for
+// a pinned MCS box; nothing at all when there are none.
+qsizetype ExtensionSizeFor(const Document::TPlaDocument& document)
+{
+    qsizetype records = document.Mcs && document.Mcs->Pinned ? 5 : 0;
+    for (const Document::TPlaSite& site : document.Sites)
+        records += site.Hold != Document::TLabelHold::Free ? 7 : 0;
+    for (const Document::TPlaGene& gene : document.Genes)
+        records += gene.CircPinned || gene.LinPinned ? 7 : 0;
+    return records > 0 ? Document::PlaExtensionHeaderSize + records : 0;
+}
+
 qsizetype SizeFor(const Document::TPlaDocument& document)
 {
     const qsizetype textEntries = (document.Mcs ? document.Mcs->Names.size() : 0) + document.Notes.size();
     return Document::PlaHeaderSize + static_cast<qsizetype>(document.Sites.size()) * Document::PlaSiteRecordSize +
            (document.Mcs ? Document::PlaMcsRecordSize : 0) + textEntries * Document::PlaTextEntrySize +
-           static_cast<qsizetype>(document.Genes.size()) * Document::PlaGeneRecordSize;
+           static_cast<qsizetype>(document.Genes.size()) * Document::PlaGeneRecordSize + ExtensionSizeFor(document);
 }
 
 } // namespace
@@ -42,7 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
 
     const QByteArray written = Document::EncodePla(*result.Document);
-    Require(written.size() == SizeFor(*result.Document), "the file size follows the counts");
+    Require(written.size() == SizeFor(*result.Document), "the file size follows the counts and the pins");
     const Document::TDecodeResult reread = Document::DecodePla(written);
     Require(reread.Document == result.Document, "a written document reads back unchanged");
     Require(Document::EncodePla(*reread.Document) == written, "writing a read-back document gives the same bytes");

@@ -1,9 +1,11 @@
 // Arbitrary bytes the whole way from a map file to a painted map: decoded, checked as Open checks
-// them, made a document and painted with every label, as orbimap-render does. Any file that Open
-// would take must paint without a fault the sanitizers see, and into a picture of the map's size.
+// them, made a document and painted with every label, as orbimap-render does, and once more with
+// the labels arranged. Any file that Open would take must arrange and paint without a fault the
+// sanitizers see, and into a picture of the map's size.
 
 #include "Document/DocumentRecord.h"
 #include "Document/MapFile.h"
+#include "Map/ArrangeLabels.h"
 #include "Map/MapPainter.h"
 
 #include <QByteArray>
@@ -31,10 +33,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     Document::TDocumentData document = Document::FromRecord(*decoded.Document);
     Map::PlaceSitesAtDefaults(document);
-    const QImage picture = Map::PaintMap(document, Map::DefaultMapFont(), Map::UnframedWindowSize);
-    if (picture.size() != QSize(562, 450)) {
-        std::fprintf(stderr, "Broken rule: the painted map is 562 x 450\n");
-        std::abort();
+    for (const bool arranged : {false, true}) {
+        if (arranged)
+            Map::ArrangeLabels(document, Map::DefaultMapFont(), Map::UnframedWindowSize);
+        const QImage picture = Map::PaintMap(document, Map::DefaultMapFont(), Map::UnframedWindowSize);
+        if (picture.size() != QSize(562, 450)) {
+            std::fprintf(stderr, "Broken rule: the painted map is 562 x 450\n");
+            std::abort();
+        }
     }
     return 0;
 }

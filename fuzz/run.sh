@@ -17,7 +17,8 @@ root=$(dirname "$here")
 build=${ORBIMAP_FUZZ_BUILD:-/tmp/orbimap-fuzz}
 mkdir -p "$build" "$here/corpus"
 
-codec="$root/src/Document/PlaCodec.cpp $root/src/Document/Cp1252.cpp"
+codec="$root/src/Document/PlaCodec.cpp $root/src/Document/PlaExtension.cpp $root/src/Document/Cp1252.cpp
+ $root/src/Platform/Crc32.cpp"
 core="$root/src/Document/Document.cpp $root/src/Document/DocumentRecord.cpp $root/src/Document/MapFile.cpp
  $root/src/Map/Geometry.cpp $root/src/Map/DefaultPlaces.cpp $root/src/Platform/Numbers.cpp $root/src/Platform/SafeFile.cpp"
 painter="$codec $core $(ls "$root"/src/Map/*.cpp | grep -v -e Geometry.cpp -e DefaultPlaces.cpp)

@@ -1,7 +1,11 @@
-// orbimap-convert between map files and GenBank files, and orbimap-render of a GenBank file: the
-// real commands, run as a script runs them.
+// orbimap-convert between map files and GenBank files, orbimap-render of a GenBank file, and both
+// commands arranging labels: the real commands, run as a script runs them.
 
+#include "Document/DocumentRecord.h"
 #include "Document/PlaCodec.h"
+#include "LabelRules.h"
+#include "Map/ArrangeLabels.h"
+#include "Map/MapPainter.h"
 #include "Processes.h"
 #include "ProgramFixture.h"
 
@@ -120,10 +124,11 @@ TEST(ConvertCommand, OptionsUseAndLinkage)
     const QString pla = File(QStringLiteral("puc.pla"));
     WriteBytes(pla, Document::EncodePla(Puc()));
 
+    // A GenBank file has no room for the places of labels.
     const TProcessRun arrange = RunConvertCommand({QStringLiteral("--arrange-labels"), pla, File(QStringLiteral("a.gb"))});
     EXPECT_EQ(arrange.ExitCode, 2);
-    EXPECT_EQ(arrange.Err, QStringLiteral("orbimap-convert: --arrange-labels: labels cannot be arranged yet; convert "
-                                          "without it\n"));
+    EXPECT_EQ(arrange.Err, QStringLiteral("orbimap-convert: --arrange-labels: a GenBank file keeps no label places; "
+                                          "write a map file (.pla)\n"));
     EXPECT_FALSE(QFile::exists(File(QStringLiteral("a.gb"))));
 
     const TProcessRun help = RunConvertCommand({QStringLiteral("--help")});
@@ -138,11 +143,10 @@ TEST(ConvertCommand, OptionsUseAndLinkage)
     const QByteArray record = Bytes(filled);
     EXPECT_EQ(record.mid(record.indexOf("ORIGIN")).count('n'), 2686);
 
-    // A console program: it links Qt Core and nothing of the widgets.
+    // A console program: it links Qt Core, and Qt Gui to measure labels, and nothing of the widgets.
     const TProcessRun libraries = RunProcess(QStringLiteral("ldd"), {QStringLiteral(ORBIMAP_CONVERT_PATH)});
     EXPECT_TRUE(libraries.Out.contains(QStringLiteral("libQt6Core")));
     EXPECT_FALSE(libraries.Out.contains(QStringLiteral("libQt6Widgets")));
-    EXPECT_FALSE(libraries.Out.contains(QStringLiteral("libQt6Gui")));
 }
 
 TEST(ConvertCommand, AGenbankSequenceSurvivesAConversionToGenbank)
@@ -181,6 +185,77 @@ TEST(RenderGenbank, AGenbankFileDrawsAsItsConvertedMapFile)
     EXPECT_EQ(refused.ExitCode, 1);
     EXPECT_TRUE(refused.Err.startsWith(QStringLiteral("orbimap-render: %1: line ").arg(damaged))) << refused.Err.toStdString();
     EXPECT_FALSE(QFile::exists(File(QStringLiteral("damaged.png"))));
+}
+
+// The crowded cloning site of Puc(), with seven more sites in it and the first of them pinned.
+TPlaDocument CrowdedPuc()
+{
+    TPlaDocument document = Puc();
+    for (const int location : {400, 405, 410, 417, 423, 429, 441})
+        document.Sites.push_back({QStringLiteral("S%1").arg(location), false, static_cast<std::int16_t>(location), 0, 0});
+    document.Sites[0].Hold = Document::TLabelHold::Pinned;
+    return document;
+}
+
+TEST(ArrangeCommands, ConvertWritesTheArrangedPlacesIntoTheMapFile)
+{
+    const QString in = File(QStringLiteral("in.pla"));
+    WriteBytes(in, Document::EncodePla(CrowdedPuc()));
+    // What the program's Arrange labels makes of the map.
+    Document::TDocumentData expected = Document::FromRecord(CrowdedPuc());
+    const std::vector<Map::TLabelRef> leftOut = Map::ArrangeLabels(expected, Map::DefaultMapFont(), Map::UnframedWindowSize);
+    EXPECT_TRUE(ArrangedByTheRules(Document::FromRecord(CrowdedPuc()), expected, leftOut, Map::DefaultMapFont(),
+                                   Map::UnframedWindowSize));
+
+    // The option may come anywhere.
+    for (const QStringList& arguments : {QStringList{QStringLiteral("--arrange-labels"), in, File(QStringLiteral("a.pla"))},
+                                         QStringList{in, File(QStringLiteral("a.pla")), QStringLiteral("--arrange-labels")}}) {
+        const TProcessRun run = RunConvertCommand(arguments);
+        EXPECT_EQ(run.ExitCode, 0) << run.Err.toStdString();
+        EXPECT_TRUE(run.Err.isEmpty()) << run.Err.toStdString();
+        EXPECT_EQ(run.Out, leftOut.empty() ? QString() : Map::LabelsLeftOutMessage(int(leftOut.size())) + u'\n');
+        const QByteArray written = Bytes(File(QStringLiteral("a.pla")));
+        EXPECT_EQ(written, Document::EncodePla(Document::ToRecord(expected)));
+        // The arranged site labels keep their places from now on: the file has the block.
+        EXPECT_TRUE(written.contains(QByteArray("\x89OMX\r\n\x1A\n", 8)));
+    }
+}
+
+TEST(ArrangeCommands, ConvertArrangesTheLabelsOfAGenbankImport)
+{
+    const QString pla = File(QStringLiteral("puc.pla"));
+    WriteBytes(pla, Document::EncodePla(Puc()));
+    const QString gb = File(QStringLiteral("puc.gb"));
+    ASSERT_EQ(RunConvertCommand({pla, gb}).ExitCode, 0);
+    const QString out = File(QStringLiteral("arranged.pla"));
+    const TProcessRun run = RunConvertCommand({QStringLiteral("--arrange-labels"), gb, out});
+    EXPECT_EQ(run.ExitCode, 0) << run.Err.toStdString();
+    const Document::TDecodeResult read = Document::DecodePla(Bytes(out));
+    ASSERT_TRUE(read.Document) << read.Error.toStdString();
+    for (const Document::TPlaSite& site : read.Document->Sites)
+        EXPECT_EQ(site.Hold, Document::TLabelHold::Kept) << site.Name.toStdString();
+}
+
+TEST(ArrangeCommands, RenderDrawsTheArrangedMap)
+{
+    const QString pla = File(QStringLiteral("crowded.pla"));
+    WriteBytes(pla, Document::EncodePla(CrowdedPuc()));
+    Document::TDocumentData arranged = Document::FromRecord(CrowdedPuc());
+    Map::PlaceSitesAtDefaults(arranged);
+    const std::size_t leftOut = Map::ArrangeLabels(arranged, Map::DefaultMapFont(), Map::UnframedWindowSize).size();
+    const QImage expected = Map::PaintMap(arranged, Map::DefaultMapFont(), Map::UnframedWindowSize);
+
+    for (const QStringList& arguments : {QStringList{QStringLiteral("--arrange-labels"), pla, File(QStringLiteral("a.png"))},
+                                         QStringList{pla, QStringLiteral("--arrange-labels"), File(QStringLiteral("a.png"))}}) {
+        const TProcessRun run = RunRenderCommand(arguments);
+        EXPECT_EQ(run.ExitCode, 0) << run.Err.toStdString();
+        EXPECT_TRUE(run.Err.isEmpty()) << run.Err.toStdString();
+        EXPECT_EQ(run.Out, leftOut == 0 ? QString() : Map::LabelsLeftOutMessage(int(leftOut)) + u'\n');
+        EXPECT_TRUE(SameImage(QImage(File(QStringLiteral("a.png"))), expected, QStringLiteral("arranged")));
+    }
+    // Without the option, the labels are where the file has them.
+    ASSERT_EQ(RunRenderCommand({pla, File(QStringLiteral("b.png"))}).ExitCode, 0);
+    EXPECT_FALSE(SameImage(QImage(File(QStringLiteral("b.png"))), expected, QStringLiteral("unarranged")));
 }
 
 } // namespace

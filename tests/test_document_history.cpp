@@ -182,11 +182,8 @@ TEST_F(DocumentHistoryTest, AnEditThatChangesNothingIsNoStep)
     EXPECT_EQ(Heard().Moves, (std::vector<Map::TLabelRef>{{TLabelKind::lkGene, 0}}))
         << "a label dropped where it lay is still dropped, which ends a drag";
 
-    // The same plasmid applied takes BamHI's label back to its default place, and then nothing.
+    // The same plasmid applied leaves BamHI's label where the user pinned it: nothing changes.
     Doc.ApplyPlasmid(data.Plasmid);
-    EXPECT_EQ(Doc.UndoName(), QStringLiteral("Plasmid parameters"));
-    Doc.ApplyPlasmid(data.Plasmid);
-    Doc.Undo();
     EXPECT_EQ(Doc.UndoName(), QStringLiteral("Move label BamHI"));
 }
 

@@ -100,13 +100,15 @@ protected:
             genes.emplace_back(gene.Start, gene.End);
         return genes;
     }
-    // Moves every site and gene label away from its default place.
+    // Moves every site and gene label away from its default place, without pinning it (a label the
+    // user drags is pinned and stays where it was put).
     static void MoveLabels()
     {
         Editing::TMapDocument& document = PlasmidForm->Document;
         for (int i = 0; i < static_cast<int>(Data().Sites.size()); ++i) {
-            const TPoint place = Data().Sites[static_cast<std::size_t>(i)].LabelPos;
-            document.MoveLabel({Map::TLabelKind::lkSite, i}, {place.x + 13, place.y + 7});
+            Document::TSite site = Data().Sites[static_cast<std::size_t>(i)];
+            site.LabelPos = {site.LabelPos.x + 13, site.LabelPos.y + 7};
+            document.SetSite(i, site);
         }
         for (int i = 0; i < static_cast<int>(Data().Genes.size()); ++i) {
             Document::TGene gene = Data().Genes[static_cast<std::size_t>(i)];

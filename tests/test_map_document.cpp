@@ -79,11 +79,12 @@ TEST_F(MapDocumentTest, EachEditTellsWhatItChangedAndAnEditThatChangesNothingTel
 
 TEST_F(MapDocumentTest, APlasmidAppliedPutsTheSitesAtTheirDefaultPlacesOnTheNewKindOfMap)
 {
-    Doc.MoveLabel({TLabelKind::lkSite, 0}, {30, 40});
+    Doc.MoveLabel({TLabelKind::lkSite, 1}, {30, 40});
     Doc.ApplyPlasmid({QStringLiteral("pTest"), QStringLiteral("1000"), true});
     EXPECT_TRUE(Doc.Linear());
     // 250 of 1000 on the line: x = 20 + 125, 50 pixels below it.
     EXPECT_EQ(Doc.Data().Sites[0].LabelPos, (TPoint{145, 350}));
+    EXPECT_EQ(Doc.Data().Sites[1].LabelPos, (TPoint{30, 40})) << "a label the user moved is pinned there";
     EXPECT_EQ(Doc.Data().Mcs->BoxPos, (TPoint{5, 6})) << "the MCS box keeps its place";
     EXPECT_EQ(Doc.Data().Genes[0].LinLabel, (TPoint{9, 10})) << "so do the gene labels";
     EXPECT_EQ(Doc.Sequence(), QByteArray("acgt")) << "the bases stay with the length";
@@ -120,9 +121,9 @@ TEST_F(MapDocumentTest, AnInsertedFragmentMovesTheFeaturesAndDropsTheSequence)
     EXPECT_EQ(data.Plasmid.LengthText, QStringLiteral("2000"));
     EXPECT_EQ(data.Sites[0].Location, 250) << "a site at the insertion point stays";
     EXPECT_EQ(data.Sites[1].Location, 1600);
-    // 250 of 2000 is an eighth of a turn; 1600 is 288 degrees round. Both are at default places.
+    // 250 of 2000 is an eighth of a turn: its default place. The label the user moved is pinned.
     EXPECT_EQ(data.Sites[0].LabelPos, (TPoint{419, 80}));
-    EXPECT_EQ(data.Sites[1].LabelPos, (TPoint{87, 160}));
+    EXPECT_EQ(data.Sites[1].LabelPos, (TPoint{30, 40}));
     EXPECT_EQ(data.Mcs->Start, 240);
     EXPECT_EQ(data.Mcs->End, 1260) << "an MCS over the point grows";
     EXPECT_EQ(data.Mcs->BoxPos, (TPoint{5, 6}));

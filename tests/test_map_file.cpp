@@ -43,9 +43,10 @@ class MapFileTest : public ProgramTest {
 protected:
     QString File(const QString& name) const { return QDir(TestOutputDir()).filePath(name); }
 
-    // 2 sites, an MCS with 3 names, 1 gene and 2 notes lines, with moved labels: the MCS box's
-    // corner at (30, 300) of the main window's client area, the gene's labels at (100, 120) on the
-    // circular map and at (300, 200) on the linear one.
+    // 2 sites, an MCS with 3 names, 1 gene and 2 notes lines, with labels away from their default
+    // places but not pinned (so the file has no extension block): the MCS box's corner at (30, 300)
+    // of the main window's client area, the gene's labels at (100, 120) on the circular map and at
+    // (300, 200) on the linear one.
     void BuildDocument(bool linear)
     {
         DefinePlasmid(QString::fromUtf8("pÜC-µ"), 2686, linear);
@@ -59,7 +60,17 @@ protected:
         gene.CircLabel = {100, 120};
         gene.LinLabel = {300, 200};
         PlasmidForm->Document.SetGene(0, gene);
-        PlasmidForm->Document.MoveLabel({TLabelKind::lkMcs, 0}, {30, 300 - 37});
+        Document::TMcs mcs = *Data().Mcs;
+        mcs.BoxPos = {30, 300 - 37};
+        PlasmidForm->Document.SetMcs(mcs);
+    }
+
+    // A site label somewhere else, as Arrange or an older file leaves it: not pinned.
+    static void PlaceSiteLabel(int index, TPoint place)
+    {
+        Document::TSite site = Data().Sites.at(static_cast<std::size_t>(index));
+        site.LabelPos = place;
+        PlasmidForm->Document.SetSite(index, site);
     }
 
     void Open(const QString& file)
@@ -72,8 +83,8 @@ protected:
 TEST_F(MapFileTest, TheFileHoldsTheDocumentInItsLayout)
 {
     BuildDocument(false);
-    // The first site's label where the user dragged it: Left 210, Top 180 in the client area.
-    PlasmidForm->Document.MoveLabel({TLabelKind::lkSite, 0}, {210, 180 - 37});
+    // The first site's label away from its default place: Left 210, Top 180 in the client area.
+    PlaceSiteLabel(0, {210, 180 - 37});
     const QString file = File(QStringLiteral("layout.pla"));
     PlasmidForm->Document.Save(file);
     const QByteArray bytes = FileBytes(file);
@@ -133,17 +144,20 @@ TEST_F(MapFileTest, WritingAndReadingBackRestoresTheDocumentAndItsPicture)
     }
 }
 
-TEST_F(MapFileTest, SiteLabelsComeBackAtTheirDefaultPlaces)
+TEST_F(MapFileTest, SiteLabelsComeBackAtTheirDefaultPlacesButThoseTheUserPinned)
 {
     BuildDocument(false);
     const TPoint home = Data().Sites.at(1).LabelPos;
-    PlasmidForm->Document.MoveLabel({TLabelKind::lkSite, 1}, {home.x + 40, home.y + 25});
+    PlaceSiteLabel(1, {home.x + 40, home.y + 25});
+    const TPoint pinned = {Data().Sites.at(0).LabelPos.x - 30, 60};
+    PlasmidForm->Document.MoveLabel({TLabelKind::lkSite, 0}, pinned);
     const QString file = File(QStringLiteral("dragged.pla"));
     PlasmidForm->Document.Save(file);
-    EXPECT_EQ(Int16At(FileBytes(file), 779 + 263 + 259), home.x + 40) << "the file keeps the dragged place";
+    EXPECT_EQ(Int16At(FileBytes(file), 779 + 263 + 259), home.x + 40) << "the file keeps the place";
     PlasmidForm->ClearAll();
     Open(file);
     EXPECT_EQ(Data().Sites.at(1).LabelPos, home);
+    EXPECT_EQ(Data().Sites.at(0).LabelPos, pinned) << "a dragged label is pinned where it was put";
 }
 
 TEST_F(MapFileTest, OpeningAndSavingWithoutEditsGivesTheSameFile)
@@ -394,8 +408,10 @@ TEST_F(MapFileTest, FilesThatCannotBeReadLeaveTheOpenPlasmid)
     ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), device));
     const QString justTooLarge = File(QStringLiteral("huge.pla"));
     const QString largest = File(QStringLiteral("largest.pla"));
-    // The largest file the format can describe: every count at 32767, every text entry full.
-    constexpr qint64 LargestMapFile = 779 + 32767LL * 263 + 265 + 32766LL * 258 + 32767LL * 272 + 32767LL * 258;
+    // The largest file the format can describe: every count at 32767, every text entry full, and
+    // an extension block of the most records it may hold, 16 MiB behind its 18-byte header.
+    constexpr qint64 LargestMapFile = 779 + 32767LL * 263 + 265 + 32766LL * 258 + 32767LL * 272 + 32767LL * 258 + 18 +
+                                      16LL * 1024 * 1024;
     for (const auto& [file, size] : {std::pair{justTooLarge, LargestMapFile + 1}, std::pair{largest, LargestMapFile}}) {
         QFile sparse(file);
         ASSERT_TRUE(sparse.open(QIODevice::WriteOnly) && sparse.resize(size));

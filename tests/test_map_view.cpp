@@ -133,7 +133,8 @@ TEST_F(MapViewTest, TheLabelUnderThePointerIsTheOneOnTopAndTheStatusLineNamesIt)
     EXPECT_EQ(View()->LabelAt(site.topLeft() + QPoint(1, 1)), (TLabelRef{TLabelKind::lkGene, 0}));
 
     QTest::mouseMove(View(), site.topLeft() + QPoint(1, 1));
-    EXPECT_EQ(PlasmidForm->StatusPanel->text(), QStringLiteral(" bla 100 -> 300"));
+    EXPECT_EQ(PlasmidForm->StatusPanel->text(), QStringLiteral(" bla 100 -> 300 (pinned)"))
+        << "a label the user moved is pinned where it was put";
     Drag({TLabelKind::lkGene, 0}, {0, 100});
     QTest::mouseMove(View(), site.center());
     EXPECT_EQ(PlasmidForm->StatusPanel->text(), QStringLiteral(" Site location: 100"));

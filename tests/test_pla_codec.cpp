@@ -1,10 +1,12 @@
 // The map-file codec: the byte layout checked against files built by hand from the record tables,
-// the file size, Windows-1252 texts, write-read round trips, and a reader that meets cut, damaged
-// and foreign files with a clear error or a document, never a crash.
+// the file size, Windows-1252 texts, write-read round trips, the extension block with the labels'
+// pins, and a reader that meets cut, damaged and foreign files with a clear error or a document,
+// never a crash.
 
 #include "Document/Cp1252.h"
-#include "TestFiles.h"
 #include "Document/PlaCodec.h"
+#include "Platform/Crc32.h"
+#include "TestFiles.h"
 #include "TestPrinters.h"
 
 #include <gtest/gtest.h>
@@ -30,6 +32,7 @@
 
 using Document::DecodePla;
 using Document::EncodePla;
+using Document::TLabelHold;
 using Document::TDecodeResult;
 using Document::TPlaDocument;
 using Document::TPlaGene;
@@ -46,17 +49,18 @@ static void PrintTo(const TPlaDocument& document, std::ostream* os)
         << (document.Linear ? "linear" : "circular");
     for (const TPlaSite& site : document.Sites)
         *os << ", site {\"" << site.Name.toStdString() << "\", " << site.ShowLocation << ", " << site.Location
-            << ", " << site.LabelX << ", " << site.LabelY << '}';
+            << ", " << site.LabelX << ", " << site.LabelY << ", hold " << static_cast<int>(site.Hold) << '}';
     if (document.Mcs) {
         const TPlaMcs& mcs = *document.Mcs;
         *os << ", MCS {\"" << mcs.Caption.toStdString() << "\", " << mcs.ShowStartEnd << ", " << mcs.StartPos
             << ", " << mcs.EndPos << ", " << mcs.LabelX << ", " << mcs.LabelY << ", names \""
-            << mcs.Names.join(u'|').toStdString() << "\"}";
+            << mcs.Names.join(u'|').toStdString() << "\"" << (mcs.Pinned ? ", pinned" : "") << "}";
     }
     for (const TPlaGene& gene : document.Genes)
         *os << ", gene {\"" << gene.Name.toStdString() << "\", " << gene.StartPos << ", " << gene.EndPos << ", "
             << gene.Style << ", " << gene.Thickness << ", " << gene.CircLeft << ", " << gene.CircTop << ", "
-            << gene.LinLeft << ", " << gene.LinTop << '}';
+            << gene.LinLeft << ", " << gene.LinTop << (gene.CircPinned ? ", pinned circular" : "")
+            << (gene.LinPinned ? ", pinned linear" : "") << '}';
     *os << ", notes \"" << document.Notes.join(u'|').toStdString() << "\"}";
 }
 } // namespace Document
@@ -247,8 +251,11 @@ void ExpectCleanResult(const QByteArray& bytes)
 {
     const TDecodeResult result = DecodePla(bytes);
     if (!result.Document) {
-        static const QRegularExpression known(
-            QStringLiteral("^(Read beyond end of file|Damaged map file: a text entry of -?[0-9]+ bytes)$"));
+        static const QRegularExpression known(QStringLiteral(
+            "^(Read beyond end of file|Damaged map file: a text entry of -?[0-9]+ bytes|"
+            "Damaged map file: (an |two |the )?extension .+|Damaged map file: [0-9]+ bytes after the extension block|"
+            "Damaged map file: (a site label hold|MCS box flags|gene label pins) of [0-9]+|"
+            "The map file needs a newer program: .+)$"));
         EXPECT_TRUE(known.match(result.Error).hasMatch()) << result.Error.toStdString();
         return;
     }
@@ -673,6 +680,187 @@ TEST(PlaBadInput, RandomHeaderWithoutCountsIsADocument)
                     result.Document->Notes.isEmpty());
     }
 }
+
+// ---- The extension block ----
+
+const QByteArray Signature("\x89OMX\r\n\x1A\n", 8);
+
+// LayoutDocument with its second site pinned, its first kept, its MCS pinned and its gene pinned
+// on both kinds of map.
+TPlaDocument PinnedDocument()
+{
+    TPlaDocument document = LayoutDocument();
+    document.Sites[0].Hold = TLabelHold::Kept;
+    document.Sites[1].Hold = TLabelHold::Pinned;
+    document.Mcs->Pinned = true;
+    document.Genes[0].CircPinned = true;
+    document.Genes[0].LinPinned = true;
+    return document;
+}
+
+QByteArray LittleEndian(std::uint32_t value, int bytes)
+{
+    QByteArray field;
+    for (int i = 0; i < bytes; ++i)
+        field.append(static_cast<char>((value >> (8 * i)) & 0xFFu));
+    return field;
+}
+
+QByteArray Record(int kind, const QByteArray& fields)
+{
+    return LittleEndian(static_cast<std::uint32_t>(kind), 2) + LittleEndian(static_cast<std::uint32_t>(fields.size()), 2) +
+           fields;
+}
+
+QByteArray IndexAndByte(int index, int value) { return LittleEndian(static_cast<std::uint32_t>(index), 2) + char(value); }
+
+// A block around the records, its length and checksum as they should be.
+QByteArray Block(const QByteArray& records, int version = 1)
+{
+    return Signature + LittleEndian(static_cast<std::uint32_t>(version), 2) +
+           LittleEndian(static_cast<std::uint32_t>(records.size()), 4) + LittleEndian(Platform::Crc32(records), 4) + records;
+}
+
+TEST(PlaExtension, TheChecksumIsTheCrc32OfZlibAndPng)
+{
+    EXPECT_EQ(Platform::Crc32(QByteArrayView("123456789")), 0xCBF43926u);
+    EXPECT_EQ(Platform::Crc32(QByteArrayView()), 0u);
+}
+
+TEST(PlaExtension, PinsFollowTheNotesInTheBlocksLayout)
+{
+    // The records in the order of the sections: the two held sites, the MCS, the gene; the
+    // checksum is zlib's crc32 of these 26 bytes, 0x0845FB7C.
+    const QByteArray records("\x01\x00\x03\x00\x00\x00\x01"
+                             "\x01\x00\x03\x00\x01\x00\x02"
+                             "\x02\x00\x01\x00\x01"
+                             "\x03\x00\x03\x00\x00\x00\x03",
+                             26);
+    const QByteArray block = Signature + QByteArray("\x01\x00\x1A\x00\x00\x00\x7C\xFB\x45\x08", 10) + records;
+    const QByteArray file = LayoutFile().Bytes + block;
+    ExpectSameBytes(EncodePla(PinnedDocument()), file);
+    ExpectDocument(DecodePla(file), PinnedDocument());
+}
+
+TEST(PlaExtension, AMapWithNothingToExtendHasNoBlock)
+{
+    // Free site labels and no pins: the old layout, byte for byte.
+    TPlaDocument document = PinnedDocument();
+    document.Sites[0].Hold = document.Sites[1].Hold = TLabelHold::Free;
+    document.Mcs->Pinned = document.Genes[0].CircPinned = document.Genes[0].LinPinned = false;
+    ExpectSameBytes(EncodePla(document), LayoutFile().Bytes);
+
+    // A pin of the MCS box of a map without one has nothing to be kept on.
+    TPlaDocument noMcs{.Name = "x", .Length = 100};
+    EXPECT_EQ(EncodePla(noMcs).size(), 779);
+}
+
+TEST(PlaExtension, FilesOfOlderProgramsWithBytesAfterTheNotesStillOpen)
+{
+    struct TCase {
+        const char* What;
+        QByteArray Tail;
+    };
+    const TCase cases[] = {
+        {"text", "some bytes an older copy left behind"},
+        {"padding with end-of-file characters", QByteArray(128, '\x1A')},
+        {"a PNG picture's signature", QByteArray("\x89PNG\r\n\x1A\n", 8)},
+        {"the block's first byte and then something else", QByteArray("\x89OMZ", 4)},
+    };
+    for (const TCase& test : cases) {
+        SCOPED_TRACE(test.What);
+        ExpectDocument(DecodePla(LayoutFile().Bytes + test.Tail), LayoutDocument());
+    }
+}
+
+TEST(PlaExtension, UnknownKindsAreSkippedAndLongerRecordsGiveTheirKnownFields)
+{
+    // A kind a later program may write, then a site record that has grown by two bytes.
+    const QByteArray records = Record(77, "later") + Record(1, IndexAndByte(1, 2) + "++");
+    TPlaDocument expected = LayoutDocument();
+    expected.Sites[1].Hold = TLabelHold::Pinned;
+    ExpectDocument(DecodePla(LayoutFile().Bytes + Block(records)), expected);
+}
+
+TEST(PlaExtension, DamagedBlocksAreRefusedWithWhatIsWrong)
+{
+    const QByteArray base = LayoutFile().Bytes;
+    const QByteArray pinned = Record(1, IndexAndByte(1, 2));
+    const QByteArray sound = Block(pinned);
+    QByteArray wrongChecksum = sound;
+    wrongChecksum[14] = static_cast<char>(wrongChecksum[14] ^ 1);
+    QByteArray tooLong = sound;
+    tooLong.replace(10, 4, LittleEndian(16 * 1024 * 1024 + 1, 4));
+    struct TCase {
+        const char* What;
+        QByteArray Tail;
+        QString Error;
+    };
+    const QString damaged = QStringLiteral("Damaged map file: ");
+    const TCase cases[] = {
+        {"cut inside the signature", Signature.left(5), ReadBeyond},
+        {"cut inside the block's header", sound.left(12), ReadBeyond},
+        {"cut inside the records", sound.left(sound.size() - 1), ReadBeyond},
+        {"a version before the first", Block(pinned, 0), damaged + "an extension block of version 0"},
+        {"a version of a newer program", Block(pinned, 2),
+         "The map file needs a newer program: its extension block has version 2"},
+        {"a length beyond what a block may hold", tooLong, damaged + "an extension block of 16777217 bytes"},
+        {"bytes after the block", sound + "abc", damaged + "3 bytes after the extension block"},
+        {"a checksum that does not match", wrongChecksum, damaged + "the extension block's checksum does not match"},
+        {"a record longer than the block", Block(QByteArray("\x01\x00\x09\x00", 4) + IndexAndByte(1, 2)),
+         damaged + "an extension record runs past the end of its block"},
+        {"a record's header cut by the block's end", Block(pinned + QByteArray("\x01\x00", 2)),
+         damaged + "an extension record runs past the end of its block"},
+        {"a site that the map lacks", Block(Record(1, IndexAndByte(2, 2))),
+         damaged + "an extension record names site index 2 of a map with 2 site(s)"},
+        {"a gene that the map lacks", Block(Record(3, IndexAndByte(1, 1))),
+         damaged + "an extension record names gene index 1 of a map with 1 gene(s)"},
+        {"a site label hold of 0", Block(Record(1, IndexAndByte(0, 0))), damaged + "a site label hold of 0"},
+        {"a site label hold of 3", Block(Record(1, IndexAndByte(0, 3))), damaged + "a site label hold of 3"},
+        {"MCS box flags of 2", Block(Record(2, "\x02")), damaged + "MCS box flags of 2"},
+        {"gene label pins of 0", Block(Record(3, IndexAndByte(0, 0))), damaged + "gene label pins of 0"},
+        {"gene label pins of 4", Block(Record(3, IndexAndByte(0, 4))), damaged + "gene label pins of 4"},
+        {"two records for one site", Block(pinned + Record(1, IndexAndByte(1, 1))),
+         damaged + "two extension records of kind 1 name site index 1"},
+        {"two records for the MCS", Block(Record(2, "\x01") + Record(2, "\x01")),
+         damaged + "two extension records of kind 2 name the MCS"},
+        {"a site record too short for its fields", Block(Record(1, QByteArray("\x01\x00", 2))),
+         damaged + "an extension record of kind 1 with 2 of its 3 bytes"},
+        {"a kind a newer program needs to be known", Block(Record(0x8001, "")),
+         "The map file needs a newer program: extension record kind 32769"},
+    };
+    for (const TCase& test : cases) {
+        SCOPED_TRACE(test.What);
+        ExpectError(DecodePla(base + test.Tail), test.Error);
+    }
+    ExpectDocument(DecodePla(base + sound), [] {
+        TPlaDocument expected = LayoutDocument();
+        expected.Sites[1].Hold = TLabelHold::Pinned;
+        return expected;
+    }());
+}
+
+TEST(PlaExtension, TheMcsRecordNeedsAnMcs)
+{
+    TPlaDocument document = LayoutDocument();
+    document.Mcs.reset();
+    ExpectError(DecodePla(EncodePla(document) + Block(Record(2, "\x01"))),
+                QStringLiteral("Damaged map file: an extension record names the MCS of a map without one"));
+}
+
+TEST(PlaExtension, AFileWithPinsCutAtAnyByteEndsTheReading)
+{
+    const QByteArray whole = EncodePla(PinnedDocument());
+    const qsizetype oldLayout = LayoutFile().Bytes.size();
+    for (qsizetype size = oldLayout + 1; size < whole.size(); ++size) {
+        SCOPED_TRACE(size);
+        ExpectError(DecodePla(whole.left(size)), ReadBeyond);
+    }
+    // Cut right after the notes it is a map in the old layout, without its pins.
+    ExpectDocument(DecodePla(whole.left(oldLayout)), LayoutDocument());
+    ExpectDocument(DecodePla(whole), PinnedDocument());
+}
+
 
 // ---- Saved fuzz inputs ----
 

@@ -737,9 +737,12 @@ TEST_F(SitesDialogTest, UndoAllRestoresTheSitesOfTheOpening)
         EXPECT_FALSE(SiteDialog->isVisible()) << "Undo All closes the dialog";
         EXPECT_EQ(AllSites(), opening);
         EXPECT_EQ(PlasmidForm->Image1->Labels().size(), 4u + 2u) << "every restored site on the map";
+        // PstI was dragged before the opening, so it is pinned.
         for (int i = 0; i < SiteCount(); ++i)
             EXPECT_EQ(ViewLabels::HintAt(ViewLabels::VisiblePoint({TLabelKind::lkSite, i})),
-                      QStringLiteral(" Site location: %1").arg(opening[static_cast<std::size_t>(i)].Location));
+                      QStringLiteral(" Site location: %1%2")
+                          .arg(opening[static_cast<std::size_t>(i)].Location)
+                          .arg(i == 2 ? QStringLiteral(" (pinned)") : QString()));
         EXPECT_TRUE(SiteDialog->Snapshot.empty()) << "dropped when the dialog is hidden";
         ExpectFreshRedrawPicture(QStringLiteral("undo-all"));
         PlasmidForm->ClearAll();
@@ -833,8 +836,10 @@ TEST_F(SitesDialogTest, TheParametersOkPutsEveryLabelBackAtItsDefaultPlace)
     AddSite(QStringLiteral("PstI"), 720);
     ChangeByEnter(1, QStringLiteral("BamHI"), QStringLiteral("420"), SiteDialog->EdtName); // label stays
     SiteDialog->hide();
-    DragLabel(0, {60, 30});
-    ASSERT_EQ(Site(0).LabelPos, (TPoint{339 + 60, 31 + 30}));
+    // Away from its default place, as Arrange leaves a label: not pinned.
+    Document::TSite placed = Site(0);
+    placed.LabelPos = {339 + 60, 31 + 30};
+    PlasmidForm->Document.SetSite(0, placed);
     const std::vector<QSize> sizes{SiteBounds(0).size(), SiteBounds(1).size(), SiteBounds(2).size()};
 
     // The homes of 50, 420 and 720 of 1000: at radius 200, and below the line at x = 20 + Round(p / 2).
@@ -858,6 +863,13 @@ TEST_F(SitesDialogTest, TheParametersOkPutsEveryLabelBackAtItsDefaultPlace)
         EXPECT_EQ(StateOf(i).SiteBase, (TPoint{linearX[i], 300}));
     }
     ExpectFreshRedrawPicture(QStringLiteral("recalc-linear"));
+
+    // A label the user dragged is pinned where it was put, through OK as through Switch mode.
+    DragLabel(2, {20, -40});
+    const TPoint pinned = Site(2).LabelPos;
+    DefinePlasmid(QStringLiteral("pSites"), 1000, false);
+    EXPECT_EQ(Site(2).LabelPos, pinned);
+    EXPECT_EQ(Site(1).LabelPos, circularHomes[1]);
 }
 
 TEST_F(SitesDialogTest, AClearedDocumentTakesEverySiteAndLine)
@@ -896,7 +908,8 @@ TEST_F(SitesDialogTest, SitesFollowADeletedFragment)
     AddSite(QStringLiteral("After"), 250, true);
     AddSite(QStringLiteral("Late"), 900);
     SiteDialog->hide();
-    DragLabel(0, {30, 30});
+    DragLabel(5, {30, 30});
+    const QPoint pinned = SiteBounds(5).topLeft();
 
     AnswerModal([](QDialog& dialog) {
         EditFragment(dialog, DeleteDialog->Edit1, DeleteDialog->Edit2, 100, 200, DeleteDialog->Button2);
@@ -910,10 +923,11 @@ TEST_F(SitesDialogTest, SitesFollowADeletedFragment)
     EXPECT_EQ(Map::SiteCaption(Site(1)), QStringLiteral("After 150"));
     EXPECT_EQ(SiteBounds(1).width(), Map::TextWidth(PlasmidForm->Image1->MapFont(), QStringLiteral("After 150")))
         << "the label's size follows its caption";
-    // 99, 150 and 800 of the new length 900, at radius 200.
-    const TPoint homes[] = {{405, 67}, {451, 122}, {149, 68}};
-    for (int i = 0; i < 3; ++i)
+    // 99 and 150 of the new length 900, at radius 200; Late was dragged, so it is pinned there.
+    const TPoint homes[] = {{405, 67}, {451, 122}};
+    for (int i = 0; i < 2; ++i)
         EXPECT_EQ(SiteBounds(i).topLeft(), QPoint(homes[i].x, homes[i].y)) << "entry " << i;
+    EXPECT_EQ(SiteBounds(2).topLeft(), pinned) << "a label the user dragged stays where it was put";
     EXPECT_EQ(ViewLabels::HintAt(SiteBounds(1).center()), QStringLiteral(" Site location: 150"));
     EXPECT_EQ(ViewLabels::HintAt(SiteBounds(0).center()), QStringLiteral(" Site location: 99"));
     // The lines of the removed sites are gone and the others follow the new length.

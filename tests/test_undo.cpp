@@ -447,8 +447,8 @@ TEST_F(UndoTest, TheStatusLineAndTheTitleShowWhetherTheMapChangedSinceItWasSaved
     EXPECT_EQ(Doc().UndoName(), QStringLiteral("Move label EcoRI")) << "a drag is one step";
     EXPECT_TRUE(marked());
     EXPECT_EQ(ViewLabels::HintAt(ViewLabels::VisiblePoint({TLabelKind::lkSite, 0})),
-              QStringLiteral(" Site location: 250"))
-        << "the status line's hints as ever";
+              QStringLiteral(" Site location: 250 (pinned)"))
+        << "the status line's hints as ever, the dragged label pinned";
     EXPECT_TRUE(marked());
     PlasmidForm->Undo1->trigger();
     EXPECT_FALSE(marked()) << "undone to the saved map";

@@ -1,16 +1,20 @@
-// orbimap-convert [--fill-sequence] IN OUT: a map between a map file (.pla) and a GenBank file
-// (.gb, .gbk, .genbank), each told by its extension. A GenBank import's report goes to standard
-// output. On any failure it says so in one line on standard error, exits with 1 and leaves OUT as
-// it was.
+// orbimap-convert [--fill-sequence] [--arrange-labels] IN OUT: a map between a map file (.pla) and a
+// GenBank file (.gb, .gbk, .genbank), each told by its extension. A GenBank import's report goes to
+// standard output. On any failure it says so in one line on standard error, exits with 1 and leaves
+// OUT as it was.
 
-#include "Genbank/GenbankFile.h"
-#include "Map/DefaultPlaces.h"
 #include "Document/DocumentRecord.h"
 #include "Document/MapFile.h"
+#include "Genbank/GenbankFile.h"
+#include "Map/ArrangeLabels.h"
+#include "Map/DefaultPlaces.h"
+#include "Map/MapPainter.h"
+#include "Platform/Headless.h"
 #include "Platform/SafeFile.h"
 
 #include <QDate>
 #include <QFileInfo>
+#include <QGuiApplication>
 
 #include <cstdio>
 #include <optional>
@@ -19,11 +23,13 @@ namespace {
 
 const char Usage[] =
     "Usage: orbimap-convert [--fill-sequence] IN OUT\n"
+    "       orbimap-convert --arrange-labels IN OUT.pla\n"
     "Converts a plasmid map between a map file (.pla) and a GenBank file (.gb, .gbk, .genbank),\n"
     "each told by its extension. What a GenBank import took and what it skipped is printed.\n"
-    "  --fill-sequence  a GenBank file written without a known sequence gets n in its place,\n"
-    "                   for programs that take the length of a record without sequence for 0\n"
-    "  --arrange-labels is not available yet: labels are placed as a new map places them\n"
+    "  --fill-sequence   a GenBank file written without a known sequence gets n in its place,\n"
+    "                    for programs that take the length of a record without sequence for 0\n"
+    "  --arrange-labels  the labels that are not pinned go where Data > Arrange labels puts them,\n"
+    "                    and the map file keeps their places; how many found no room is printed\n"
     "Exits with 0 on success and 1 when IN cannot be read or OUT cannot be written; then OUT\n"
     "stays as it was.\n";
 
@@ -79,6 +85,7 @@ QString WriteMap(const QString& fileName, const TMap& map, bool fillSequence)
 int main(int argc, char* argv[])
 {
     bool fillSequence = false;
+    bool arrangeLabels = false;
     QStringList files;
     for (int i = 1; i < argc; ++i) {
         const QString argument = QString::fromLocal8Bit(argv[i]);
@@ -86,12 +93,9 @@ int main(int argc, char* argv[])
             std::fputs(Usage, stdout);
             return 0;
         }
-        if (argument == u"--arrange-labels") {
-            std::fputs("orbimap-convert: --arrange-labels: labels cannot be arranged yet; convert without it\n",
-                       stderr);
-            return 2;
-        }
-        if (argument == u"--fill-sequence")
+        if (argument == u"--arrange-labels")
+            arrangeLabels = true;
+        else if (argument == u"--fill-sequence")
             fillSequence = true;
         else
             files << argument;
@@ -105,11 +109,26 @@ int main(int argc, char* argv[])
     for (const QString& fileName : files)
         if (!IsMapFileName(fileName) && !Genbank::IsGenbankFileName(fileName))
             return Fail(UnknownKind(fileName));
+    if (arrangeLabels && !IsMapFileName(out)) {
+        std::fputs("orbimap-convert: --arrange-labels: a GenBank file keeps no label places; write a map file "
+                   "(.pla)\n",
+                   stderr);
+        return 2;
+    }
 
     QString problem;
-    const std::optional<TMap> map = ReadMap(in, problem);
+    std::optional<TMap> map = ReadMap(in, problem);
     if (!map)
         return Fail(problem);
+    if (arrangeLabels) {
+        // Labels are measured in the map font, which takes a GUI application, though no display.
+        Platform::PrepareHeadless("orbimap-convert");
+        const QGuiApplication app(argc, argv);
+        const QString leftOut = Map::LabelsLeftOutMessage(
+            static_cast<int>(Map::ArrangeLabels(map->Document, Map::DefaultMapFont(), Map::UnframedWindowSize).size()));
+        if (!leftOut.isEmpty())
+            std::printf("%s\n", qPrintable(leftOut));
+    }
     if (const QString written = WriteMap(out, *map, fillSequence); !written.isEmpty())
         return Fail(QStringLiteral("%1: %2").arg(out, written));
     if (fillSequence && !map->Sequence && !IsMapFileName(out))

@@ -5,6 +5,11 @@
 //
 // Label places are pixels of the 562 x 450 map picture for sites and the MCS box, and of the main
 // window's client area (the picture lies 37 pixels lower) for genes, as the map file keeps them.
+//
+// A label the user dragged is pinned: it stays where the user put it, and Arrange labels never moves
+// it. The MCS box and the gene labels keep their places in the file anyway; a site label keeps its
+// place only when it is pinned or was placed by Arrange, and goes back to its default place when a
+// map is opened otherwise.
 
 #include "Platform/Point.h"
 #include "Platform/Rgb.h"
@@ -18,6 +23,16 @@
 namespace Document {
 
 using Platform::TPoint;
+
+// What becomes of a site label's place.
+enum class TLabelHold : std::uint8_t {
+    // At its default place, or to be put there when the map is opened again.
+    Free = 0,
+    // Placed by Arrange labels: kept in the file, and the next Arrange may move it.
+    Kept = 1,
+    // Put there by the user: kept, and never moved by Arrange.
+    Pinned = 2,
+};
 
 struct TPlasmid {
     QString Name;
@@ -44,7 +59,8 @@ struct TSite {
     std::int16_t Location = 0;
     bool ShowLocation = false;
     // Top-left corner of the label.
-    TPoint LabelPos;
+    TPoint LabelPos{};
+    TLabelHold Hold = TLabelHold::Free;
     // The caption's own colour; none: black.
     std::optional<Platform::TRgb> CaptionColour{};
     bool operator==(const TSite&) const = default;
@@ -60,7 +76,8 @@ struct TMcs {
     std::int16_t End = 0;
     bool ShowStartEnd = false;
     // Top-left corner of the box.
-    TPoint BoxPos;
+    TPoint BoxPos{};
+    bool Pinned = false;
     bool operator==(const TMcs&) const = default;
 };
 
@@ -71,9 +88,12 @@ struct TGene {
     std::int16_t End = 0;
     std::int16_t Style = 0;     // 0..8
     std::int16_t Thickness = 0; // 0..3
-    // Top-left corner of the label, one place for each kind of map.
-    TPoint CircLabel;
-    TPoint LinLabel;
+    // Top-left corner of the label, one place for each kind of map, and whether the user pinned
+    // it there: a drag moves the label on the kind of map shown, so each place has its own pin.
+    TPoint CircLabel{};
+    TPoint LinLabel{};
+    bool CircPinned = false;
+    bool LinPinned = false;
     // The user's own colours; none: the style's fill, and its outline rule (black, or the fill
     // colour around the grey styles).
     std::optional<Platform::TRgb> FillColour{};

@@ -17,16 +17,17 @@ TDocumentData FromRecord(const TPlaDocument& record)
     document.Notes = {record.Author, record.Date, record.Notes};
     for (const TPlaSite& site : record.Sites)
         document.Sites.push_back(
-            {site.Name, site.Location, site.ShowLocation, TPoint{site.LabelX, site.LabelY}, site.CaptionColour});
+            {site.Name, site.Location, site.ShowLocation, TPoint{site.LabelX, site.LabelY}, site.Hold,
+             site.CaptionColour});
     if (record.Mcs) {
         const TPlaMcs& mcs = *record.Mcs;
         document.Mcs = TMcs{mcs.Caption, mcs.Names, mcs.StartPos, mcs.EndPos, mcs.ShowStartEnd,
-                                      TPoint{mcs.LabelX, mcs.LabelY}};
+                            TPoint{mcs.LabelX, mcs.LabelY}, mcs.Pinned};
     }
     for (const TPlaGene& gene : record.Genes)
         document.Genes.push_back({gene.Name, gene.StartPos, gene.EndPos, gene.Style, gene.Thickness,
                                   TPoint{gene.CircLeft, gene.CircTop}, TPoint{gene.LinLeft, gene.LinTop},
-                                  gene.FillColour, gene.OutlineColour});
+                                  gene.CircPinned, gene.LinPinned, gene.FillColour, gene.OutlineColour});
     return document;
 }
 
@@ -40,17 +41,17 @@ TPlaDocument ToRecord(const TDocumentData& document)
     record.Linear = document.Plasmid.Linear;
     for (const TSite& site : document.Sites)
         record.Sites.push_back({site.Name, site.ShowLocation, site.Location, Coordinate(site.LabelPos.x),
-                                Coordinate(site.LabelPos.y), site.CaptionColour});
+                                Coordinate(site.LabelPos.y), site.Hold, site.CaptionColour});
     if (document.Mcs) {
         const TMcs& mcs = *document.Mcs;
         record.Mcs = TPlaMcs{mcs.Caption, mcs.ShowStartEnd, mcs.Start, mcs.End, Coordinate(mcs.BoxPos.x),
-                             Coordinate(mcs.BoxPos.y), mcs.Names};
+                             Coordinate(mcs.BoxPos.y), mcs.Names, mcs.Pinned};
     }
     for (const TGene& gene : document.Genes)
         record.Genes.push_back({gene.Name, gene.Start, gene.End, gene.Style, gene.Thickness,
                                 Coordinate(gene.CircLabel.x), Coordinate(gene.CircLabel.y),
-                                Coordinate(gene.LinLabel.x), Coordinate(gene.LinLabel.y), gene.FillColour,
-                                gene.OutlineColour});
+                                Coordinate(gene.LinLabel.x), Coordinate(gene.LinLabel.y), gene.CircPinned,
+                                gene.LinPinned, gene.FillColour, gene.OutlineColour});
     record.Notes = document.Notes.Lines;
     return record;
 }

@@ -6,9 +6,10 @@ namespace Document {
 
 namespace {
 
-// The largest file the format can describe: every count at 32767.
+// The largest file the format can describe: every count at 32767, and the largest extension block.
 constexpr qint64 MaxPlaFileSize = qint64{PlaHeaderSize} + 32767LL * PlaSiteRecordSize + PlaMcsRecordSize
-    + 32766LL * PlaTextEntrySize + 32767LL * PlaGeneRecordSize + 32767LL * PlaTextEntrySize;
+    + 32766LL * PlaTextEntrySize + 32767LL * PlaGeneRecordSize + 32767LL * PlaTextEntrySize
+    + PlaExtensionHeaderSize + PlaMostExtensionBytes;
 
 } // namespace
 

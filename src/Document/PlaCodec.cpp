@@ -1,6 +1,8 @@
 #include "Document/PlaCodec.h"
 
 #include "Document/Cp1252.h"
+#include "Document/LittleEndian.h"
+#include "Document/PlaExtension.h"
 #include "Platform/Numbers.h"
 
 #include <QByteArrayView>
@@ -21,12 +23,7 @@ constexpr int MostRecords = std::numeric_limits<std::int16_t>::max();
 
 // ---- Writing ----
 
-void AppendInt16(QByteArray& bytes, std::int16_t value)
-{
-    const auto pattern = static_cast<std::uint16_t>(value);
-    bytes.append(static_cast<char>(pattern & 0xFFu));
-    bytes.append(static_cast<char>(pattern >> 8));
-}
+void AppendInt16(QByteArray& bytes, std::int16_t value) { AppendUInt16(bytes, static_cast<std::uint16_t>(value)); }
 
 void AppendFlag(QByteArray& bytes, bool value) { bytes.append(value ? '\1' : '\0'); }
 
@@ -65,11 +62,7 @@ public:
     {
     }
 
-    std::int16_t Int16()
-    {
-        const QByteArrayView field = Take(2);
-        return Platform::Wrap16(ByteAt(field, 0) | ByteAt(field, 1) << 8);
-    }
+    std::int16_t Int16() { return Platform::Wrap16(UInt16At(Take(2), 0)); }
 
     bool Flag() { return ByteAt(Take(1), 0) != 0; }
 
@@ -92,6 +85,9 @@ public:
             return 0;
         return std::min<qsizetype>(count, (Bytes.size() - Position) / smallestRecord);
     }
+
+    // What follows the fields read so far.
+    QByteArrayView Rest() const { return Bytes.sliced(Position); }
 
 private:
     QByteArrayView Take(qsizetype count)
@@ -245,6 +241,7 @@ QByteArray EncodePla(const TPlaDocument& document)
     }
     for (int i = 0; i < noteLineCount; ++i)
         AppendTextEntry(bytes, document.Notes[i]);
+    bytes.append(EncodeExtensionBlock(document, siteCount, geneCount));
     return bytes;
 }
 
@@ -252,7 +249,10 @@ TDecodeResult DecodePla(const QByteArray& bytes)
 {
     TFileReader reader(bytes);
     try {
-        return {ReadDocument(reader), {}};
+        TPlaDocument document = ReadDocument(reader);
+        if (QString problem = DecodeExtensionBlock(reader.Rest(), document); !problem.isEmpty())
+            return {std::nullopt, std::move(problem)};
+        return {std::move(document), {}};
     } catch (const TReadFailure& failure) {
         return {std::nullopt, failure.Message};
     }

@@ -6,8 +6,46 @@
 // entries, the gene records and the notes lines, each section as long as its count in the header
 // says. Integers are signed 16-bit little-endian, flags one byte, texts 256-byte fields (a length
 // byte and 255 character bytes in Windows-1252).
+//
+// The extension block. What the old layout has no field for (the pins of labels, the site labels
+// whose places are kept) follows the last notes entry in one block. A map with nothing of that
+// kind is written without it, byte for byte in the old layout, and programs that know only that
+// layout read the sections and never look further. All numbers of the block are unsigned
+// little-endian.
+//
+//   offset  size  field
+//   0       8     signature: 89 4F 4D 58 0D 0A 1A 0A ("\x89OMX\r\n\x1A\n"; the high first byte
+//                 and the line ends show a file damaged as text)
+//   8       2     version of the block's framing: 1
+//   10      4     length N of the records, at most PlaMostExtensionBytes
+//   14      4     CRC-32 of the N bytes of records (Platform/Crc32.h)
+//   18      N     records, one after the other; the block ends the file
+//
+// A record is its kind (2 bytes), the length L of its fields (2 bytes) and L bytes of fields. A
+// feature is named by its index in its section, from 0. The kinds:
+//
+//   kind  fields                                        written for
+//   1     site index (2), hold (1: 1 kept, 2 pinned)    a site label that is not free
+//   2     flags (1: 1 pinned)                           a pinned MCS box
+//   3     gene index (2), pins (1: bit 0 on the         a gene label pinned on either kind of map
+//         circular map, bit 1 on the linear one)
+//
+// How the block grows without a new version:
+// - A new kind of data is a new kind of record; a reader skips a kind it does not know. A kind
+//   with bit 15 set (32768 and up) changes what the map shows, so a reader that does not know it
+//   refuses the file instead of drawing a different map.
+// - A kind may gain fields at the end of its record; a reader takes the fields it knows from the
+//   front and skips the rest. New meanings never go into unused values or bits of a known field:
+//   a value the writer does not write is damage.
+// - At most one record of a kind names one feature.
+// The version changes only if the framing above changes; a reader refuses a version it does not
+// know. A reader does not keep records it skipped: the next save writes what it knows.
+//
+// Bytes after the notes that do not begin with the signature are not a block: files of older
+// programs may carry such, and they are ignored as they always were. Bytes that are the beginning
+// of the signature alone are a block cut short.
 
-#include "Platform/Rgb.h"
+#include "Document/Document.h"
 
 #include <QByteArray>
 #include <QString>
@@ -29,7 +67,8 @@ struct TPlaSite {
     std::int16_t Location = 0;
     std::int16_t LabelX = 0;
     std::int16_t LabelY = 0;
-    // The caption's own colour, none for black; the file keeps none yet.
+    // From the extension block.
+    TLabelHold Hold = TLabelHold::Free;
     std::optional<Platform::TRgb> CaptionColour{};
 
     bool operator==(const TPlaSite&) const = default;
@@ -44,6 +83,8 @@ struct TPlaMcs {
     std::int16_t LabelY = 0;
     // The site names of the MCS list, its entries 1..n (entry 0 is the MCS itself).
     QStringList Names{};
+    // From the extension block.
+    bool Pinned = false;
 
     bool operator==(const TPlaMcs&) const = default;
 };
@@ -58,7 +99,9 @@ struct TPlaGene {
     std::int16_t CircTop = 0;
     std::int16_t LinLeft = 0;
     std::int16_t LinTop = 0;
-    // The gene's own colours, none for the style's; the file keeps none yet.
+    // From the extension block.
+    bool CircPinned = false;
+    bool LinPinned = false;
     std::optional<Platform::TRgb> FillColour{};
     std::optional<Platform::TRgb> OutlineColour{};
 
@@ -84,6 +127,10 @@ inline constexpr int PlaSiteRecordSize = 263;
 inline constexpr int PlaMcsRecordSize = 265;
 inline constexpr int PlaTextEntrySize = 258;
 inline constexpr int PlaGeneRecordSize = 272;
+inline constexpr int PlaExtensionHeaderSize = 18;
+// The most bytes of records an extension block may hold: far more than every feature of a map
+// can need, and a bound on what a reader takes.
+inline constexpr qint64 PlaMostExtensionBytes = 16 * 1024 * 1024;
 
 // What the program shows for a file that ends inside a record or entry.
 inline constexpr char ReadBeyondEndOfFile[] = "Read beyond end of file";
@@ -92,7 +139,8 @@ inline constexpr char ReadBeyondEndOfFile[] = "Read beyond end of file";
 // conversion to Windows-1252, where a character the code page lacks becomes '?'). A section is
 // written with at most as many records as its 16-bit count can say (32767; 32766 MCS names, as the
 // MCS itself is the first entry of its count), so the file always reads back as it was written.
-// Text entries are written with the entry size 256; unused bytes of a text field are zeros.
+// Text entries are written with the entry size 256; unused bytes of a text field are zeros. The
+// extension block follows when a written site, the MCS or a written gene has a pin or a kept place.
 QByteArray EncodePla(const TPlaDocument& document);
 
 // Exactly one of the two is set.
@@ -102,7 +150,8 @@ struct TDecodeResult {
 };
 
 // Reads a whole file; nothing in it is trusted. The error is the first problem in file order.
-// - A count of 0 or less reads no records of its section; bytes after the last section are ignored.
+// - A count of 0 or less reads no records of its section; bytes after the last section that are no
+//   extension block are ignored.
 // - A file that ends inside the header, a record or an entry gives "Read beyond end of file". So
 //   does a count larger than the bytes left can hold; the memory taken is bounded by the file's
 //   size, never by a count.
@@ -112,6 +161,10 @@ struct TDecodeResult {
 //   otherwise the length byte and n - 1 character bytes; a length byte that claims more characters
 //   than the entry holds gives the characters that are there. The next entry follows those n bytes.
 // - A flag is true for any byte but 0. The bytes of a text field after its length are ignored.
+// - An extension block is checked whole: its version, its length (a block cut short is "Read
+//   beyond end of file", bytes after it are damage), its checksum, every record within the block,
+//   every index naming a feature that the file has, every value one the writer writes. A block
+//   that fails any check makes the file damaged, with a message that says which check failed.
 TDecodeResult DecodePla(const QByteArray& bytes);
 
 } // namespace Document

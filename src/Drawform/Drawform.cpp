@@ -5,6 +5,7 @@
 #include "Askdia/Askdia.h"
 #include "Deldia/Deldia.h"
 #include "Genedia/Genedia.h"
+#include "Map/ArrangeLabels.h"
 #include "Map/MapPainter.h"
 #include "Mapoutput/Mapoutput.h"
 #include "Mapview/MapView.h"
@@ -14,6 +15,7 @@
 #include "Platform/Application.h"
 #include "Platform/Controls.h"
 #include "Platform/Help.h"
+#include "Platform/MessageBox.h"
 #include "Platform/Modal.h"
 #include "Platform/UndoKeys.h"
 #include "Sitedia/Sitedia.h"
@@ -239,6 +241,10 @@ void TPlasmidForm::BuildMenu()
     Deletefragment1 = add(dataMenu, "&Delete fragment", &TPlasmidForm::Deletefragment1Click);
     Insertfragment1 = add(dataMenu, "&Insert  fragment", &TPlasmidForm::Insertfragment1Click);
     dataMenu->addSeparator();
+    ArrangeLabels1 = add(dataMenu, "&Arrange labels", &TPlasmidForm::ArrangeLabels1Click);
+    ArrangeLabels1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
+    UnpinAllLabels1 = add(dataMenu, "&Unpin all labels", &TPlasmidForm::UnpinAllLabels1Click);
+    dataMenu->addSeparator();
     Plasmidparameters1 = add(dataMenu, "&Plasmid parameters", &TPlasmidForm::Plasmidparameters1Click);
     Plasmidnotes1 = add(dataMenu, "Plasmid &notes", &TPlasmidForm::Plasmidnotes1Click);
 
@@ -279,7 +285,8 @@ void TPlasmidForm::Redo1Click() { Document.Redo(); }
 void TPlasmidForm::EnableDocumentCommands(bool enabled)
 {
     for (QAction* action :
-         {Site1, MCS1, Genes1, Insertfragment1, Deletefragment1, Plasmidparameters1, Plasmidnotes1, ExportPicture1})
+         {Site1, MCS1, Genes1, Insertfragment1, Deletefragment1, ArrangeLabels1, UnpinAllLabels1, Plasmidparameters1,
+          Plasmidnotes1, ExportPicture1})
         action->setEnabled(enabled);
     for (QToolButton* button : {SpeedButton5, SpeedButton4, SpeedButton2})
         button->setEnabled(enabled);
@@ -331,6 +338,13 @@ void TPlasmidForm::Deletefragment1Click() { Platform::ExecModal(*DeleteDialog); 
 void TPlasmidForm::Insertfragment1Click() { Platform::ExecModal(*AddDialog); }
 void TPlasmidForm::Plasmidparameters1Click() { Platform::ExecModal(*ParaDialog); }
 void TPlasmidForm::Plasmidnotes1Click() { Platform::ExecModal(*NoteDialog); }
+void TPlasmidForm::ArrangeLabels1Click()
+{
+    const int leftOut = Document.ArrangeLabels(Image1->MapFont(), frameGeometry().size());
+    if (const QString message = Map::LabelsLeftOutMessage(leftOut); !message.isEmpty())
+        Platform::MessageBox(message, QStringLiteral("Arrange labels"));
+}
+void TPlasmidForm::UnpinAllLabels1Click() { Document.UnpinAllLabels(); }
 void TPlasmidForm::Contents1Click() { Platform::HelpContext(0); }
 void TPlasmidForm::About1Click() { Platform::ExecModal(*AboutBox); }
 void TPlasmidForm::SpeedButton5Click()

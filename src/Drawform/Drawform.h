@@ -98,6 +98,8 @@ public:
     QAction* Genes1;
     QAction* Deletefragment1;
     QAction* Insertfragment1;
+    QAction* ArrangeLabels1;
+    QAction* UnpinAllLabels1;
     QAction* Plasmidparameters1;
     QAction* Plasmidnotes1;
     QAction* Contents1;
@@ -126,6 +128,9 @@ public:
     void Genes1Click();
     void Deletefragment1Click();
     void Insertfragment1Click();
+    // Every label that is not pinned placed apart from the others; how many found no room is said.
+    void ArrangeLabels1Click();
+    void UnpinAllLabels1Click();
     void Plasmidparameters1Click();
     void Plasmidnotes1Click();
     void Contents1Click();

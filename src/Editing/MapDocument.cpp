@@ -3,7 +3,10 @@
 #include "Document/DocumentRecord.h"
 #include "Document/FragmentEdits.h"
 #include "Document/MapFile.h"
+#include "Map/ArrangeLabels.h"
 #include "Map/DefaultPlaces.h"
+#include "Map/LabelPins.h"
+#include "Map/Labels.h"
 #include "Map/MapPainter.h"
 #include "Platform/Numbers.h"
 
@@ -59,11 +62,54 @@ TPoint& PlaceOf(Document::TDocumentData& data, Map::TLabelRef label)
     return data.Plasmid.Linear ? gene.LinLabel : gene.CircLabel;
 }
 
+// Whether the label is pinned: a site label's hold; for the MCS box and a gene label (on the kind of
+// map of the moment), Pinned or Free.
+Document::TLabelHold HoldOf(const Document::TDocumentData& data, Map::TLabelRef label)
+{
+    if (label.Kind == Map::TLabelKind::lkSite)
+        return data.Sites.at(At(label.Index)).Hold;
+    return Map::IsPinned(data, label) ? Document::TLabelHold::Pinned : Document::TLabelHold::Free;
+}
+
+void SetHold(Document::TDocumentData& data, Map::TLabelRef label, Document::TLabelHold hold)
+{
+    const bool pinned = hold == Document::TLabelHold::Pinned;
+    switch (label.Kind) {
+    case Map::TLabelKind::lkSite:
+        data.Sites.at(At(label.Index)).Hold = hold;
+        return;
+    case Map::TLabelKind::lkMcs:
+        data.Mcs.value().Pinned = pinned;
+        return;
+    case Map::TLabelKind::lkGene:
+        break;
+    }
+    TGene& gene = data.Genes.at(At(label.Index));
+    (data.Plasmid.Linear ? gene.LinPinned : gene.CircPinned) = pinned;
+}
+
+// After a change of the map's kind or length: every site label at its default place for the new
+// map, but one the user pinned, which stays where it was put. A place Arrange chose was chosen for
+// the old map, so such a label goes back to its default place too.
+void PutUnpinnedSitesAtDefaults(Document::TDocumentData& data)
+{
+    const Map::TMapScale scale = Map::ScaleOf(data);
+    for (Document::TSite& site : data.Sites) {
+        if (site.Hold == Document::TLabelHold::Pinned)
+            continue;
+        site.LabelPos = Map::SiteDefaultPlace(scale, site.Location);
+        site.Hold = Document::TLabelHold::Free;
+    }
+}
+
+// A gene's labels at their default places, but one the user pinned on its kind of map.
 void PutGeneLabelsAtDefaults(TGene& gene, int length)
 {
     const Map::TGeneLabelPlaces places = Map::DefaultGeneLabelPlaces(length, gene.Start, gene.End);
-    gene.CircLabel = places.Circ;
-    gene.LinLabel = places.Lin;
+    if (!gene.CircPinned)
+        gene.CircLabel = places.Circ;
+    if (!gene.LinPinned)
+        gene.LinLabel = places.Lin;
 }
 
 void Take(TGene& gene, TSpan span)
@@ -89,7 +135,7 @@ Document::TDocumentData Inserted(Document::TDocumentData data, int start, int le
         Take(gene, Document::GeneAfterInsert({gene.Start, gene.End}, start, length));
         PutGeneLabelsAtDefaults(gene, data.Plasmid.Length());
     }
-    Map::PlaceSitesAtDefaults(data);
+    PutUnpinnedSitesAtDefaults(data);
     return data;
 }
 
@@ -120,7 +166,7 @@ Document::TDocumentData Deleted(Document::TDocumentData data, int start, int end
         }
         return !kept;
     });
-    Map::PlaceSitesAtDefaults(data);
+    PutUnpinnedSitesAtDefaults(data);
     return data;
 }
 
@@ -175,8 +221,12 @@ void TMapDocument::Do(TEditStep step)
 TMapDocument::TNotice TMapDocument::Swap(TEditStep& step)
 {
     if (step.LabelPlace) {
-        std::swap(PlaceOf(FData, step.LabelPlace->Label), step.LabelPlace->Place);
-        return {0, step.LabelPlace->Label};
+        const Map::TLabelRef label = step.LabelPlace->Label;
+        std::swap(PlaceOf(FData, label), step.LabelPlace->Place);
+        const Document::TLabelHold hold = HoldOf(FData, label);
+        SetHold(FData, label, step.LabelPlace->Hold);
+        step.LabelPlace->Hold = hold;
+        return {0, label};
     }
     TChanges what = 0;
     if (step.Plasmid.Changes())
@@ -233,7 +283,7 @@ void TMapDocument::ApplyPlasmid(const Document::TPlasmid& plasmid)
 {
     TDocumentData after = FData;
     after.Plasmid = plasmid;
-    Map::PlaceSitesAtDefaults(after);
+    PutUnpinnedSitesAtDefaults(after);
     Do(StepTo(PlasmidStepName(FData.Plasmid, plasmid), after));
 }
 
@@ -310,13 +360,28 @@ void TMapDocument::RemoveGene(int index)
 void TMapDocument::MoveLabel(TLabelRef label, TPoint place)
 {
     // A label dropped where it was changes nothing; the views still hear of the drop, which ends
-    // a drag.
+    // a drag. A label the user moved is pinned where it was put.
     if (PlaceOf(FData, label) == place) {
         emit LabelMoved(label);
         return;
     }
     Do({.Name = QStringLiteral("Move label %1").arg(LabelName(FData, label)),
-        .LabelPlace = TLabelPlace{label, place}});
+        .LabelPlace = TLabelPlace{label, place, Document::TLabelHold::Pinned}});
+}
+
+int TMapDocument::ArrangeLabels(const QFont& font, QSize windowOuterSize)
+{
+    TDocumentData after = FData;
+    const auto leftOut = Map::ArrangeLabels(after, font, windowOuterSize);
+    Do(StepTo(QStringLiteral("Arrange labels"), after));
+    return static_cast<int>(leftOut.size());
+}
+
+void TMapDocument::UnpinAllLabels()
+{
+    TDocumentData after = FData;
+    Map::UnpinAllLabels(after);
+    Do(StepTo(QStringLiteral("Unpin all labels"), after));
 }
 
 void TMapDocument::InsertFragment(int start, int length)

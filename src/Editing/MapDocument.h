@@ -13,6 +13,8 @@
 #include "Map/LabelLayout.h"
 
 #include <QByteArray>
+#include <QFont>
+#include <QSize>
 #include <QObject>
 #include <optional>
 #include <vector>
@@ -81,8 +83,15 @@ public:
     void RemoveGene(int index);
 
     // A label dropped at a new place: sites and the MCS box in picture coordinates, a gene's in
-    // the main window's client coordinates, for the current kind of map only.
+    // the main window's client coordinates, for the current kind of map only. The label is pinned
+    // there.
     void MoveLabel(TLabelRef label, TPoint place);
+    // Data > Arrange labels: every label that is not pinned placed apart from the others, in the
+    // map font, the centre label centred on the window's outer size. Gives how many found no room;
+    // they stay at their default places.
+    int ArrangeLabels(const QFont& font, QSize windowOuterSize);
+    // Data > Unpin all labels: labels keep their places, and the next Arrange may move them.
+    void UnpinAllLabels();
 
     // The fragment edits, once their refusals (Document::InsertRefusal, DeleteRefusal) passed:
     // features move, shrink or vanish, sites and gene labels go to their default places, the MCS

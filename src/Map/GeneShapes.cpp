@@ -35,6 +35,8 @@ namespace {
 // The half width of an arrow head at its base.
 int HeadHalfWidth(int halfWidth) { return RoundHalfEven(1.7 * halfWidth); }
 
+// How far beyond a box's outer edge the tip of the small direction arrow's head lies.
+
 // The head of a circular arrow is 2.2 % of the plasmid long, that of a linear one 3 %.
 int HeadLength(const TMapScale& scale) { return RoundHalfEven(scale.Length * (scale.Linear ? 0.03 : 0.022)); }
 
@@ -336,6 +338,20 @@ TDirectionArrow DirectionArrow(const TMapScale& scale, const TGene& gene)
     }
     const int tip = e - q;
     return {.ShaftFrom = s + q, .ShaftTo = tip - k, .Tip = tip, .Base = tip - k, .Offset = d + 10, .Spread = 3};
+}
+
+TGeneReach GeneReach(const TMapScale& scale, const TGene& gene)
+{
+    const int d = HalfWidthFor(gene.Style, gene.Thickness);
+    // Outlines on a circular map are up to two pixels wide, and a pixel may lie on either side.
+    const int pen = scale.Linear ? 0 : 1;
+    if (IsArrowStyle(gene.Style)) {
+        const int head = HeadHalfWidth(d) + pen;
+        return {head, head};
+    }
+    // A box's direction arrow lies outside it, its barbs beyond its shaft.
+    const TDirectionArrow arrow = DirectionArrow(scale, gene);
+    return {(HasDirectionArrow(gene.Style) ? std::abs(arrow.Offset) + arrow.Spread : d) + pen, d + pen};
 }
 
 void DrawGene(TCanvas& canvas, const TMapScale& scale, const TGene& gene)

@@ -54,6 +54,14 @@ struct TDirectionArrow {
 
 TDirectionArrow DirectionArrow(const TMapScale& scale, const Document::TGene& gene);
 
+// How far the drawn gene reaches from the backbone line, in pixels: outward (away from the circle's
+// centre, or up from a linear bar, where a box's small direction arrow lies) and inward.
+struct TGeneReach {
+    int Outward = 0;
+    int Inward = 0;
+};
+TGeneReach GeneReach(const TMapScale& scale, const Document::TGene& gene);
+
 // Draws the gene on a map of the scale's kind: an arrow for styles 0..2, a box for the others.
 void DrawGene(Platform::TCanvas& canvas, const TMapScale& scale, const Document::TGene& gene);
 

@@ -1,5 +1,6 @@
 #include "Map/LabelLayout.h"
 
+#include "Map/LabelPins.h"
 #include "Map/Labels.h"
 #include "Map/MapPainter.h"
 #include "Platform/Numbers.h"
@@ -132,7 +133,9 @@ void DrawCentre(QPainter& painter, const TDocumentData& document, const QFont& f
     DrawCentreLabel(painter, bounds, font, CentreText(document.Plasmid));
 }
 
-QString LabelHint(const TDocumentData& document, TLabelRef label)
+namespace {
+
+QString FeatureHint(const TDocumentData& document, TLabelRef label)
 {
     switch (label.Kind) {
     case TLabelKind::lkSite:
@@ -145,6 +148,16 @@ QString LabelHint(const TDocumentData& document, TLabelRef label)
     }
     }
     return {};
+}
+
+} // namespace
+
+QString LabelHint(const TDocumentData& document, TLabelRef label)
+{
+    const QString hint = FeatureHint(document, label);
+    if (!IsPinned(document, label))
+        return hint;
+    return (hint.isEmpty() ? QStringLiteral(" MCS") : hint) + QStringLiteral(" (pinned)");
 }
 
 } // namespace Map

@@ -4,6 +4,7 @@
 // is an item with a kind, the index of its feature and a rectangle.
 
 #include "Document/Document.h"
+#include "Map/LabelRef.h"
 #include "Map/LeaderFigures.h"
 
 #include <QFont>
@@ -16,15 +17,6 @@
 class QPainter;
 
 namespace Map {
-
-enum class TLabelKind { lkSite, lkMcs, lkGene };
-
-// One label of the map: a site's (by its index), the MCS box, or a gene's on the current kind of map.
-struct TLabelRef {
-    TLabelKind Kind = TLabelKind::lkSite;
-    int Index = 0;
-    bool operator==(const TLabelRef&) const = default;
-};
 
 struct TPlacedLabel {
     TLabelRef Ref;
@@ -57,7 +49,8 @@ std::optional<TFigurePoints> LeaderFigure(const Document::TDocumentData& documen
 QRect CentreLabelBounds(const Document::TDocumentData& document, const QFont& font, QSize windowOuterSize);
 void DrawCentre(QPainter& painter, const Document::TDocumentData& document, const QFont& font, const QRect& bounds);
 
-// What the status line says while the pointer is over the label.
+// What the status line says while the pointer is over the label, and that it is pinned when it is;
+// nothing for an MCS box that is not pinned.
 QString LabelHint(const Document::TDocumentData& document, TLabelRef label);
 
 } // namespace Map

@@ -60,6 +60,12 @@ int LabelHeight(const QFont& font) { return 2 * Platform::PointSizeOf(font); }
 
 } // namespace
 
+TPoint LabelCentre(TPoint place, QSize size)
+{
+    return {Platform::Wrap16(place.x + Platform::RoundHalfEven(size.width() / 2.0)),
+            Platform::Wrap16(place.y + Platform::RoundHalfEven(size.height() / 2.0))};
+}
+
 int TextWidth(const QFont& font, const QString& text) { return TextBounds(font, text).width(); }
 
 QSize TextBlockSize(const QFont& font, const QString& text)

@@ -25,6 +25,10 @@ class QPainter;
 
 namespace Map {
 
+// The point a label's leader line starts from: the centre of the label at the place, halves to the
+// even neighbour.
+TPoint LabelCentre(TPoint place, QSize size);
+
 // How wide a text is in a font, as a label takes its width from it.
 int TextWidth(const QFont& font, const QString& text);
 // The size that a label takes for a block of lines; a label without text is one average character

@@ -6,7 +6,6 @@
 #include "Map/Labels.h"
 #include "Map/LeaderFigures.h"
 #include "Platform/Fonts.h"
-#include "Platform/Numbers.h"
 #include "Platform/RasterCanvas.h"
 
 #include <QPainter>
@@ -70,7 +69,8 @@ void PlaceSitesAtDefaults(TDocumentData& document)
 {
     const TMapScale scale = ScaleOf(document);
     for (Document::TSite& site : document.Sites)
-        site.LabelPos = SiteDefaultPlace(scale, site.Location);
+        if (site.Hold == Document::TLabelHold::Free)
+            site.LabelPos = SiteDefaultPlace(scale, site.Location);
 }
 
 } // namespace Map

@@ -1,5 +1,6 @@
 #include "Mapview/MapAccessible.h"
 
+#include "Map/LabelPins.h"
 #include "Map/Labels.h"
 #include "Mapview/MapView.h"
 
@@ -53,7 +54,8 @@ QString FeatureDescription(const Document::TDocumentData& document, TLabelRef la
         break;
     }
     }
-    // A pinned label will say so here, after what it shows.
+    if (Map::IsPinned(document, label))
+        parts << QStringLiteral("pinned");
     return parts.join(QStringLiteral(", "));
 }
 

@@ -1,6 +1,7 @@
-// orbimap-render [--scale N] MAP OUT: the map of a file as the program shows it, written as a PNG,
-// SVG or PDF picture as the extension of OUT says; a MAP named .gb, .gbk or .genbank is read as a
-// GenBank file. It needs no display and no window: the map is drawn from the document alone. A
+// orbimap-render [--scale N] [--arrange-labels] MAP OUT: the map of a file as the program shows it,
+// written as a PNG, SVG or PDF picture as the extension of OUT says; a MAP named .gb, .gbk or
+// .genbank is read as a GenBank file; --arrange-labels first arranges the labels as Data > Arrange
+// labels does. It needs no display and no window: the map is drawn from the document alone. A
 // wrong option or scale gives one line on standard error and exit code 2; any other failure one
 // line and exit code 1, and no picture is left behind.
 
@@ -8,8 +9,10 @@
 #include "Document/MapFile.h"
 #include "Export/PictureExport.h"
 #include "Genbank/GenbankFile.h"
+#include "Map/ArrangeLabels.h"
 #include "Map/DefaultPlaces.h"
 #include "Map/MapPainter.h"
+#include "Platform/Headless.h"
 #include "Platform/OneLine.h"
 
 #include <QGuiApplication>
@@ -21,7 +24,7 @@
 namespace {
 
 const char Usage[] =
-    "Usage: orbimap-render [--scale N] MAP OUT\n"
+    "Usage: orbimap-render [--scale N] [--arrange-labels] MAP OUT\n"
     "Reads the plasmid map file MAP (a .pla map file, or a GenBank file: .gb, .gbk or .genbank)\n"
     "and writes its map as the program shows it (562 x 450 pixels, labels included) to OUT, as\n"
     "the extension of OUT says:\n"
@@ -29,6 +32,8 @@ const char Usage[] =
     "        smooth at N times its width and height, at 96 x N dots per inch\n"
     "  .svg  an SVG drawing: lines, shapes and text in the map font\n"
     "  .pdf  a PDF document: one page of 562 x 450 points, the font embedded\n"
+    "--arrange-labels draws the labels that are not pinned where Data > Arrange labels puts them,\n"
+    "and prints how many found no room.\n"
     "For example:\n"
     "  orbimap-render pUC19.pla pUC19.png\n"
     "  orbimap-render --scale 4 pUC19.pla pUC19-poster.png\n"
@@ -36,14 +41,6 @@ const char Usage[] =
     "Needs no display. Exits with 0 on success; with 1 when the map file cannot be read or the\n"
     "picture cannot be written, and then nothing is written and an old picture of that name stays\n"
     "as it was; with 2 for a wrong option or scale.\n";
-
-// Qt's own notes about the environment (no runtime folder, fonts) are not the command's business:
-// a script reads one line on standard error, and only when the command failed.
-void QuietMessages(QtMsgType type, const QMessageLogContext&, const QString& message)
-{
-    if (type == QtFatalMsg)
-        std::fprintf(stderr, "orbimap-render: %s\n", qPrintable(message));
-}
 
 void PrintLine(const QString& message)
 {
@@ -66,6 +63,7 @@ int WrongUse(const QString& message)
 struct TArguments {
     int Scale = 1;
     bool ScaleGiven = false;
+    bool ArrangeLabels = false;
     QStringList Files;
 };
 
@@ -88,6 +86,8 @@ std::variant<TArguments, QString> ParseArguments(const QStringList& arguments)
                     .arg(Export::MaxScale)
                     .arg(value);
             parsed.ScaleGiven = true;
+        } else if (argument == QLatin1String("--arrange-labels")) {
+            parsed.ArrangeLabels = true;
         } else if (argument.startsWith(u'-') && argument.size() > 1) {
             return QStringLiteral("unknown option %1 (see orbimap-render --help)").arg(argument);
         } else {
@@ -125,9 +125,7 @@ int main(int argc, char* argv[])
     if (options.ScaleGiven && *format != Export::TPictureFormat::Png)
         return WrongUse(QStringLiteral("--scale is for PNG pictures only: SVG and PDF drawings have no pixels"));
 
-    qInstallMessageHandler(QuietMessages);
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    Platform::PrepareHeadless("orbimap-render");
     QGuiApplication app(argc, argv);
 
     Document::TDocumentData document;
@@ -147,6 +145,12 @@ int main(int argc, char* argv[])
     // As the program opens a map: the site labels at their default places, the map font it starts
     // with, and the main window as it is with no window frame around it.
     Map::PlaceSitesAtDefaults(document);
+    if (options.ArrangeLabels) {
+        const auto leftOut = Map::ArrangeLabels(document, Map::DefaultMapFont(), Map::UnframedWindowSize);
+        const QString message = Map::LabelsLeftOutMessage(static_cast<int>(leftOut.size()));
+        if (!message.isEmpty())
+            std::printf("%s\n", qPrintable(message));
+    }
     const Export::TPictureSource source{std::move(document), Map::DefaultMapFont(), Map::UnframedWindowSize};
     const Export::TPngOptions png{options.Scale, Export::ScreenDpi * options.Scale};
     if (const QString problem = Export::WritePicture(pictureFile, *format, source, png); !problem.isEmpty())

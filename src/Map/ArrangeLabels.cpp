@@ -1,0 +1,408 @@
+#include "Map/ArrangeLabels.h"
+
+#include "Map/DefaultPlaces.h"
+#include "Map/GeneShapes.h"
+#include "Map/LabelFans.h"
+#include "Map/LabelLane.h"
+#include "Map/LabelRoom.h"
+#include "Map/LabelSearch.h"
+#include "Map/LabelStacking.h"
+#include "Map/Labels.h"
+#include "Map/LeaderFigures.h"
+#include "Map/MapPainter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+#include <limits>
+#include <map>
+#include <numbers>
+#include <numeric>
+#include <optional>
+#include <tuple>
+#include <vector>
+
+namespace Map {
+
+using Document::TDocumentData;
+using Document::TLabelHold;
+
+namespace {
+
+class TArrangement {
+public:
+    TArrangement(TDocumentData& document, const QFont& font, QSize windowOuterSize);
+    std::vector<TLabelRef> Run();
+
+private:
+    void Collect();
+    void AddLabel(TLabelRef ref, QSize size, TLane lane, double key, std::optional<QPointF> leaderEnd);
+    TBackboneZone ZoneOfMap() const;
+    QRect CentreLabel() const;
+    double AngleOf(double position) const { return NormalAngle(Turn * position / Scale.Length); }
+    double LinearX(double position) const { return LinearLeft + position * LinearWidth / Scale.Length; }
+
+    std::vector<TLaneLabel> Lane(TLane lane);
+    std::vector<TLaneLabel> KeepWhatFits(std::vector<TLaneLabel> lane);
+    void Place(std::vector<TLaneLabel> lane);
+    void Put(const TLaneLabel& item, QPoint place);
+    void PutAtDefault(const TLaneLabel& item);
+
+    TDocumentData& Document;
+    const QFont& Font;
+    const QSize WindowOuterSize;
+    const TMapScale Scale;
+    const TBackboneZone Zone;
+    TLabelRoom Room;
+    std::vector<TLaneLabel> Labels;
+    std::vector<TLabelRef> LeftOut;
+};
+
+TArrangement::TArrangement(TDocumentData& document, const QFont& font, QSize windowOuterSize)
+    : Document(document)
+    , Font(font)
+    , WindowOuterSize(windowOuterSize)
+    , Scale(ScaleOf(document))
+    , Zone(ZoneOfMap())
+    , Room(Zone, CentreLabel())
+{
+}
+
+TBackboneZone TArrangement::ZoneOfMap() const
+{
+    int outward = FigureReach;
+    int inward = 1;
+    for (const Document::TGene& gene : Document.Genes) {
+        const TGeneReach reach = GeneReach(Scale, gene);
+        outward = std::max(outward, reach.Outward);
+        inward = std::max(inward, reach.Inward);
+    }
+    // One pixel more for the points of the figures, cut to whole pixels.
+    const int outer = outward + LabelGap + 1;
+    const int inner = inward + LabelGap + 1;
+    if (Scale.Linear)
+        // On a linear map the outward side is the upper one, and the ticks of sites reach down.
+        return {.Linear = true,
+            .Top = LinearBaseY - outer,
+            .Bottom = LinearBaseY + std::max(inner, FigureReach + LabelGap + 1)};
+    return {
+        .OuterRadius = static_cast<double>(BaseRadius + outer), .InnerRadius = static_cast<double>(BaseRadius - inner)};
+}
+
+QRect TArrangement::CentreLabel() const
+{
+    const QSize size = CentreLabelSize(Font, Document.Plasmid);
+    return {CentreLabelPlace(WindowOuterSize, size) - QPoint(0, PictureTop), size};
+}
+
+void TArrangement::AddLabel(TLabelRef ref, QSize size, TLane lane, double key, std::optional<QPointF> leaderEnd)
+{
+    const TPoint centre = LabelCentre({0, 0}, size);
+    TLaneLabel item {.Ref = ref,
+        .Size = size,
+        .Lane = lane,
+        .Key = key,
+        .LeaderEnd = leaderEnd,
+        .CentreOffset = {centre.x, centre.y}};
+    const double w = size.width() / 2.0;
+    const double h = size.height() / 2.0;
+    switch (lane) {
+    case TLane::Outside:
+    case TLane::Inside: {
+        // Just outside (or inside) the ring in the direction of the feature: the label lies beyond
+        // the line across that direction at the ring's distance.
+        const QPointF u(std::sin(key), -std::cos(key));
+        const double reach = std::abs(u.x()) * w + std::abs(u.y()) * h;
+        const double distance = lane == TLane::Outside ? Zone.OuterRadius + reach : Zone.InnerRadius - reach;
+        item.Ideal = MapCentre + distance * u;
+        item.Foot = MapCentre + (lane == TLane::Outside ? Zone.OuterRadius : Zone.InnerRadius) * u;
+        item.Along = QPointF(-u.y(), u.x());
+        item.Away = lane == TLane::Outside ? u : -u;
+        item.Right = key < std::numbers::pi;
+        break;
+    }
+    case TLane::Below:
+        item.Ideal = QPointF(key, Zone.Bottom + h);
+        item.Foot = QPointF(key, Zone.Bottom);
+        item.Along = QPointF(1, 0);
+        item.Away = QPointF(0, 1);
+        break;
+    case TLane::Above:
+        item.Ideal = QPointF(key, Zone.Top - h);
+        item.Foot = QPointF(key, Zone.Top);
+        item.Along = QPointF(1, 0);
+        item.Away = QPointF(0, -1);
+        break;
+    }
+    item.Start = item.Ideal;
+    Labels.push_back(item);
+}
+
+void TArrangement::Collect()
+{
+    const bool linear = Scale.Linear;
+    for (std::size_t i = 0; i < Document.Sites.size(); ++i) {
+        const Document::TSite& site = Document.Sites[i];
+        const QSize size = SiteLabelSize(Font, site);
+        const TPoint outer = SiteFigure(Scale, site.Location, {})[1];
+        const QPointF end(outer.x, outer.y);
+        if (site.Hold == TLabelHold::Pinned) {
+            const TPoint centre = LabelCentre(site.LabelPos, size);
+            Room.Take(
+                {QRect(QPoint(site.LabelPos.x, site.LabelPos.y), size), QLineF(QPointF(centre.x, centre.y), end)});
+            continue;
+        }
+        AddLabel({TLabelKind::lkSite, static_cast<int>(i)}, size, linear ? TLane::Below : TLane::Outside,
+            linear ? LinearX(site.Location) : AngleOf(site.Location), end);
+    }
+    if (const auto& mcs = Document.Mcs) {
+        const QSize size = McsBoxSize(Font, *mcs);
+        const TPoint tick = McsFigure(Scale, mcs->Start, mcs->End, {})[5];
+        const QPointF end(tick.x, tick.y);
+        if (mcs->Pinned) {
+            const TPoint centre = LabelCentre(mcs->BoxPos, size);
+            Room.Take({QRect(QPoint(mcs->BoxPos.x, mcs->BoxPos.y), size), QLineF(QPointF(centre.x, centre.y), end)});
+        } else {
+            AddLabel({TLabelKind::lkMcs, 0}, size, linear ? TLane::Above : TLane::Outside,
+                linear ? end.x() : AngleOf(McsMiddle(Scale.Length, mcs->Start, mcs->End)), end);
+        }
+    }
+    for (std::size_t i = 0; i < Document.Genes.size(); ++i) {
+        const Document::TGene& gene = Document.Genes[i];
+        const QSize size = GeneLabelSize(Font, gene);
+        if (linear ? gene.LinPinned : gene.CircPinned) {
+            const TPoint place = linear ? gene.LinLabel : gene.CircLabel;
+            Room.Take({QRect(QPoint(place.x, place.y - PictureTop), size), std::nullopt});
+            continue;
+        }
+        const double middle = (gene.Start + gene.End) / 2.0;
+        AddLabel({TLabelKind::lkGene, static_cast<int>(i)}, size, linear ? TLane::Above : TLane::Inside,
+            linear ? LinearX(middle) : AngleOf(middle), std::nullopt);
+    }
+}
+
+// The lane's labels in their order along it: around the circle from the middle of its widest gap
+// on, or from left to right.
+std::vector<TLaneLabel> TArrangement::Lane(TLane lane)
+{
+    std::vector<TLaneLabel> items;
+    for (const TLaneLabel& item : Labels)
+        if (item.Lane == lane)
+            items.push_back(item);
+    std::sort(items.begin(), items.end(), [](const TLaneLabel& a, const TLaneLabel& b) { return a.Rank() < b.Rank(); });
+    if (items.empty() || !IsCircular(lane)) {
+        for (TLaneLabel& item : items)
+            item.Order = item.Key;
+        return items;
+    }
+    double cut = 0;
+    double widest = -1;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const double from = items[i].Key;
+        const double to = i + 1 < items.size() ? items[i + 1].Key : items.front().Key + Turn;
+        if (to - from > widest) {
+            widest = to - from;
+            cut = from + (to - from) / 2;
+        }
+    }
+    for (TLaneLabel& item : items)
+        item.Order = NormalAngle(item.Key - cut);
+    std::stable_sort(
+        items.begin(), items.end(), [](const TLaneLabel& a, const TLaneLabel& b) { return a.Order < b.Order; });
+    return items;
+}
+
+// No more labels than could stand in a column down each half of the picture beside the ring (or
+// inside it), or in the rows that fit below or above the bar; when there are more, those that the
+// crowding would push farthest stay at their default places.
+std::vector<TLaneLabel> TArrangement::KeepWhatFits(std::vector<TLaneLabel> lane)
+{
+    std::vector<bool> keep(lane.size(), false);
+    const auto keepFitting = [&](const std::vector<std::size_t>& members, bool down, double room) {
+        std::vector<TStackItem> stack;
+        for (const std::size_t i : members) {
+            const TLaneLabel& item = lane[i];
+            stack.push_back(down ? TStackItem {item.Ideal.y(), double(item.Size.height())}
+                                 : TStackItem {item.Ideal.x(), double(item.Size.width())});
+        }
+        for (const std::size_t k : ItemsThatFit(stack, LabelGap, room))
+            keep[members[k]] = true;
+    };
+    if (IsCircular(lane.front().Lane)) {
+        const double room = lane.front().Lane == TLane::Outside ? PictureHeight : 2 * Zone.InnerRadius;
+        for (const bool right : {true, false}) {
+            std::vector<std::size_t> column;
+            for (std::size_t i = 0; i < lane.size(); ++i)
+                if (lane[i].Right == right)
+                    column.push_back(i);
+            // A column runs from top to bottom: on the left half against the lane's order.
+            std::stable_sort(column.begin(), column.end(),
+                [&](std::size_t a, std::size_t b) { return lane[a].Ideal.y() < lane[b].Ideal.y(); });
+            keepFitting(column, true, room);
+        }
+    } else {
+        int pitch = 0;
+        for (const TLaneLabel& item : lane)
+            pitch = std::max(pitch, item.Size.height() + LabelGap);
+        const int depth = lane.front().Lane == TLane::Below ? PictureHeight - Zone.Bottom : Zone.Top;
+        std::vector<std::size_t> row(lane.size());
+        std::iota(row.begin(), row.end(), std::size_t {0});
+        keepFitting(row, false, double(PictureWidth) * std::max(1, depth / pitch));
+    }
+    std::vector<TLaneLabel> kept;
+    for (std::size_t i = 0; i < lane.size(); ++i) {
+        if (keep[i])
+            kept.push_back(lane[i]);
+        else
+            PutAtDefault(lane[i]);
+    }
+    return kept;
+}
+
+// The labels of a lane, given in their order, placed crowd by crowd, the largest crowd first and
+// each from its middle outwards, so that a crowd spreads evenly to both sides. Each label stays
+// between the labels already placed before and after it in the lane.
+void TArrangement::Place(std::vector<TLaneLabel> lane)
+{
+    if (lane.empty())
+        return;
+    lane = KeepWhatFits(std::move(lane));
+    if (lane.empty())
+        return;
+    const std::vector<std::vector<std::size_t>> crowds = Crowds(lane);
+    for (const std::vector<std::size_t>& crowd : crowds)
+        FanOut(lane, crowd);
+    // The MCS box, when it stands alone, goes before the labels that stand alone, so that they,
+    // being smaller, give way to it; in a crowd of its sites it goes after them.
+    const auto isBox = [&](std::size_t i) { return lane[i].Ref.Kind == TLabelKind::lkMcs; };
+    const auto alone = std::find_if(
+        crowds.begin(), crowds.end(), [&](const auto& crowd) { return crowd.size() == 1 && isBox(crowd.front()); });
+    bool boxWaits = alone != crowds.end();
+    std::vector<std::size_t> sequence;
+    const auto putBox = [&] {
+        sequence.push_back(alone->front());
+        boxWaits = false;
+    };
+    for (const std::vector<std::size_t>& crowd : crowds) {
+        if (boxWaits && crowd.size() == 1)
+            putBox();
+        std::vector<std::size_t> members;
+        std::copy_if(crowd.begin(), crowd.end(), std::back_inserter(members), [&](std::size_t i) { return !isBox(i); });
+        if (members.empty())
+            continue;
+        const std::size_t middle = (members.size() - 1) / 2;
+        sequence.push_back(members[middle]);
+        for (std::size_t step = 1; step < members.size(); ++step) {
+            if (middle + step < members.size())
+                sequence.push_back(members[middle + step]);
+            if (step <= middle)
+                sequence.push_back(members[middle - step]);
+        }
+        if (members.size() < crowd.size())
+            sequence.push_back(*std::find_if(crowd.begin(), crowd.end(), isBox));
+    }
+    if (boxWaits)
+        putBox();
+
+    const bool cyclic = IsCircular(lane.front().Lane);
+    const TLabelSearch search(Room);
+    std::map<std::size_t, double> placed;
+    for (const std::size_t i : sequence) {
+        double lowest = -std::numeric_limits<double>::max();
+        double highest = std::numeric_limits<double>::max();
+        const auto after = placed.upper_bound(i);
+        if (after != placed.end())
+            highest = after->second;
+        else if (cyclic && !placed.empty())
+            highest = placed.begin()->second + Turn;
+        if (after != placed.begin())
+            lowest = std::prev(after)->second;
+        else if (cyclic && !placed.empty())
+            lowest = placed.rbegin()->second - Turn;
+        std::optional<TLabelShape> shape = search.Nearest(lane[i], lowest, highest);
+        if (!shape && lane[i].Start != lane[i].Ideal) {
+            // The fan had no room left there; there may be some nearer to the feature.
+            TLaneLabel nearer = lane[i];
+            nearer.Start = nearer.Ideal;
+            shape = search.Nearest(nearer, lowest, highest);
+        }
+        if (!shape) {
+            PutAtDefault(lane[i]);
+            continue;
+        }
+        Room.Take(*shape);
+        placed[i] = OrderOf(lane[i], *shape);
+        Put(lane[i], shape->Bounds.topLeft());
+    }
+}
+
+void TArrangement::Put(const TLaneLabel& item, QPoint place)
+{
+    const TPoint corner {place.x(), place.y()};
+    switch (item.Ref.Kind) {
+    case TLabelKind::lkSite: {
+        Document::TSite& site = Document.Sites[static_cast<std::size_t>(item.Ref.Index)];
+        site.LabelPos = corner;
+        site.Hold = TLabelHold::Kept;
+        return;
+    }
+    case TLabelKind::lkMcs:
+        Document.Mcs->BoxPos = corner;
+        return;
+    case TLabelKind::lkGene: {
+        Document::TGene& gene = Document.Genes[static_cast<std::size_t>(item.Ref.Index)];
+        (Scale.Linear ? gene.LinLabel : gene.CircLabel) = {corner.x, corner.y + PictureTop};
+        return;
+    }
+    }
+}
+
+void TArrangement::PutAtDefault(const TLaneLabel& item)
+{
+    LeftOut.push_back(item.Ref);
+    switch (item.Ref.Kind) {
+    case TLabelKind::lkSite: {
+        Document::TSite& site = Document.Sites[static_cast<std::size_t>(item.Ref.Index)];
+        site.LabelPos = SiteDefaultPlace(Scale, site.Location);
+        site.Hold = TLabelHold::Free;
+        return;
+    }
+    case TLabelKind::lkMcs:
+        Document.Mcs->BoxPos = DefaultMcsBoxPlace(Scale.Length, Document.Mcs->Start, Document.Mcs->End);
+        return;
+    case TLabelKind::lkGene: {
+        Document::TGene& gene = Document.Genes[static_cast<std::size_t>(item.Ref.Index)];
+        const TGeneLabelPlaces places = DefaultGeneLabelPlaces(Scale.Length, gene.Start, gene.End);
+        (Scale.Linear ? gene.LinLabel : gene.CircLabel) = Scale.Linear ? places.Lin : places.Circ;
+        return;
+    }
+    }
+}
+
+std::vector<TLabelRef> TArrangement::Run()
+{
+    if (Scale.Length == 0)
+        return {};
+    Collect();
+    for (const TLane lane : {TLane::Outside, TLane::Inside, TLane::Below, TLane::Above})
+        Place(Lane(lane));
+    return LeftOut;
+}
+
+} // namespace
+
+std::vector<TLabelRef> ArrangeLabels(TDocumentData& document, const QFont& font, QSize windowOuterSize)
+{
+    return TArrangement(document, font, windowOuterSize).Run();
+}
+
+QString LabelsLeftOutMessage(int notPlaced)
+{
+    if (notPlaced == 0)
+        return {};
+    if (notPlaced == 1)
+        return QStringLiteral("1 label found no room and stays at its default place.");
+    return QStringLiteral("%1 labels found no room and stay at their default places.").arg(notPlaced);
+}
+
+} // namespace Map

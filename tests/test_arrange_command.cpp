@@ -1,0 +1,86 @@
+// Data > Arrange labels and Data > Unpin all labels in the program: labels the user dragged are
+// pinned and stay, the others move apart, the map shows it at once, the step can be undone, and
+// the user is told how many labels found no room.
+
+#include "DocumentBuilder.h"
+#include "ProgramFixture.h"
+#include "ViewLabels.h"
+
+#include "Drawform/Drawform.h"
+#include "Map/LabelPins.h"
+#include "Mapview/MapView.h"
+
+#include <QAction>
+
+namespace {
+
+using Map::TLabelKind;
+
+const Document::TDocumentData& Data() { return PlasmidForm->Document.Data(); }
+
+class ArrangeCommandTest : public ProgramTest {
+protected:
+    // Five sites in a cluster, whose default places overlap, and one gene.
+    void BuildCrowd()
+    {
+        DefinePlasmid(QStringLiteral("pCrowd"), 3000, false);
+        for (const int location : {400, 405, 410, 415, 420})
+            DocumentBuilder::AddSite(QStringLiteral("Site%1").arg(location), location, true);
+        DocumentBuilder::AddGene(QStringLiteral("bla"), 1000, 1800, 4, 1);
+    }
+
+    static bool Overlap(int a, int b) { return ViewLabels::SiteBounds(a).intersects(ViewLabels::SiteBounds(b)); }
+};
+
+TEST_F(ArrangeCommandTest, ArrangeMovesTheLabelsApartAroundAPinnedOneAndIsOneStep)
+{
+    BuildCrowd();
+    EXPECT_EQ(PlasmidForm->ArrangeLabels1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_L));
+    EXPECT_TRUE(PlasmidForm->ArrangeLabels1->isEnabled());
+    ASSERT_TRUE(Overlap(0, 1)) << "the cluster's default places overlap";
+    // The last site's label pinned further round, out of the others' way.
+    ViewLabels::Drag({TLabelKind::lkSite, 4}, {90, 70});
+    const QRect pinned = ViewLabels::SiteBounds(4);
+    const Document::TDocumentData before = Data();
+
+    PlasmidForm->ArrangeLabels1->trigger();
+    EXPECT_TRUE(Messages.empty()) << "every label found room";
+    for (int a = 0; a < 5; ++a)
+        for (int b = a + 1; b < 5; ++b)
+            EXPECT_FALSE(Overlap(a, b)) << a << " and " << b;
+    EXPECT_EQ(ViewLabels::SiteBounds(4), pinned) << "a pinned label is never moved";
+    EXPECT_TRUE(SameImage(ScreenMapArea(), PlasmidForm->MapPicture(), QStringLiteral("the screen after Arrange")));
+
+    EXPECT_EQ(PlasmidForm->Document.UndoName(), QStringLiteral("Arrange labels"));
+    PlasmidForm->Document.Undo();
+    EXPECT_EQ(Data(), before);
+}
+
+TEST_F(ArrangeCommandTest, UnpinAllLetsTheNextArrangeMoveADraggedLabel)
+{
+    BuildCrowd();
+    ViewLabels::Drag({TLabelKind::lkSite, 0}, {5, 3});
+    EXPECT_TRUE(Map::IsPinned(Data(), {TLabelKind::lkSite, 0}));
+    EXPECT_TRUE(ViewLabels::HintAt(ViewLabels::VisiblePoint({TLabelKind::lkSite, 0})).endsWith(QStringLiteral(" (pinned)")));
+
+    PlasmidForm->UnpinAllLabels1->trigger();
+    EXPECT_FALSE(Map::IsPinned(Data(), {TLabelKind::lkSite, 0}));
+    EXPECT_EQ(ViewLabels::HintAt(ViewLabels::VisiblePoint({TLabelKind::lkSite, 0})), QStringLiteral(" Site location: 400"));
+    const QRect dragged = ViewLabels::SiteBounds(0);
+    PlasmidForm->ArrangeLabels1->trigger();
+    EXPECT_NE(ViewLabels::SiteBounds(0), dragged) << "no longer pinned, so Arrange places it";
+}
+
+TEST_F(ArrangeCommandTest, LabelsThatFindNoRoomAreCountedToTheUser)
+{
+    DefinePlasmid(QStringLiteral("pFull"), 3000, false);
+    for (int i = 0; i < 300; ++i)
+        DocumentBuilder::AddSite(QStringLiteral("Enzyme%1").arg(i), 100 + i, true);
+    PlasmidForm->ArrangeLabels1->trigger();
+    ASSERT_EQ(Messages.size(), 1u);
+    EXPECT_EQ(Messages[0].Caption, QStringLiteral("Arrange labels"));
+    EXPECT_TRUE(Messages[0].Text.contains(QStringLiteral("found no room"))) << Messages[0].Text.toStdString();
+    EXPECT_EQ(Data().Sites.size(), 300u) << "no label is hidden or removed";
+}
+
+} // namespace

@@ -1,0 +1,275 @@
+// Arrange labels: on crowded maps of both kinds, with pinned labels and with genes of one middle,
+// every rule holds (LabelRules.h): no overlaps, nothing on the centre label, the backbone or a
+// gene, nothing outside the picture, the features' order kept, no leader lines crossed, pinned
+// labels unmoved; and labels that have room stand near their features.
+
+#include "LabelRules.h"
+#include "Map/ArrangeLabels.h"
+#include "Map/LabelPins.h"
+#include "Map/Labels.h"
+#include "Map/MapPainter.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <random>
+
+namespace {
+
+using Document::TDocumentData;
+using Document::TGene;
+using Document::TLabelHold;
+using Document::TMcs;
+using Document::TSite;
+using Map::TLabelKind;
+using Map::TLabelRef;
+
+const QSize Window = Map::UnframedWindowSize;
+
+TSite Site(const char* name, int location)
+{
+    return {.Name = QString::fromLatin1(name), .Location = static_cast<std::int16_t>(location)};
+}
+
+TGene Gene(const char* name, int start, int end, int style = 1, int thickness = 2)
+{
+    return {.Name = QString::fromLatin1(name),
+        .Start = static_cast<std::int16_t>(start),
+        .End = static_cast<std::int16_t>(end),
+        .Style = static_cast<std::int16_t>(style),
+        .Thickness = static_cast<std::int16_t>(thickness)};
+}
+
+// pUC19 as its maps show it: the nine sites of its cloning site within 60 base pairs, the MCS that
+// lists them, a few sites around the rest of the plasmid, bla, lacZ alpha and the origin.
+TDocumentData Puc19(bool linear)
+{
+    TDocumentData document;
+    document.Plasmid = {QStringLiteral("pUC19"), QStringLiteral("2686"), linear};
+    const char* cluster[] = {"HindIII", "SphI", "PstI", "SalI", "XbaI", "BamHI", "SmaI", "KpnI", "EcoRI"};
+    const int at[] = {400, 410, 417, 423, 429, 435, 441, 447, 452};
+    for (int i = 0; i < 9; ++i)
+        document.Sites.push_back(Site(cluster[i], at[i]));
+    for (const TSite& site : {Site("NdeI", 183), Site("PvuII", 306), Site("AflIII", 806), Site("PvuI", 2066),
+             Site("ScaI", 2177), Site("AatII", 2617)})
+        document.Sites.push_back(site);
+    TMcs mcs;
+    mcs.Start = 396;
+    mcs.End = 454;
+    for (const char* name : cluster)
+        mcs.Names << QString::fromLatin1(name);
+    document.Mcs = mcs;
+    document.Genes = {Gene("bla", 2486, 1626), Gene("lacZ alpha", 469, 146, 0, 1), Gene("ori", 867, 1455, 7, 1)};
+    return document;
+}
+
+// Thirty sites, most of them in two crowds, six genes and an MCS of three names on 5000 bp.
+TDocumentData Crowded(bool linear)
+{
+    TDocumentData document;
+    document.Plasmid = {QStringLiteral("pCrowd"), QStringLiteral("5000"), linear};
+    std::mt19937 random(5);
+    for (int i = 0; i < 30; ++i) {
+        const int location = i % 3 == 0 ? static_cast<int>(random() % 5000)
+            : i % 3 == 1                ? 1000 + static_cast<int>(random() % 300)
+                                        : 3000 + static_cast<int>(random() % 150);
+        document.Sites.push_back(Site(("site" + std::to_string(i)).c_str(), location));
+    }
+    document.Sites[4].ShowLocation = true;
+    TMcs mcs;
+    mcs.Start = 1050;
+    mcs.End = 1250;
+    mcs.Names = {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")};
+    document.Mcs = mcs;
+    document.Genes = {Gene("ampR", 500, 1400), Gene("tetR", 1500, 2700, 4), Gene("rop", 3300, 3500, 6, 1),
+        Gene("ori", 4000, 4600, 7, 1), Gene("lacI", 4700, 4999, 0, 1), Gene("lacZ", 4600, 4899, 2, 3)};
+    return document;
+}
+
+// Arranges a copy of the document, checks the rules and how many labels at most stay at their
+// default places, and gives the copy.
+TDocumentData ExpectArranged(const TDocumentData& document, std::optional<std::size_t> mostLeftOut = 0)
+{
+    TDocumentData arranged = document;
+    const std::vector<TLabelRef> leftOut = Map::ArrangeLabels(arranged, Map::DefaultMapFont(), Window);
+    EXPECT_TRUE(ArrangedByTheRules(document, arranged, leftOut, Map::DefaultMapFont(), Window));
+    if (mostLeftOut) {
+        EXPECT_LE(leftOut.size(), *mostLeftOut);
+    }
+    return arranged;
+}
+
+TEST(ArrangeLabels, Puc19WithItsCloningSiteKeepsTheRulesAndFindsRoomForAllButOne)
+{
+    for (const bool linear : {false, true}) {
+        SCOPED_TRACE(linear ? "linear" : "circular");
+        ExpectArranged(Puc19(linear), 1);
+    }
+}
+
+TEST(ArrangeLabels, ThirtyCrowdedSitesKeepTheRulesAndMostFindRoom)
+{
+    for (const bool linear : {false, true}) {
+        SCOPED_TRACE(linear ? "linear" : "circular");
+        ExpectArranged(Crowded(linear), 5);
+    }
+}
+
+TEST(ArrangeLabels, GenesWithOneMiddleGetLabelsOfTheirOwn)
+{
+    // Three genes around the middle 1000 of 4000 bp, one of them backwards: their default labels
+    // lie on each other.
+    for (const bool linear : {false, true}) {
+        SCOPED_TRACE(linear ? "linear" : "circular");
+        TDocumentData document;
+        document.Plasmid = {QStringLiteral("pSame"), QStringLiteral("4000"), linear};
+        document.Genes = {Gene("long", 500, 1500), Gene("short", 900, 1100, 4), Gene("back", 1200, 800, 7)};
+        ExpectArranged(document);
+    }
+}
+
+TEST(ArrangeLabels, PinnedLabelsStayAndTheOthersGoAroundThem)
+{
+    for (const bool linear : {false, true}) {
+        SCOPED_TRACE(linear ? "linear" : "circular");
+        TDocumentData document = Puc19(linear);
+        // EcoRI where its crowd would spread, the MCS box over the lower right, bla's label by the
+        // centre label; the same gene's label on the other kind of map is not pinned.
+        Map::PinLabel(
+            document, {TLabelKind::lkSite, 8}, linear ? Platform::TPoint {120, 340} : Platform::TPoint {450, 60});
+        Map::PinLabel(document, {TLabelKind::lkMcs, 0}, {470, 300});
+        Map::PinLabel(document, {TLabelKind::lkGene, 0}, {150, 150});
+        ExpectArranged(document, std::nullopt);
+    }
+}
+
+TEST(ArrangeLabels, ALabelWithRoomStandsRightByItsFeature)
+{
+    TDocumentData document;
+    document.Plasmid = {QStringLiteral("pOne"), QStringLiteral("1000"), false};
+    document.Sites = {Site("EcoRI", 250)};
+    TDocumentData arranged = ExpectArranged(document);
+    // A quarter round, right of the circle: the label's middle at the height of the centre, its
+    // left edge just beyond the site's tick, which reaches 160 pixels out, to x = 438.
+    const QSize size = Map::SiteLabelSize(Map::DefaultMapFont(), arranged.Sites[0]);
+    EXPECT_EQ(arranged.Sites[0].LabelPos.y + size.height() / 2, 222);
+    EXPECT_GE(arranged.Sites[0].LabelPos.x, 440);
+    EXPECT_LE(arranged.Sites[0].LabelPos.x, 446);
+
+    // On a linear map: right under its site at x = 20 + 500 / 4 = 145, just below its tick at y = 310.
+    document.Plasmid.Linear = true;
+    arranged = ExpectArranged(document);
+    EXPECT_EQ(arranged.Sites[0].LabelPos.x + size.width() / 2, 145);
+    EXPECT_GE(arranged.Sites[0].LabelPos.y, 312);
+    EXPECT_LE(arranged.Sites[0].LabelPos.y, 318);
+}
+
+TEST(ArrangeLabels, AnMcsBoxTallerThanThePictureStaysAtItsDefaultPlace)
+{
+    TDocumentData document;
+    document.Plasmid = {QStringLiteral("pTall"), QStringLiteral("3000"), false};
+    TMcs mcs;
+    mcs.Start = 100;
+    mcs.End = 200;
+    for (int i = 0; i < 40; ++i)
+        mcs.Names << QStringLiteral("name%1").arg(i);
+    document.Mcs = mcs;
+    ASSERT_GT(Map::McsBoxSize(Map::DefaultMapFont(), mcs).height(), Map::PictureHeight);
+    TDocumentData arranged = document;
+    const std::vector<TLabelRef> box{{TLabelKind::lkMcs, 0}};
+    EXPECT_EQ(Map::ArrangeLabels(arranged, Map::DefaultMapFont(), Window), box);
+    EXPECT_TRUE(ArrangedByTheRules(document, arranged, box, Map::DefaultMapFont(), Window));
+}
+
+TEST(ArrangeLabels, TheSameMapGivesTheSamePlaces)
+{
+    TDocumentData first = Crowded(false);
+    TDocumentData second = Crowded(false);
+    EXPECT_EQ(Map::ArrangeLabels(first, Map::DefaultMapFont(), Window),
+        Map::ArrangeLabels(second, Map::DefaultMapFont(), Window));
+    EXPECT_EQ(first, second);
+}
+
+TEST(ArrangeLabels, NoPlasmidNoChange)
+{
+    TDocumentData document = Puc19(false);
+    document.Plasmid.LengthText.clear();
+    const TDocumentData before = document;
+    EXPECT_TRUE(Map::ArrangeLabels(document, Map::DefaultMapFont(), Window).empty());
+    EXPECT_EQ(document, before);
+}
+
+} // namespace
+
+namespace {
+
+QString RandomName(std::mt19937& random)
+{
+    QString name;
+    const int length = 1 + static_cast<int>(random() % 9);
+    for (int i = 0; i < length; ++i)
+        name += QChar(u'A' + static_cast<char16_t>(random() % 26));
+    return name;
+}
+
+int Below(std::mt19937& random, int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); }
+
+// A map of any kind and length, its sites spread or crowded, an MCS sometimes, a few genes, and
+// some labels pinned anywhere in the picture.
+TDocumentData RandomMap(std::mt19937& random)
+{
+    TDocumentData document;
+    const int length = 10 + Below(random, 32758);
+    document.Plasmid = {RandomName(random), QString::number(length), Below(random, 2) == 0};
+    const int sites = Below(random, 36);
+    const int crowd = Below(random, length);
+    for (int i = 0; i < sites; ++i) {
+        TSite site {.Name = RandomName(random),
+            .Location = static_cast<std::int16_t>(Below(random, 3) == 0
+                    ? Below(random, length + 1)
+                    : std::min(length, crowd + Below(random, 1 + length / 20))),
+            .ShowLocation = Below(random, 4) == 0};
+        if (Below(random, 8) == 0) {
+            site.Hold = TLabelHold::Pinned;
+            site.LabelPos = {Below(random, 540), Below(random, 440)};
+        }
+        document.Sites.push_back(site);
+    }
+    if (Below(random, 2) == 0) {
+        TMcs mcs;
+        mcs.Start = static_cast<std::int16_t>(Below(random, length + 1));
+        mcs.End = static_cast<std::int16_t>(Below(random, length + 1));
+        mcs.ShowStartEnd = Below(random, 3) == 0;
+        // Now and then more names than a column has room for.
+        for (int i = Below(random, Below(random, 8) == 0 ? 40 : 10); i > 0; --i)
+            mcs.Names << RandomName(random);
+        if (Below(random, 6) == 0) {
+            mcs.Pinned = true;
+            mcs.BoxPos = {Below(random, 500), Below(random, 400)};
+        }
+        document.Mcs = mcs;
+    }
+    for (int i = Below(random, 7); i > 0; --i) {
+        TGene gene = Gene("", Below(random, length + 1), Below(random, length + 1), Below(random, 9), Below(random, 4));
+        gene.Name = RandomName(random);
+        gene.CircLabel = {Below(random, 540), Below(random, 480)};
+        gene.LinLabel = {Below(random, 540), Below(random, 480)};
+        gene.CircPinned = Below(random, 8) == 0;
+        gene.LinPinned = Below(random, 8) == 0;
+        document.Genes.push_back(gene);
+    }
+    return document;
+}
+
+TEST(ArrangeLabels, RandomMapsKeepEveryRule)
+{
+    std::mt19937 random(20261224);
+    for (int round = 0; round < 3000; ++round) {
+        const TDocumentData document = RandomMap(random);
+        TDocumentData arranged = document;
+        const std::vector<TLabelRef> leftOut = Map::ArrangeLabels(arranged, Map::DefaultMapFont(), Window);
+        ASSERT_TRUE(ArrangedByTheRules(document, arranged, leftOut, Map::DefaultMapFont(), Window)) << "map " << round;
+    }
+}
+
+} // namespace

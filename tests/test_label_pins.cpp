@@ -1,0 +1,133 @@
+// Pinned labels and kept places: a drag pins a label where it was dropped, Unpin all takes every
+// pin away and leaves the labels where they are, opening a map puts only free site labels at their
+// default places, and the map file keeps all of it.
+
+#include "Document/DocumentRecord.h"
+#include "Document/MapFile.h"
+#include "Map/LabelPins.h"
+#include "Map/MapPainter.h"
+#include "TestFiles.h"
+#include "TestOutput.h"
+#include "TestPrinters.h"
+
+#include <QDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+using Document::TDocumentData;
+using Document::TLabelHold;
+using Map::TLabelKind;
+using Map::TLabelRef;
+using Platform::TPoint;
+
+// Three sites at positions 0, 250 and 500 of 1000 bp, an MCS and two genes; every label somewhere
+// that no default place is.
+TDocumentData Map(bool linear)
+{
+    TDocumentData document;
+    document.Plasmid = {QStringLiteral("pPin"), QStringLiteral("1000"), linear};
+    document.Sites = {{.Name = QStringLiteral("A"), .Location = 0, .LabelPos = {1, 2}},
+        {.Name = QStringLiteral("B"), .Location = 250, .LabelPos = {3, 4}},
+        {.Name = QStringLiteral("C"), .Location = 500, .LabelPos = {5, 6}}};
+    document.Mcs = Document::TMcs {.Names = {QStringLiteral("EcoRI")}, .Start = 10, .End = 40, .BoxPos = {7, 8}};
+    document.Genes = {
+        {.Name = QStringLiteral("g"), .Start = 100, .End = 300, .CircLabel = {9, 10}, .LinLabel = {11, 12}},
+        {.Name = QStringLiteral("h"), .Start = 600, .End = 900, .CircLabel = {13, 14}, .LinLabel = {15, 16}}};
+    return document;
+}
+
+TEST(LabelPins, ADroppedLabelIsPinnedWhereItWasDropped)
+{
+    for (const bool linear : {false, true}) {
+        SCOPED_TRACE(linear ? "linear" : "circular");
+        TDocumentData document = Map(linear);
+        Map::PinLabel(document, {TLabelKind::lkSite, 1}, {100, 200});
+        Map::PinLabel(document, {TLabelKind::lkMcs, 0}, {300, 20});
+        Map::PinLabel(document, {TLabelKind::lkGene, 0}, {40, 50});
+
+        TDocumentData expected = Map(linear);
+        expected.Sites[1].LabelPos = {100, 200};
+        expected.Sites[1].Hold = TLabelHold::Pinned;
+        expected.Mcs->BoxPos = {300, 20};
+        expected.Mcs->Pinned = true;
+        // A gene label's place lies in the window's client area, 37 pixels below the picture's
+        // corner, and only on the kind of map shown.
+        (linear ? expected.Genes[0].LinLabel : expected.Genes[0].CircLabel) = {40, 87};
+        (linear ? expected.Genes[0].LinPinned : expected.Genes[0].CircPinned) = true;
+        EXPECT_EQ(document, expected);
+
+        for (const TLabelRef label :
+            {TLabelRef {TLabelKind::lkSite, 1}, TLabelRef {TLabelKind::lkMcs, 0}, TLabelRef {TLabelKind::lkGene, 0}})
+            EXPECT_TRUE(Map::IsPinned(document, label));
+        for (const TLabelRef label : {TLabelRef {TLabelKind::lkSite, 0}, TLabelRef {TLabelKind::lkGene, 1}})
+            EXPECT_FALSE(Map::IsPinned(document, label));
+        document.Plasmid.Linear = !linear;
+        EXPECT_FALSE(Map::IsPinned(document, {TLabelKind::lkGene, 0})) << "a pin on the other kind of map";
+    }
+}
+
+TEST(LabelPins, UnpinAllTakesEveryPinAndLeavesTheLabelsWhereTheyAre)
+{
+    TDocumentData document = Map(false);
+    document.Sites[0].Hold = TLabelHold::Pinned;
+    document.Sites[1].Hold = TLabelHold::Kept;
+    document.Mcs->Pinned = true;
+    document.Genes[0].CircPinned = true;
+    document.Genes[1].LinPinned = true;
+    const TDocumentData before = document;
+
+    EXPECT_EQ(Map::UnpinAllLabels(document), 4);
+    TDocumentData expected = before;
+    expected.Sites[0].Hold = TLabelHold::Kept;
+    expected.Mcs->Pinned = false;
+    expected.Genes[0].CircPinned = false;
+    expected.Genes[1].LinPinned = false;
+    EXPECT_EQ(document, expected);
+    EXPECT_EQ(Map::UnpinAllLabels(document), 0);
+}
+
+TEST(LabelPins, OpeningAMapPutsOnlyFreeSiteLabelsAtTheirDefaultPlaces)
+{
+    for (const bool linear : {false, true}) {
+        SCOPED_TRACE(linear ? "linear" : "circular");
+        TDocumentData document = Map(linear);
+        document.Sites[1].Hold = TLabelHold::Kept;
+        document.Sites[2].Hold = TLabelHold::Pinned;
+        Map::PlaceSitesAtDefaults(document);
+        // Position 0, 50 pixels out: above the circle's top, or below the bar's left end.
+        EXPECT_EQ(document.Sites[0].LabelPos, (linear ? TPoint {20, 350} : TPoint {278, 22}));
+        EXPECT_EQ(document.Sites[1].LabelPos, (TPoint {3, 4}));
+        EXPECT_EQ(document.Sites[2].LabelPos, (TPoint {5, 6}));
+    }
+}
+
+TEST(LabelPins, TheMapFileKeepsPinsAndPlacesAndRefusesADamagedBlock)
+{
+    TDocumentData document = Map(false);
+    document.Sites[0].Hold = TLabelHold::Pinned;
+    document.Sites[2].Hold = TLabelHold::Kept;
+    document.Mcs->Pinned = true;
+    document.Genes[1].CircPinned = true;
+    document.Genes[1].LinPinned = true;
+    const QString file = QDir(TestOutputDir()).filePath(QStringLiteral("pins.pla"));
+    Document::WriteDocument(file, Document::ToRecord(document));
+
+    TDocumentData opened = Document::FromRecord(Document::ReadDocument(file));
+    Map::PlaceSitesAtDefaults(opened);
+    TDocumentData expected = document;
+    expected.Sites[1].LabelPos = {478, 222}; // position 250 of 1000, 200 pixels right of the centre
+    EXPECT_EQ(opened, expected);
+
+    QByteArray bytes = FileBytes(file);
+    bytes[bytes.size() - 1] = static_cast<char>(bytes[bytes.size() - 1] ^ 1);
+    WriteFileBytes(file, bytes);
+    try {
+        Document::ReadDocument(file);
+        ADD_FAILURE() << "a damaged block was read";
+    } catch (const Document::EInOutError& error) {
+        EXPECT_EQ(error.Message(), QStringLiteral("Damaged map file: the extension block's checksum does not match"));
+    }
+}
+
+} // namespace
