@@ -20,6 +20,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMimeData>
 
@@ -67,6 +68,7 @@ protected:
     void AddBla(bool linear, int style = 0)
     {
         DefinePlasmid(QStringLiteral("pColour"), 5000, linear);
+        Dialog()->bNewGeneClick();
         Dialog()->eGeneName->SetText(QStringLiteral("bla"));
         Dialog()->eGeneStart->SetText(QStringLiteral("1000"));
         Dialog()->eGeneEnd->SetText(QStringLiteral("2000"));
@@ -331,6 +333,37 @@ TEST_F(GeneColoursTest, AnImportedRecordKeepsItsColours)
     ASSERT_EQ(Data().Sites.size(), 1u);
     EXPECT_EQ(Data().Sites[0].CaptionColour, Crimson);
     EXPECT_EQ(MapBitmap().pixelColor(GeneMiddle(false)), BlueColour);
+}
+
+// ---- The map file.
+
+TEST_F(GeneColoursTest, SaveAndOpenKeepTheColoursAndAMapWithoutThemHasTheOldLayout)
+{
+    for (const bool linear : {false, true}) {
+        SCOPED_TRACE(linear ? "linear" : "circular");
+        AddBla(linear, 4);
+        const QString plain = QDir(TestOutputDir()).filePath(QStringLiteral("plain.pla"));
+        AnswerFileDialog(plain);
+        PlasmidForm->SaveAs1Click();
+        EXPECT_EQ(QFileInfo(plain).size(), 779 + 272) << "no extension block";
+
+        ChooseOther(Dialog()->bGeneFill, BlueColour);
+        ChooseOther(Dialog()->bGeneOutline, CrimsonColour);
+        const Document::TDocumentData before = Data();
+        const QImage picture = MapBitmap();
+        const QString coloured = QDir(TestOutputDir()).filePath(QStringLiteral("coloured.pla"));
+        AnswerFileDialog(coloured);
+        PlasmidForm->SaveAs1Click();
+        EXPECT_EQ(QFileInfo(coloured).size(), 779 + 272 + 18 + 2 * 9) << "a block of two colour records";
+
+        PlasmidForm->ClearAll();
+        AnswerFileDialog(coloured);
+        PlasmidForm->Open1Click();
+        EXPECT_TRUE(Messages.empty());
+        EXPECT_EQ(Data(), before);
+        EXPECT_TRUE(SameImage(MapBitmap(), picture, QStringLiteral("coloured-file")));
+        PlasmidForm->ClearAll();
+    }
 }
 
 } // namespace
