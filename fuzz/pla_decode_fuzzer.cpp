@@ -30,7 +30,8 @@ qsizetype ExtensionSizeFor(const Document::TPlaDocument& document)
     for (const Document::TPlaSite& site : document.Sites)
         records += (site.Hold != Document::TLabelHold::Free ? 7 : 0) + (site.CaptionColour ? 9 : 0);
     for (const Document::TPlaGene& gene : document.Genes)
-        records += (gene.CircPinned || gene.LinPinned ? 7 : 0) + (gene.FillColour ? 9 : 0) + (gene.OutlineColour ? 9 : 0);
+        records += (gene.CircPinned || gene.LinPinned ? 7 : 0) + (gene.FillColour ? 9 : 0) +
+                   (gene.OutlineColour ? 9 : 0);
     return records > 0 ? Document::PlaExtensionHeaderSize + records : 0;
 }
 

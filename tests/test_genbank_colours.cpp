@@ -122,13 +122,13 @@ TEST(GenbankColours, TheImportReadsEveryConventionTheStrandsOwnColourFirst)
         {"unquoted", "100..900", Q("label", "g") + QByteArray(21, ' ') + "/ApEinfo_fwdcolor=#d62728\n", Crimson},
         {"a note", "100..900", Q("label", "g") + Q("note", "color: #1f77b4"), Blue},
         {"a note going on", "100..900", Q("label", "g") + Q("note", "Color: #1f77b4; direction: RIGHT"), Blue},
-        {"the conventions before /color", "100..900", Q("label", "g") + Q("color", "#2ca02c") + Q("note", "color: #1f77b4"),
-         Blue},
+        {"the conventions before /color", "100..900",
+         Q("label", "g") + Q("color", "#2ca02c") + Q("note", "color: #1f77b4"), Blue},
         {"/color", "100..900", Q("label", "g") + Q("color", "#d62728"), Crimson},
         {"/color in numbers", "100..900", Q("label", "g") + Q("color", "214 39 40"), Crimson},
         {"/colour", "100..900", Q("label", "g") + Q("colour", "31 119 180"), Blue},
-        {"a name after one not understood", "100..900", Q("label", "g") + Q("ApEinfo_fwdcolor", "cyan") + Q("color", "#1f77b4"),
-         Blue},
+        {"a name after one not understood", "100..900",
+         Q("label", "g") + Q("ApEinfo_fwdcolor", "cyan") + Q("color", "#1f77b4"), Blue},
         {"none", "100..900", Q("label", "g") + Q("note", "a colourful gene"), std::nullopt},
     };
     for (const TColourCase& c : cases) {

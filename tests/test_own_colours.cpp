@@ -164,8 +164,9 @@ TEST_F(GeneColoursTest, TheMarkerColourIsTakenOneStepOffAndTheDialogSaysSo)
     const TRgb offMarker{254, 0, 0};
     EXPECT_EQ(Bla().FillColour, offMarker);
     EXPECT_EQ(Bla().OutlineColour, offMarker);
-    const TMessage said{QStringLiteral("#ff0000 is kept for drawing the map: the gene takes #fe0000, one step from it."),
-                        QStringLiteral("Genes")};
+    const TMessage said{
+        QStringLiteral("#ff0000 is kept for drawing the map: the gene takes #fe0000, one step from it."),
+        QStringLiteral("Genes")};
     EXPECT_EQ(Messages, (std::vector<TMessage>{said, said}));
     EXPECT_EQ(Dialog()->bGeneFill->toolTip(), QStringLiteral("#fe0000"));
     EXPECT_EQ(MapBitmap().pixelColor(GeneMiddle(false)), QColor(254, 0, 0));

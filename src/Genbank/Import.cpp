@@ -204,7 +204,8 @@ private:
     static QString NameOf(const TFeature& feature)
     {
         for (const QString& qualifier : NameQualifiers)
-            if (const std::optional<QString> value = NameValue(feature, qualifier); value && !value->trimmed().isEmpty())
+            if (const std::optional<QString> value = NameValue(feature, qualifier);
+                value && !value->trimmed().isEmpty())
                 return value->trimmed();
         return feature.Key;
     }

@@ -53,8 +53,7 @@ QImage StylePicture(int style, const std::optional<Platform::TRgb>& fill, const 
     } else if (style >= 6) {
         shape = box;
     }
-    // Filled up to a marker outline, as the map fills a gene, then outlined in the final colour:
-    // the fill colour for grey items, black around white and black ones.
+    // Filled up to a marker outline and outlined in the final colour, as the map draws a gene.
     canvas.Polyline(shape);
     canvas.FloodFill(seed.x, seed.y, Platform::clRed);
     canvas.Pen.Color = Map::GeneOutlineColour(gene);

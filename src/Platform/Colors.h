@@ -1,6 +1,6 @@
 #pragma once
 // The program's colour values are 32-bit numbers laid out as $00BBGGRR: pure red is $000000FF.
-// These helpers turn them into Qt's colours and back.
+// These helpers turn them into Qt's colours and a user's colours (Rgb.h), and back.
 
 #include "Platform/Rgb.h"
 
