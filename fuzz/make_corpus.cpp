@@ -70,6 +70,18 @@ TPlaDocument Pinned()
     return document;
 }
 
+// Every kind of colour record: a gene's own fill and outline, another gene's fill alone, a site's
+// caption, next to pins.
+TPlaDocument Coloured()
+{
+    TPlaDocument document = Pinned();
+    document.Genes[0].FillColour = Platform::TRgb{0x1f, 0x77, 0xb4};
+    document.Genes[0].OutlineColour = Platform::TRgb{0xd6, 0x27, 0x28};
+    document.Genes[1].FillColour = Platform::TRgb{0xff, 0x00, 0x00};
+    document.Sites[1].CaptionColour = Platform::TRgb{0x2c, 0xa0, 0x2c};
+    return document;
+}
+
 TPlaDocument FullFields()
 {
     const QString longest(255, QChar(u'\u00E9'));
@@ -96,5 +108,6 @@ int main(int argc, char* argv[])
     Write(folder, "mcs_without_names.pla", McsWithoutNames());
     Write(folder, "full_fields.pla", FullFields());
     Write(folder, "pinned.pla", Pinned());
+    Write(folder, "coloured.pla", Coloured());
     return 0;
 }

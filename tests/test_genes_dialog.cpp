@@ -138,7 +138,7 @@ TEST_F(GenesDialogTest, TheDialogHasEveryControlAtItsPlace)
 {
     TGeneDialog* d = Dialog();
     EXPECT_EQ(d->windowTitle(), QStringLiteral("Genes"));
-    EXPECT_EQ(d->size(), QSize(280, 320));
+    EXPECT_EQ(d->size(), QSize(376, 320)) << "wider by the colour buttons";
     EXPECT_EQ(d->font().family(), QStringLiteral("MS Sans Serif"));
     EXPECT_EQ(d->font().pixelSize(), 11);
 
@@ -159,9 +159,12 @@ TEST_F(GenesDialogTest, TheDialogHasEveryControlAtItsPlace)
         {d->bDelGene, {196, 84, 70, 30}, QStringLiteral("&Delete")},
         {d->bCancGene, {196, 164, 70, 30}, QStringLiteral("&Done")},
         {d->bHelpGene, {196, 204, 70, 30}, QStringLiteral("&Help")},
+        {d->bGeneFill, {272, 248, 92, 22}, QStringLiteral("&Fill")},
+        {d->bGeneOutline, {272, 280, 92, 22}, QStringLiteral("&Outline")},
     };
     ExpectControlPlaces(places);
-    for (const QPushButton* button : {d->bAddGene, d->bNewGene, d->bDelGene, d->bCancGene, d->bHelpGene})
+    for (const QPushButton* button : std::initializer_list<const QPushButton*>{
+             d->bAddGene, d->bNewGene, d->bDelGene, d->bCancGene, d->bHelpGene, d->bGeneFill, d->bGeneOutline})
         EXPECT_FALSE(button->autoDefault() || button->isDefault()) << "Enter presses no button";
     for (const QLabel* label : {d->Label3, d->Label1, d->Label2, d->Label4, d->Label5})
         EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text()))

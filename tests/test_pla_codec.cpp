@@ -742,6 +742,45 @@ TEST(PlaExtension, PinsFollowTheNotesInTheBlocksLayout)
     ExpectDocument(DecodePla(file), PinnedDocument());
 }
 
+// LayoutDocument with its gene's own fill and outline and its second site's caption colour.
+TPlaDocument ColouredDocument()
+{
+    TPlaDocument document = LayoutDocument();
+    document.Genes[0].FillColour = Platform::TRgb{0x1f, 0x77, 0xb4};
+    document.Genes[0].OutlineColour = Platform::TRgb{0xd6, 0x27, 0x28};
+    document.Sites[1].CaptionColour = Platform::TRgb{0x2c, 0xa0, 0x2c};
+    return document;
+}
+
+// The index and the three bytes of red, green and blue.
+QByteArray IndexAndColour(int index, const char rgb[4])
+{
+    return LittleEndian(static_cast<std::uint32_t>(index), 2) + QByteArray(rgb, 3);
+}
+
+TEST(PlaExtension, OwnColoursFollowTheNotesInRecordsThatAReaderMustKnow)
+{
+    // Kinds 32772, 32773 and 32774 (bit 15 set: an older reader refuses the file rather than draw
+    // the map without its colours): the gene's fill, its outline, the site's caption, each the
+    // feature's index and red, green, blue. zlib's crc32 of these 27 bytes is 0x9E72786D.
+    const QByteArray records("\x04\x80\x05\x00\x00\x00\x1f\x77\xb4"
+                             "\x05\x80\x05\x00\x00\x00\xd6\x27\x28"
+                             "\x06\x80\x05\x00\x01\x00\x2c\xa0\x2c",
+                             27);
+    const QByteArray block = Signature + QByteArray("\x01\x00\x1B\x00\x00\x00\x6D\x78\x72\x9E", 10) + records;
+    const QByteArray file = LayoutFile().Bytes + block;
+    ExpectSameBytes(EncodePla(ColouredDocument()), file);
+    ExpectDocument(DecodePla(file), ColouredDocument());
+
+    // Pins and colours in one block, and every colour a byte can give, the marker's too.
+    TPlaDocument both = ColouredDocument();
+    both.Sites[1].Hold = TLabelHold::Pinned;
+    both.Genes[0].CircPinned = true;
+    both.Genes[0].FillColour = Platform::TRgb{0xff, 0x00, 0x00};
+    both.Sites[0].CaptionColour = Platform::TRgb{0xff, 0xff, 0xff};
+    ExpectDocument(DecodePla(EncodePla(both)), both);
+}
+
 TEST(PlaExtension, AMapWithNothingToExtendHasNoBlock)
 {
     // Free site labels and no pins: the old layout, byte for byte.
@@ -828,6 +867,20 @@ TEST(PlaExtension, DamagedBlocksAreRefusedWithWhatIsWrong)
          damaged + "an extension record of kind 1 with 2 of its 3 bytes"},
         {"a kind a newer program needs to be known", Block(Record(0x8001, "")),
          "The map file needs a newer program: extension record kind 32769"},
+        {"a fill colour of a gene that the map lacks", Block(Record(0x8004, IndexAndColour(1, "\x01\x02\x03"))),
+         damaged + "an extension record names gene index 1 of a map with 1 gene(s)"},
+        {"an outline colour of a gene that the map lacks", Block(Record(0x8005, IndexAndColour(7, "\x01\x02\x03"))),
+         damaged + "an extension record names gene index 7 of a map with 1 gene(s)"},
+        {"a caption colour of a site that the map lacks", Block(Record(0x8006, IndexAndColour(2, "\x01\x02\x03"))),
+         damaged + "an extension record names site index 2 of a map with 2 site(s)"},
+        {"two fill colours for one gene",
+         Block(Record(0x8004, IndexAndColour(0, "\x01\x02\x03")) + Record(0x8004, IndexAndColour(0, "\x04\x05\x06"))),
+         damaged + "two extension records of kind 32772 name gene index 0"},
+        {"two caption colours for one site",
+         Block(Record(0x8006, IndexAndColour(1, "\x01\x02\x03")) + Record(0x8006, IndexAndColour(1, "\x01\x02\x03"))),
+         damaged + "two extension records of kind 32774 name site index 1"},
+        {"a colour record too short for its fields", Block(Record(0x8005, QByteArray("\x00\x00\x01\x02", 4))),
+         damaged + "an extension record of kind 32773 with 4 of its 5 bytes"},
     };
     for (const TCase& test : cases) {
         SCOPED_TRACE(test.What);
@@ -838,6 +891,15 @@ TEST(PlaExtension, DamagedBlocksAreRefusedWithWhatIsWrong)
         expected.Sites[1].Hold = TLabelHold::Pinned;
         return expected;
     }());
+    // A fill and an outline colour of one gene, and a colour record grown by a field, are sound.
+    ExpectDocument(DecodePla(base + Block(Record(0x8004, IndexAndColour(0, "\x01\x02\x03")) +
+                                          Record(0x8005, IndexAndColour(0, "\x04\x05\x06") + "+"))),
+                   [] {
+                       TPlaDocument expected = LayoutDocument();
+                       expected.Genes[0].FillColour = Platform::TRgb{1, 2, 3};
+                       expected.Genes[0].OutlineColour = Platform::TRgb{4, 5, 6};
+                       return expected;
+                   }());
 }
 
 TEST(PlaExtension, TheMcsRecordNeedsAnMcs)
@@ -848,17 +910,19 @@ TEST(PlaExtension, TheMcsRecordNeedsAnMcs)
                 QStringLiteral("Damaged map file: an extension record names the MCS of a map without one"));
 }
 
-TEST(PlaExtension, AFileWithPinsCutAtAnyByteEndsTheReading)
+TEST(PlaExtension, AFileWithPinsOrColoursCutAtAnyByteEndsTheReading)
 {
-    const QByteArray whole = EncodePla(PinnedDocument());
-    const qsizetype oldLayout = LayoutFile().Bytes.size();
-    for (qsizetype size = oldLayout + 1; size < whole.size(); ++size) {
-        SCOPED_TRACE(size);
-        ExpectError(DecodePla(whole.left(size)), ReadBeyond);
+    for (const TPlaDocument& document : {PinnedDocument(), ColouredDocument()}) {
+        const QByteArray whole = EncodePla(document);
+        const qsizetype oldLayout = LayoutFile().Bytes.size();
+        for (qsizetype size = oldLayout + 1; size < whole.size(); ++size) {
+            SCOPED_TRACE(size);
+            ExpectError(DecodePla(whole.left(size)), ReadBeyond);
+        }
+        // Cut right after the notes it is a map in the old layout, without its pins or colours.
+        ExpectDocument(DecodePla(whole.left(oldLayout)), LayoutDocument());
+        ExpectDocument(DecodePla(whole), document);
     }
-    // Cut right after the notes it is a map in the old layout, without its pins.
-    ExpectDocument(DecodePla(whole.left(oldLayout)), LayoutDocument());
-    ExpectDocument(DecodePla(whole), PinnedDocument());
 }
 
 

@@ -223,10 +223,13 @@ TEST_F(SitesDialogTest, TheFormAndItsControls)
         {SiteDialog->BtnCancel, {236, 172, 70, 30}, "&Undo All"},
         {SiteDialog->BtnUpdate, {236, 136, 70, 30}, "&OK"},
         {SiteDialog->BtnHelp, {236, 216, 70, 30}, "&Help"},
+        {SiteDialog->BtnColour, {236, 92, 70, 30}, "&Colour"},
     };
     ExpectControlPlaces(places);
-    for (const Platform::TButton* button : {SiteDialog->BtnDelete, SiteDialog->BtnAddSite, SiteDialog->BtnCancel,
-                                            SiteDialog->BtnUpdate, SiteDialog->BtnHelp}) {
+    for (const Platform::TButton* button :
+         std::initializer_list<const Platform::TButton*>{SiteDialog->BtnDelete, SiteDialog->BtnAddSite,
+                                                         SiteDialog->BtnCancel, SiteDialog->BtnUpdate,
+                                                         SiteDialog->BtnHelp, SiteDialog->BtnColour}) {
         EXPECT_FALSE(button->isDefault());
         EXPECT_FALSE(button->autoDefault());
     }
@@ -242,9 +245,10 @@ TEST_F(SitesDialogTest, TheFormAndItsControls)
 
 TEST_F(SitesDialogTest, TabOrder)
 {
-    const std::vector<QWidget*> expected{SiteDialog->LstSite,  SiteDialog->BtnDelete,   SiteDialog->BtnAddSite,
-                                         SiteDialog->ChkLocation, SiteDialog->EdtName,  SiteDialog->EdtLocation,
-                                         SiteDialog->BtnCancel, SiteDialog->BtnUpdate, SiteDialog->BtnHelp};
+    const std::vector<QWidget*> expected{SiteDialog->LstSite,     SiteDialog->BtnDelete, SiteDialog->BtnAddSite,
+                                         SiteDialog->BtnColour,   SiteDialog->ChkLocation, SiteDialog->EdtName,
+                                         SiteDialog->EdtLocation, SiteDialog->BtnCancel, SiteDialog->BtnUpdate,
+                                         SiteDialog->BtnHelp};
     std::vector<QWidget*> order;
     QWidget* w = SiteDialog->LstSite;
     do {

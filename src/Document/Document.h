@@ -12,6 +12,7 @@
 // map is opened otherwise.
 
 #include "Platform/Point.h"
+#include "Platform/Rgb.h"
 
 #include <QString>
 #include <QStringList>
@@ -60,6 +61,8 @@ struct TSite {
     // Top-left corner of the label.
     TPoint LabelPos{};
     TLabelHold Hold = TLabelHold::Free;
+    // The caption's own colour; none: black.
+    std::optional<Platform::TRgb> CaptionColour{};
     bool operator==(const TSite&) const = default;
 };
 
@@ -91,6 +94,10 @@ struct TGene {
     TPoint LinLabel{};
     bool CircPinned = false;
     bool LinPinned = false;
+    // The user's own colours; none: the style's fill, and its outline rule (black, or the fill
+    // colour around the grey styles).
+    std::optional<Platform::TRgb> FillColour{};
+    std::optional<Platform::TRgb> OutlineColour{};
     bool operator==(const TGene&) const = default;
 };
 

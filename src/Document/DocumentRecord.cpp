@@ -17,7 +17,8 @@ TDocumentData FromRecord(const TPlaDocument& record)
     document.Notes = {record.Author, record.Date, record.Notes};
     for (const TPlaSite& site : record.Sites)
         document.Sites.push_back(
-            {site.Name, site.Location, site.ShowLocation, TPoint{site.LabelX, site.LabelY}, site.Hold});
+            {site.Name, site.Location, site.ShowLocation, TPoint{site.LabelX, site.LabelY}, site.Hold,
+             site.CaptionColour});
     if (record.Mcs) {
         const TPlaMcs& mcs = *record.Mcs;
         document.Mcs = TMcs{mcs.Caption, mcs.Names, mcs.StartPos, mcs.EndPos, mcs.ShowStartEnd,
@@ -26,7 +27,7 @@ TDocumentData FromRecord(const TPlaDocument& record)
     for (const TPlaGene& gene : record.Genes)
         document.Genes.push_back({gene.Name, gene.StartPos, gene.EndPos, gene.Style, gene.Thickness,
                                   TPoint{gene.CircLeft, gene.CircTop}, TPoint{gene.LinLeft, gene.LinTop},
-                                  gene.CircPinned, gene.LinPinned});
+                                  gene.CircPinned, gene.LinPinned, gene.FillColour, gene.OutlineColour});
     return document;
 }
 
@@ -40,7 +41,7 @@ TPlaDocument ToRecord(const TDocumentData& document)
     record.Linear = document.Plasmid.Linear;
     for (const TSite& site : document.Sites)
         record.Sites.push_back({site.Name, site.ShowLocation, site.Location, Coordinate(site.LabelPos.x),
-                                Coordinate(site.LabelPos.y), site.Hold});
+                                Coordinate(site.LabelPos.y), site.Hold, site.CaptionColour});
     if (document.Mcs) {
         const TMcs& mcs = *document.Mcs;
         record.Mcs = TPlaMcs{mcs.Caption, mcs.ShowStartEnd, mcs.Start, mcs.End, Coordinate(mcs.BoxPos.x),
@@ -50,7 +51,7 @@ TPlaDocument ToRecord(const TDocumentData& document)
         record.Genes.push_back({gene.Name, gene.Start, gene.End, gene.Style, gene.Thickness,
                                 Coordinate(gene.CircLabel.x), Coordinate(gene.CircLabel.y),
                                 Coordinate(gene.LinLabel.x), Coordinate(gene.LinLabel.y), gene.CircPinned,
-                                gene.LinPinned});
+                                gene.LinPinned, gene.FillColour, gene.OutlineColour});
     record.Notes = document.Notes.Lines;
     return record;
 }

@@ -8,7 +8,7 @@
 // byte and 255 character bytes in Windows-1252).
 //
 // The extension block. What the old layout has no field for (the pins of labels, the site labels
-// whose places are kept) follows the last notes entry in one block. A map with nothing of that
+// whose places are kept, own colours) follows the last notes entry in one block. A map with nothing of that
 // kind is written without it, byte for byte in the old layout, and programs that know only that
 // layout read the sections and never look further. All numbers of the block are unsigned
 // little-endian.
@@ -29,6 +29,9 @@
 //   2     flags (1: 1 pinned)                           a pinned MCS box
 //   3     gene index (2), pins (1: bit 0 on the         a gene label pinned on either kind of map
 //         circular map, bit 1 on the linear one)
+//   32772 gene index (2), red, green, blue (1 each)     a gene's own fill colour
+//   32773 gene index (2), red, green, blue (1 each)     a gene's own outline colour
+//   32774 site index (2), red, green, blue (1 each)     a site's own caption colour
 //
 // How the block grows without a new version:
 // - A new kind of data is a new kind of record; a reader skips a kind it does not know. A kind
@@ -69,6 +72,7 @@ struct TPlaSite {
     std::int16_t LabelY = 0;
     // From the extension block.
     TLabelHold Hold = TLabelHold::Free;
+    std::optional<Platform::TRgb> CaptionColour{};
 
     bool operator==(const TPlaSite&) const = default;
 };
@@ -101,6 +105,8 @@ struct TPlaGene {
     // From the extension block.
     bool CircPinned = false;
     bool LinPinned = false;
+    std::optional<Platform::TRgb> FillColour{};
+    std::optional<Platform::TRgb> OutlineColour{};
 
     bool operator==(const TPlaGene&) const = default;
 };
@@ -137,7 +143,8 @@ inline constexpr char ReadBeyondEndOfFile[] = "Read beyond end of file";
 // written with at most as many records as its 16-bit count can say (32767; 32766 MCS names, as the
 // MCS itself is the first entry of its count), so the file always reads back as it was written.
 // Text entries are written with the entry size 256; unused bytes of a text field are zeros. The
-// extension block follows when a written site, the MCS or a written gene has a pin or a kept place.
+// extension block follows when a written site, the MCS or a written gene has a pin, a kept place or
+// an own colour.
 QByteArray EncodePla(const TPlaDocument& document);
 
 // Exactly one of the two is set.

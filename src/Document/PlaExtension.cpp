@@ -19,6 +19,11 @@ constexpr std::uint16_t McsBoxKind = 2;
 constexpr std::uint16_t GeneLabelKind = 3;
 // A kind a reader must know to draw the map as it was meant.
 constexpr std::uint16_t NeededKindBit = 0x8000;
+constexpr std::uint16_t GeneFillKind = NeededKindBit | 4;
+constexpr std::uint16_t GeneOutlineKind = NeededKindBit | 5;
+constexpr std::uint16_t SiteCaptionKind = NeededKindBit | 6;
+// A feature's index and a colour's red, green and blue.
+constexpr int ColourFieldsSize = 5;
 
 constexpr int RecordHeaderSize = 4;
 
@@ -41,6 +46,21 @@ QByteArray IndexAndByte(qsizetype index, std::uint8_t value)
     AppendUInt16(fields, static_cast<std::uint16_t>(index));
     AppendUInt8(fields, value);
     return fields;
+}
+
+QByteArray IndexAndColour(qsizetype index, Platform::TRgb colour)
+{
+    QByteArray fields;
+    AppendUInt16(fields, static_cast<std::uint16_t>(index));
+    AppendUInt8(fields, colour.Red);
+    AppendUInt8(fields, colour.Green);
+    AppendUInt8(fields, colour.Blue);
+    return fields;
+}
+
+Platform::TRgb ColourAt(QByteArrayView fields, qsizetype offset)
+{
+    return {UInt8At(fields, offset), UInt8At(fields, offset + 1), UInt8At(fields, offset + 2)};
 }
 
 QString Damaged(const QString& what) { return QStringLiteral("Damaged map file: ") + what; }
@@ -81,6 +101,9 @@ public:
         : Document(document)
         , Sites("site", static_cast<qsizetype>(document.Sites.size()))
         , Genes("gene", static_cast<qsizetype>(document.Genes.size()))
+        , GeneFills("gene", static_cast<qsizetype>(document.Genes.size()))
+        , GeneOutlines("gene", static_cast<qsizetype>(document.Genes.size()))
+        , SiteCaptions("site", static_cast<qsizetype>(document.Sites.size()))
     {
     }
 
@@ -93,6 +116,11 @@ public:
             return fields.size() < 1 ? TooShort(kind, fields, 1) : McsBox(UInt8At(fields, 0));
         case GeneLabelKind:
             return fields.size() < 3 ? TooShort(kind, fields, 3) : GeneLabel(UInt16At(fields, 0), UInt8At(fields, 2));
+        case GeneFillKind:
+        case GeneOutlineKind:
+        case SiteCaptionKind:
+            return fields.size() < ColourFieldsSize ? TooShort(kind, fields, ColourFieldsSize)
+                                                    : Colour(kind, UInt16At(fields, 0), ColourAt(fields, 2));
         default:
             if ((kind & NeededKindBit) != 0)
                 return QStringLiteral("The map file needs a newer program: extension record kind %1").arg(kind);
@@ -144,9 +172,27 @@ private:
         return {};
     }
 
+    // Every red, green and blue is a colour the writer writes.
+    QString Colour(std::uint16_t kind, std::uint16_t index, Platform::TRgb colour)
+    {
+        TFeatureNames& names = kind == GeneFillKind ? GeneFills : kind == GeneOutlineKind ? GeneOutlines : SiteCaptions;
+        if (const QString problem = names.Name(kind, index); !problem.isEmpty())
+            return problem;
+        if (kind == GeneFillKind)
+            Document.Genes[index].FillColour = colour;
+        else if (kind == GeneOutlineKind)
+            Document.Genes[index].OutlineColour = colour;
+        else
+            Document.Sites[index].CaptionColour = colour;
+        return {};
+    }
+
     TPlaDocument& Document;
     TFeatureNames Sites;
     TFeatureNames Genes;
+    TFeatureNames GeneFills;
+    TFeatureNames GeneOutlines;
+    TFeatureNames SiteCaptions;
     bool McsNamed = false;
 };
 
@@ -186,6 +232,15 @@ QByteArray EncodeExtensionBlock(const TPlaDocument& document, qsizetype siteCoun
         if (pins != 0)
             AppendRecord(records, GeneLabelKind, IndexAndByte(i, pins));
     }
+    for (qsizetype i = 0; i < geneCount; ++i)
+        if (const auto& fill = document.Genes[static_cast<std::size_t>(i)].FillColour)
+            AppendRecord(records, GeneFillKind, IndexAndColour(i, *fill));
+    for (qsizetype i = 0; i < geneCount; ++i)
+        if (const auto& outline = document.Genes[static_cast<std::size_t>(i)].OutlineColour)
+            AppendRecord(records, GeneOutlineKind, IndexAndColour(i, *outline));
+    for (qsizetype i = 0; i < siteCount; ++i)
+        if (const auto& caption = document.Sites[static_cast<std::size_t>(i)].CaptionColour)
+            AppendRecord(records, SiteCaptionKind, IndexAndColour(i, *caption));
     if (records.isEmpty())
         return {};
 

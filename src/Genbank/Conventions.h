@@ -7,7 +7,10 @@
 //               <notes lines>
 //     gene      1626..2486                a gene; complement(...) when it runs backwards
 //               /label="bla"
-//               /orbimap_style="style=1 thickness=2"
+//               /ApEinfo_fwdcolor="#1f77b4"  a gene's own fill colour, a site's caption colour,
+//               /ApEinfo_revcolor="#1f77b4"  in the conventions of FeatureColours.h
+//               /note="color: #1f77b4"
+//               /orbimap_style="style=1 thickness=2 outline=#d62728"
 //     misc_feature  396                   a restriction site, one base
 //               /label="EcoRI"
 //               /note="restriction site"
@@ -17,7 +20,8 @@
 //
 // /orbimap_style also holds what a location cannot say: a position 0 (GenBank counts bases from 1,
 // so it is written as base 1 with start=0, end=0 or location=0), an MCS that a linear map draws
-// through position 0, and the show-location and show-start-end flags.
+// through position 0, the show-location and show-start-end flags, and a gene's own outline colour,
+// for which there is no common convention.
 
 #include <QString>
 

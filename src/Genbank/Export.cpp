@@ -1,6 +1,7 @@
 #include "Genbank/Export.h"
 
 #include "Genbank/Conventions.h"
+#include "Genbank/FeatureColours.h"
 #include "Genbank/StyleWords.h"
 
 #include <array>
@@ -52,6 +53,14 @@ public:
             text = text.mid(cut + 1);
         }
         FOut += QualifierIndent + text + u'\n';
+    }
+
+    void Colour(const std::optional<Platform::TRgb>& colour)
+    {
+        if (!colour)
+            return;
+        for (const auto& [name, value] : ColourQualifiers(*colour))
+            Qualifier(name, value);
     }
 
     void Style(const TStyleWords& words)
@@ -156,11 +165,13 @@ private:
         TFeatureWriter feature(Out, QStringLiteral("gene"),
                                backwards ? QStringLiteral("complement(%1)").arg(range) : range);
         feature.Qualifier(QStringLiteral("label"), gene.Name);
+        feature.Colour(gene.FillColour);
         TStyleWords words;
         words.Style = gene.Style;
         words.Thickness = gene.Thickness;
         words.Start = Zero(gene.Start);
         words.End = Zero(gene.End);
+        words.Outline = gene.OutlineColour;
         feature.Style(words);
     }
 
@@ -169,6 +180,7 @@ private:
         TFeatureWriter feature(Out, QStringLiteral("misc_feature"), QString::number(Base(site.Location)));
         feature.Qualifier(QStringLiteral("label"), site.Name);
         feature.Qualifier(QStringLiteral("note"), SiteNote);
+        feature.Colour(site.CaptionColour);
         TStyleWords words;
         words.Location = Zero(site.Location);
         words.ShowLocation = site.ShowLocation;

@@ -2,6 +2,7 @@
 
 #include "Genbank/Conventions.h"
 #include "Genbank/EnzymeTable.h"
+#include "Genbank/FeatureColours.h"
 #include "Genbank/FeatureStyles.h"
 #include "Genbank/Location.h"
 #include "Genbank/StyleWords.h"
@@ -189,10 +190,22 @@ private:
         return {high.Lo, low.Hi};
     }
 
+    // The first value of the qualifier; of the notes, the first that does not give the colour.
+    static std::optional<QString> NameValue(const TFeature& feature, const QString& qualifier)
+    {
+        if (qualifier != u"note")
+            return feature.Value(qualifier);
+        for (const QString& note : feature.Values(qualifier))
+            if (!IsColourNote(note))
+                return note;
+        return std::nullopt;
+    }
+
     static QString NameOf(const TFeature& feature)
     {
         for (const QString& qualifier : NameQualifiers)
-            if (const std::optional<QString> value = feature.Value(qualifier); value && !value->trimmed().isEmpty())
+            if (const std::optional<QString> value = NameValue(feature, qualifier);
+                value && !value->trimmed().isEmpty())
                 return value->trimmed();
         return feature.Key;
     }
@@ -233,6 +246,17 @@ private:
         return std::nullopt;
     }
 
+    // The feature's colour on the strand, if it gives one that is understood.
+    std::optional<Platform::TRgb> ColourFor(const TFeature& feature, bool reverse)
+    {
+        const TFeatureColour colour = ColourOf(feature, reverse);
+        if (colour.NotUnderstood)
+            Report().Remarks << QStringLiteral("Line %1: /%2=\"%3\" is no colour this program knows; it was left out.")
+                                    .arg(colour.NotUnderstood->Line)
+                                    .arg(colour.NotUnderstood->Name, colour.NotUnderstood->Value);
+        return colour.Colour;
+    }
+
     bool TakeFeature(const TFeature& feature)
     {
         if (feature.Key == u"source") {
@@ -257,12 +281,14 @@ private:
     void TakeSite(const TFeature& feature, const QString& name, const std::vector<TStretch>& stretches)
     {
         const std::optional<TStyleWords> style = StyleOf(feature, [](const TStyleWords& words) {
-            return !words.Style && !words.Thickness && !words.Start && !words.End && !words.ShowStartEnd;
+            return !words.Style && !words.Thickness && !words.Start && !words.End && !words.ShowStartEnd &&
+                   !words.Outline;
         });
         Document::TSite site;
         site.Name = name.left(SiteNameLength).trimmed();
         site.Location = Position(style && style->Location ? *style->Location : SpanOf(stretches).first);
         site.ShowLocation = style && style->ShowLocation;
+        site.CaptionColour = ColourFor(feature, stretches.front().Minus);
         Doc().Sites.push_back(site);
         ++Report().FeatureSites;
     }
@@ -274,7 +300,7 @@ private:
             return;
         }
         const std::optional<TStyleWords> style = StyleOf(feature, [](const TStyleWords& words) {
-            return !words.Style && !words.Thickness && !words.Location && !words.ShowLocation;
+            return !words.Style && !words.Thickness && !words.Location && !words.ShowLocation && !words.Outline;
         });
         const auto [start, end] = SpanOf(stretches);
         Document::TMcs mcs;
@@ -299,6 +325,8 @@ private:
                    words.Thickness.value_or(0) >= 0 && words.Thickness.value_or(0) <= 3;
         });
         const bool oneGene = stretches.size() == 1;
+        // The parts of a join across the origin lie on one strand.
+        const std::optional<Platform::TRgb> fill = ColourFor(feature, stretches.front().Minus);
         for (const TStretch& stretch : stretches) {
             Document::TGene gene;
             gene.Name = name.left(GeneNameLength).trimmed();
@@ -311,6 +339,8 @@ private:
                 gene.Start = Position(style->Start.value_or(gene.Start));
                 gene.End = Position(style->End.value_or(gene.End));
             }
+            gene.FillColour = fill;
+            gene.OutlineColour = style ? style->Outline : std::nullopt;
             if (stretch.Between || gene.Start == gene.End) {
                 Skip(feature, QStringLiteral("%1 is one base long or lies between two, and a gene needs two bases")
                                   .arg(oneGene ? QStringLiteral("it") : QStringLiteral("a part of it")));

@@ -12,6 +12,10 @@
 //   complement() a gene that runs backwards (its start the higher number). A join across the origin
 //   of a circular record makes two genes of one name, as the map draws no gene through position 0;
 //   other joins take their outer bounds.
+// - Colours (FeatureColours.h): a gene's fill colour and a site's caption colour, the colour of the
+//   feature's strand first; a gene's outline colour from its /orbimap_style. A colour given in a
+//   way not understood, such as by name, is left out with a remark. A note that gives a colour is
+//   no name of its feature.
 // - With a sequence: a site for each enzyme that cuts it once (UniqueCutters.h), at its cut; the
 //   MCS, unless the record names its sites, lists the unique cutters inside it in order.
 //

@@ -26,6 +26,8 @@ constexpr std::array<TFlagWord, 2> FlagWords = {{
     {u"show-start-end", &TStyleWords::ShowStartEnd},
 }};
 
+constexpr char16_t OutlineWord[] = u"outline";
+
 } // namespace
 
 QString StyleText(const TStyleWords& words)
@@ -37,6 +39,8 @@ QString StyleText(const TStyleWords& words)
     for (const auto& [name, member] : FlagWords)
         if (words.*member)
             text << QString::fromUtf16(name);
+    if (words.Outline)
+        text << QString::fromUtf16(OutlineWord) + u'=' + Platform::HexName(*words.Outline);
     return text.join(u' ');
 }
 
@@ -60,6 +64,12 @@ std::optional<TStyleWords> ReadStyleText(const QString& text)
             if (word != QStringView(name) || words.*member)
                 continue;
             words.*member = true;
+            understood = true;
+        }
+        if (equals >= 0 && QStringView(word).first(equals) == QStringView(OutlineWord) && !words.Outline) {
+            words.Outline = Platform::ReadHexName(QStringView(word).sliced(equals + 1));
+            if (!words.Outline)
+                return std::nullopt;
             understood = true;
         }
         if (!understood)

@@ -19,6 +19,12 @@ void TPictureComboBox::AddPicture(const QString& text, const QImage& picture) { 
 
 QImage TPictureComboBox::Picture(int index) const { return itemData(index).value<QImage>(); }
 
+void TPictureComboBox::SetPicture(int index, const QImage& picture)
+{
+    setItemData(index, picture);
+    update();
+}
+
 void TPictureComboBox::DrawItem(QPainter& painter, int index, const QRect& rect, bool selected) const
 {
     const QPalette& colours = palette();

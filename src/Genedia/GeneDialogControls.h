@@ -14,6 +14,7 @@ public:
 
     void AddPicture(const QString& text, const QImage& picture);
     QImage Picture(int index) const;
+    void SetPicture(int index, const QImage& picture);
 
     void DrawItem(QPainter& painter, int index, const QRect& rect, bool selected) const;
 

@@ -1,5 +1,6 @@
 #include "Genedia/GenePictures.h"
 
+#include "Map/GeneColours.h"
 #include "Map/GeneStyles.h"
 #include "Platform/RasterCanvas.h"
 
@@ -27,30 +28,36 @@ void DrawLineOn(Platform::TCanvas& canvas, TPoint a, TPoint b)
 
 } // namespace
 
-QImage StylePicture(int style)
+QImage StylePicture(int style, const std::optional<Platform::TRgb>& fill, const std::optional<Platform::TRgb>& outline)
 {
     constexpr std::array<TPoint, 8> arrow{{{1, 3}, {1, 7}, {10, 7}, {10, 10}, {16, 5}, {10, 0}, {10, 3}, {1, 3}}};
     constexpr std::array<TPoint, 5> lowBox{{{1, 6}, {1, 10}, {16, 10}, {16, 6}, {1, 6}}};
     constexpr std::array<TPoint, 5> box{{{1, 3}, {1, 7}, {16, 7}, {16, 3}, {1, 3}}};
     constexpr std::array<TPoint, 4> smallHead{{{13, 1}, {15, 3}, {13, 5}, {13, 1}}};
 
+    Document::TGene gene;
+    gene.Style = static_cast<std::int16_t>(style);
+    gene.FillColour = fill;
+    gene.OutlineColour = outline;
+
     QImage picture = WhitePicture(20, 12);
     Platform::TRasterCanvas canvas(picture);
-    const Platform::TColor colour = Map::FillColour(style);
-    canvas.Pen = {colour == Platform::clWhite ? Platform::clBlack : colour, 1, Platform::TPenMode::pmCopy};
-    canvas.Brush = {colour, Platform::TBrushStyle::bsSolid};
+    canvas.Pen = {Platform::clRed, 1, Platform::TPenMode::pmCopy};
+    canvas.Brush = {Map::GeneFillColour(gene), Platform::TBrushStyle::bsSolid};
 
-    std::span<const TPoint> outline = arrow;
+    std::span<const TPoint> shape = arrow;
     TPoint seed{5, 5};
     if (style >= 3 && style <= 5) {
-        outline = lowBox;
+        shape = lowBox;
         seed = {5, 7};
     } else if (style >= 6) {
-        outline = box;
+        shape = box;
     }
-    canvas.Polyline(outline);
-    // Bounded by the item's own colour: a white item keeps its white inside within a black outline.
-    canvas.FloodFill(seed.x, seed.y, colour);
+    // Filled up to a marker outline and outlined in the final colour, as the map draws a gene.
+    canvas.Polyline(shape);
+    canvas.FloodFill(seed.x, seed.y, Platform::clRed);
+    canvas.Pen.Color = Map::GeneOutlineColour(gene);
+    canvas.Polyline(shape);
 
     if (Map::HasDirectionArrow(style)) {
         // The three pixel wide shaft as three one-pixel lines; the canvas pens go up to two pixels.

@@ -3,8 +3,10 @@
 #include "Genedia/GeneDialogControls.h"
 #include "Genedia/GenePictures.h"
 #include "Map/DefaultPlaces.h"
+#include "Map/GeneColours.h"
 #include "Map/GeneStyles.h"
 #include "Platform/Help.h"
+#include "Platform/MessageBox.h"
 #include "Platform/Modal.h"
 #include "Platform/Numbers.h"
 #include "Platform/UndoKeys.h"
@@ -21,6 +23,8 @@ constexpr int MaxNameLength = 30;
 constexpr int GeneListItemHeight = 14;
 constexpr int StyleItemHeight = 16;
 constexpr int ThicknessItemHeight = 20;
+// Wide enough for the colour buttons beside the two picture lists.
+constexpr int DialogWidth = 376;
 
 
 // A position field's value when it is a whole number within 0..length.
@@ -48,7 +52,7 @@ Document::TGene FieldGene(const Platform::TEdit* name, const Platform::TEdit* st
 } // namespace
 
 TGeneDialog::TGeneDialog(Editing::TMapDocument& document)
-    : TForm(QStringLiteral("Genes"), 280, 320, Platform::MakeFont(QStringLiteral("MS Sans Serif"), 11, false))
+    : TForm(QStringLiteral("Genes"), DialogWidth, 320, Platform::MakeFont(QStringLiteral("MS Sans Serif"), 11, false))
     , FDocument(document)
     , GeneBox(new Platform::TListBox(this, 16, 8, 153, 185, false))
     , Label3(Platform::MakeLabel(this, QStringLiteral("Name"), 16, 224))
@@ -66,6 +70,10 @@ TGeneDialog::TGeneDialog(Editing::TMapDocument& document)
     , bDelGene(new Platform::TButton(this, QStringLiteral("&Delete"), 196, 84, 70, 30))
     , bCancGene(new Platform::TButton(this, QStringLiteral("&Done"), 196, 164, 70, 30))
     , bHelpGene(new Platform::TButton(this, QStringLiteral("&Help"), 196, 204, 70, 30))
+    , bGeneFill(new Platform::TColourButton(this, QStringLiteral("&Fill"), QStringLiteral("&Style colour"),
+                                            QStringLiteral("Fill colour"), 272, 248, 92, 22))
+    , bGeneOutline(new Platform::TColourButton(this, QStringLiteral("&Outline"), QStringLiteral("&Style colour"),
+                                               QStringLiteral("Outline colour"), 272, 280, 92, 22))
 {
     GeneBox->setFont(Platform::MakeFont(QStringLiteral("Arial"), 11, false));
     GeneBox->SetItemHeight(GeneListItemHeight);
@@ -81,8 +89,10 @@ TGeneDialog::TGeneDialog(Editing::TMapDocument& document)
     setTabOrder(eGeneName, eGeneStart);
     setTabOrder(eGeneStart, eGeneEnd);
     setTabOrder(eGeneEnd, cbGenePatt);
-    setTabOrder(cbGenePatt, cbGeneThick);
-    setTabOrder(cbGeneThick, bAddGene);
+    setTabOrder(cbGenePatt, bGeneFill);
+    setTabOrder(bGeneFill, cbGeneThick);
+    setTabOrder(cbGeneThick, bGeneOutline);
+    setTabOrder(bGeneOutline, bAddGene);
     setTabOrder(bAddGene, bNewGene);
     setTabOrder(bNewGene, bDelGene);
     setTabOrder(bDelGene, bCancGene);
@@ -93,12 +103,17 @@ TGeneDialog::TGeneDialog(Editing::TMapDocument& document)
         edit->OnKeyDown = [this](int key) { eGeneEndKeyDown(key); };
     // Only a choice of the user counts as a change: DspGenPar sets the lists without one.
     connect(cbGenePatt, &QComboBox::activated, this, &TGeneDialog::Updatetoo);
+    // The squares of the colour buttons show the colours of the style chosen.
+    connect(cbGenePatt, &QComboBox::activated, this,
+            [this] { ShowColours(bGeneFill->Colour(), bGeneOutline->Colour()); });
     connect(cbGeneThick, &QComboBox::activated, this, &TGeneDialog::Updatetoo);
     connect(bAddGene, &QPushButton::clicked, this, &TGeneDialog::bAddGeneClick);
     connect(bNewGene, &QPushButton::clicked, this, &TGeneDialog::bNewGeneClick);
     connect(bDelGene, &QPushButton::clicked, this, &TGeneDialog::bDelGeneClick);
     connect(bCancGene, &QPushButton::clicked, this, &TGeneDialog::bCancGeneClick);
     connect(bHelpGene, &QPushButton::clicked, this, &TGeneDialog::bHelpGeneClick);
+    bGeneFill->OnChoose = [this](const std::optional<Platform::TRgb>& colour) { bGeneFillChoose(colour); };
+    bGeneOutline->OnChoose = [this](const std::optional<Platform::TRgb>& colour) { bGeneOutlineChoose(colour); };
 
     connect(&FDocument, &Editing::TMapDocument::Changed, this, [this](Editing::TChanges what) {
         if (what & Editing::chGenes)
@@ -166,6 +181,7 @@ void TGeneDialog::DspGenPar(int index)
         eGeneEnd->SetText(QString());
         cbGenePatt->setCurrentIndex(0);
         cbGeneThick->setCurrentIndex(1);
+        ShowColours(std::nullopt, std::nullopt);
         return;
     }
     const Document::TGene& gene = Gene(index);
@@ -174,6 +190,7 @@ void TGeneDialog::DspGenPar(int index)
     eGeneEnd->SetText(QString::number(gene.End));
     cbGenePatt->setCurrentIndex(gene.Style);
     cbGeneThick->setCurrentIndex(gene.Thickness);
+    ShowColours(gene.FillColour, gene.OutlineColour);
 }
 
 void TGeneDialog::GeneBoxClick() { DspGenPar(SelGene()); }
@@ -197,7 +214,7 @@ void TGeneDialog::bAddGeneClick()
 {
     if (!ChkGenPar())
         return;
-    Document::TGene gene = FieldGene(eGeneName, eGeneStart, eGeneEnd, cbGenePatt, cbGeneThick);
+    Document::TGene gene = DialogGene();
     const Map::TGeneLabelPlaces places = Map::DefaultGeneLabelPlaces(FDocument.Length(), gene.Start, gene.End);
     gene.CircLabel = places.Circ;
     gene.LinLabel = places.Lin;
@@ -208,7 +225,7 @@ void TGeneDialog::bAddGeneClick()
 
 void TGeneDialog::CalcGene(int index)
 {
-    Document::TGene gene = FieldGene(eGeneName, eGeneStart, eGeneEnd, cbGenePatt, cbGeneThick);
+    Document::TGene gene = DialogGene();
     gene.CircLabel = Gene(index).CircLabel;
     gene.LinLabel = Gene(index).LinLabel;
     GeneBox->SetText(index, gene.Name);
@@ -242,6 +259,49 @@ void TGeneDialog::eGeneEndKeyDown(int key)
 void TGeneDialog::bCancGeneClick() { Close(); }
 
 void TGeneDialog::bHelpGeneClick() { Platform::HelpContext(HelpContextGenes); }
+
+Document::TGene TGeneDialog::DialogGene() const
+{
+    Document::TGene gene = FieldGene(eGeneName, eGeneStart, eGeneEnd, cbGenePatt, cbGeneThick);
+    gene.FillColour = bGeneFill->Colour();
+    gene.OutlineColour = bGeneOutline->Colour();
+    return gene;
+}
+
+std::optional<Platform::TRgb> TGeneDialog::Kept(const std::optional<Platform::TRgb>& colour)
+{
+    if (colour != Map::MarkerRgb)
+        return colour;
+    const Platform::TRgb kept = Map::OffMarker(*colour);
+    Platform::MessageBox(QStringLiteral("%1 is kept for drawing the map: the gene takes %2, one step from it.")
+                             .arg(Platform::HexName(*colour), Platform::HexName(kept)),
+                         QStringLiteral("Genes"));
+    return kept;
+}
+
+void TGeneDialog::bGeneFillChoose(const std::optional<Platform::TRgb>& colour)
+{
+    ShowColours(Kept(colour), bGeneOutline->Colour());
+    Updatetoo();
+}
+
+void TGeneDialog::bGeneOutlineChoose(const std::optional<Platform::TRgb>& colour)
+{
+    ShowColours(bGeneFill->Colour(), Kept(colour));
+    Updatetoo();
+}
+
+void TGeneDialog::ShowColours(const std::optional<Platform::TRgb>& fill, const std::optional<Platform::TRgb>& outline)
+{
+    for (int style = 0; style < Map::StyleCount; ++style)
+        cbGenePatt->SetPicture(style, Genedia::StylePicture(style, fill, outline));
+    Document::TGene shown;
+    shown.Style = static_cast<std::int16_t>(cbGenePatt->currentIndex());
+    shown.FillColour = fill;
+    shown.OutlineColour = outline;
+    bGeneFill->Show(fill, Platform::ToQColor(Map::GeneFillColour(shown)));
+    bGeneOutline->Show(outline, Platform::ToQColor(Map::GeneOutlineColour(shown)));
+}
 
 void TGeneDialog::UndoKeyDown()
 {

@@ -5,6 +5,7 @@
 
 #include "Document/Document.h"
 #include "Editing/MapDocument.h"
+#include "Platform/ColourButton.h"
 #include "Platform/Controls.h"
 
 #include <QLabel>
@@ -37,6 +38,10 @@ public:
     Platform::TButton* bDelGene;
     Platform::TButton* bCancGene; // Done
     Platform::TButton* bHelpGene;
+    // The gene's own fill colour beside the style list, its own outline colour beside the
+    // thickness list; the style list's pictures show them.
+    Platform::TColourButton* bGeneFill;
+    Platform::TColourButton* bGeneOutline;
 
     int GeneCount() const { return GeneBox->Count(); }
     const Document::TGene& Gene(int index) const;
@@ -64,6 +69,10 @@ public:
     void eGeneEndKeyDown(int key);
     void bCancGeneClick();
     void bHelpGeneClick();
+    // A colour chosen with one of the colour buttons applies to the selected gene like a new
+    // style; the marker colour is taken one step off, and the dialog says so.
+    void bGeneFillChoose(const std::optional<Platform::TRgb>& colour);
+    void bGeneOutlineChoose(const std::optional<Platform::TRgb>& colour);
     // Ctrl+Z, and Ctrl+Shift+Z or Ctrl+Y: the document's last step undone or redone, and the
     // fields showing the selected gene as the document has it now, or nothing.
     void UndoKeyDown();
@@ -79,6 +88,12 @@ protected:
 private:
     // The document's genes into the list.
     void ShowGenes();
+    // The own colours into the colour buttons, the style pictures and the buttons' squares.
+    void ShowColours(const std::optional<Platform::TRgb>& fill, const std::optional<Platform::TRgb>& outline);
+    // The colour to keep for a choice: off the marker colour.
+    static std::optional<Platform::TRgb> Kept(const std::optional<Platform::TRgb>& colour);
+    // The gene the fields and the colour buttons describe, its labels at (0, 0).
+    Document::TGene DialogGene() const;
 
     // The entry OpenAt chooses once the dialog is shown, -1 for none.
     int FEntryToChoose = -1;

@@ -1,5 +1,6 @@
 #include "Map/GeneOutlines.h"
 
+#include "Map/GeneColours.h"
 #include "Map/GeneShapes.h"
 #include "Map/GeneStyles.h"
 #include "Platform/Colors.h"
@@ -103,7 +104,7 @@ std::vector<TFigureShape> GeneFigures(const TMapScale& scale, const TGene& gene)
 {
     const TGeneCorners c = GeneCorners(scale, gene);
     const int d = c.HalfWidth;
-    const QColor outline = Platform::ToQColor(OutlineColour(gene.Style));
+    const QColor outline = Platform::ToQColor(GeneOutlineColour(gene));
     const int width = scale.Linear ? 1 : CircOutlineWidth(gene.Style);
     const TSpot outer{gene.Start, scale.Linear ? -d : d};
     const TSpot inner{gene.Start, -outer.Offset};
@@ -117,7 +118,7 @@ std::vector<TFigureShape> GeneFigures(const TMapScale& scale, const TGene& gene)
     else
         path = arrow ? CircularArrow(scale, gene, c) : CircularBox(scale, gene, d);
     // A gene of thickness 0 has no inside.
-    const QColor fill = d > 0 ? Platform::ToQColor(FillColour(gene.Style)) : QColor(Qt::transparent);
+    const QColor fill = d > 0 ? Platform::ToQColor(GeneFillColour(gene)) : QColor(Qt::transparent);
     std::vector<TFigureShape> figures{{std::move(path), fill, outline, width}};
     if (arrow && c.HeadOnly)
         figures.push_back({Line(scale, outer, inner), Qt::transparent, outline, width});

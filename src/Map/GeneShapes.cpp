@@ -14,6 +14,7 @@
 
 #include "Map/GeneShapes.h"
 
+#include "Map/GeneColours.h"
 #include "Map/GeneStrokes.h"
 #include "Map/GeneStyles.h"
 #include "Platform/Numbers.h"
@@ -74,6 +75,14 @@ private:
     {
         return (Highest() - Lowest()) * 2 * std::numbers::pi * BaseRadius / FScale.Length >= MinFillWidth;
     }
+    // The circular marker is two pixels wide, and a white pass takes it away before the final
+    // outline is drawn. Inside a one-pixel outline that pass leaves a seam of white, unseen in a
+    // white gene; a gene of another colour has its marker drawn as wide as its outline, which
+    // then covers it pixel for pixel, as on a linear map.
+    int CircMarkerWidth(int outlineWidth) const
+    {
+        return outlineWidth == 1 && GeneFillColour(FGene) != Platform::clWhite ? 1 : 2;
+    }
 
     // The only stroke of a gene whose start equals its end.
     void DrawStartStroke(TPoint outer, TPoint inner, TColor colour, int width);
@@ -101,7 +110,7 @@ void TGeneDrawing::DrawStartStroke(TPoint outer, TPoint inner, TColor colour, in
 
 void TGeneDrawing::FillArea(TPoint seed)
 {
-    FCanvas.Brush = {FillColour(FGene.Style), Platform::TBrushStyle::bsSolid};
+    FCanvas.Brush = {GeneFillColour(FGene), Platform::TBrushStyle::bsSolid};
     FCanvas.FloodFill(seed.x, seed.y, Platform::clRed);
 }
 
@@ -128,18 +137,20 @@ void TGeneDrawing::DrawArrow(TColor colour, int width)
 void TGeneDrawing::CircularArrow()
 {
     const TGeneShape& p = FShape;
-    const TColor outline = OutlineColour(FGene.Style);
+    const TColor outline = GeneOutlineColour(FGene);
     const int width = CircOutlineWidth(FGene.Style);
     if (FGene.Start == FGene.End) {
         DrawStartStroke(p.StartOuter, p.StartInner, outline, width);
         return;
     }
     const bool headOnly = FCorners.HeadOnly;
+    const int marker = CircMarkerWidth(width);
     DrawGeneArc(FCanvas, FScale, Lowest(), Highest(), 0, Platform::clWhite, 1);
-    DrawArrow(Platform::clRed, 2);
+    DrawArrow(Platform::clRed, marker);
     if (p.HalfWidth > 0)
         FillArea(headOnly ? Centroid(p.HeadOuter, p.HeadInner, p.EndPoint) : CircMiddle());
-    DrawArrow(Platform::clWhite, 2);
+    if (marker > width)
+        DrawArrow(Platform::clWhite, marker);
     DrawArrow(outline, width);
     if (headOnly) {
         SetGenePen(FCanvas, outline, width);
@@ -159,17 +170,19 @@ void TGeneDrawing::DrawBlunt(TColor colour, int width)
 
 void TGeneDrawing::CircularBox()
 {
-    const TColor outline = OutlineColour(FGene.Style);
+    const TColor outline = GeneOutlineColour(FGene);
     const int width = CircOutlineWidth(FGene.Style);
     if (FGene.Start == FGene.End) {
         DrawStartStroke(FShape.StartOuter, FShape.StartInner, outline, width);
         return;
     }
+    const int marker = CircMarkerWidth(width);
     DrawGeneArc(FCanvas, FScale, Lowest(), Highest(), 0, Platform::clWhite, 1);
-    DrawBlunt(Platform::clRed, 2);
+    DrawBlunt(Platform::clRed, marker);
     if (FShape.HalfWidth > 0 && IsWideEnoughToFill())
         FillArea(CircMiddle());
-    DrawBlunt(Platform::clWhite, 2);
+    if (marker > width)
+        DrawBlunt(Platform::clWhite, marker);
     DrawBlunt(outline, width);
     if (HasDirectionArrow(FGene.Style))
         DrawSmallCircArrow();
@@ -190,7 +203,7 @@ void TGeneDrawing::LinearArrow()
     const int s = FGene.Start;
     const int e = FGene.End;
     const int d = FShape.HalfWidth;
-    const TColor outline = OutlineColour(FGene.Style);
+    const TColor outline = GeneOutlineColour(FGene);
     if (s == e) {
         DrawStartStroke(FScale.Lin(s, -d), FScale.Lin(s, d), outline, 1);
         return;
@@ -234,7 +247,7 @@ void TGeneDrawing::LinearBox()
     const int lo = Lowest();
     const int hi = Highest();
     const int d = FShape.HalfWidth;
-    const TColor outline = OutlineColour(FGene.Style);
+    const TColor outline = GeneOutlineColour(FGene);
     if (lo == hi) {
         DrawStartStroke(FScale.Lin(lo, -d), FScale.Lin(lo, d), outline, 1);
         return;

@@ -1,5 +1,5 @@
 #pragma once
-// Gene shapes on the map: an arrow or a box along the backbone, filled with the style's colour.
+// Gene shapes on the map: an arrow or a box along the backbone, filled with the gene's colour.
 // Where a shape's corners lie is given along the backbone (positions) and across it (offsets, as
 // TMapScale::At takes them); the raster picture cuts them to pixels, the vector figure keeps them
 // exact.

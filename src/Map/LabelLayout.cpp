@@ -94,9 +94,11 @@ std::vector<TLabelRef> LabelsInMapOrder(const TDocumentData& document)
 void DrawLabel(QPainter& painter, const TDocumentData& document, const QFont& font, const TPlacedLabel& label)
 {
     switch (label.Ref.Kind) {
-    case TLabelKind::lkSite:
-        DrawCaption(painter, label.Bounds, font, SiteCaption(SiteOf(document, label.Ref.Index)));
+    case TLabelKind::lkSite: {
+        const Document::TSite& site = SiteOf(document, label.Ref.Index);
+        DrawCaption(painter, label.Bounds, font, SiteCaption(site), SiteCaptionColour(site));
         break;
+    }
     case TLabelKind::lkMcs:
         DrawMcsBox(painter, label.Bounds, font, McsTitle(*document.Mcs), document.Mcs->Names);
         break;

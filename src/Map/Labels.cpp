@@ -177,11 +177,18 @@ const TLaidOutCaption* LaidOut(const QFont& font, const QString& text)
 
 } // namespace
 
-void DrawCaption(QPainter& painter, const QRect& bounds, const QFont& font, const QString& text)
+QColor SiteCaptionColour(const TSite& site)
+{
+    if (!site.CaptionColour)
+        return Qt::black;
+    return QColor(site.CaptionColour->Red, site.CaptionColour->Green, site.CaptionColour->Blue);
+}
+
+void DrawCaption(QPainter& painter, const QRect& bounds, const QFont& font, const QString& text, const QColor& colour)
 {
     painter.fillRect(bounds, Qt::white);
     painter.setFont(font);
-    painter.setPen(Qt::black);
+    painter.setPen(colour);
     const TLaidOutCaption* caption = IsPlainLine(text) ? LaidOut(font, text) : nullptr;
     if (!caption) {
         painter.drawText(bounds, Qt::AlignCenter | Qt::TextExpandTabs, text);

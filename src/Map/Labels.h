@@ -14,6 +14,7 @@
 #include "Document/Document.h"
 #include "Map/Geometry.h"
 
+#include <QColor>
 #include <QFont>
 #include <QRect>
 #include <QSize>
@@ -64,8 +65,12 @@ QSize CentreLabelSize(const QFont& font, const Document::TPlasmid& plasmid);
 // 37 pixels, in the main window's client coordinates.
 QPoint CentreLabelPlace(QSize windowOuterSize, QSize labelSize);
 
-// A site or gene label: white, the text centred in the bounds.
-void DrawCaption(QPainter& painter, const QRect& bounds, const QFont& font, const QString& text);
+// A site's caption colour: its own, else black.
+QColor SiteCaptionColour(const Document::TSite& site);
+
+// A site or gene label: white, the text centred in the bounds, black unless told otherwise.
+void DrawCaption(QPainter& painter, const QRect& bounds, const QFont& font, const QString& text,
+                 const QColor& colour = Qt::black);
 // The MCS box in its bounds: white, the title on top, a light frame below it around the names.
 void DrawMcsBox(QPainter& painter, const QRect& bounds, const QFont& font, const QString& title,
                 const QStringList& names);

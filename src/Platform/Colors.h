@@ -1,6 +1,8 @@
 #pragma once
 // The program's colour values are 32-bit numbers laid out as $00BBGGRR: pure red is $000000FF.
-// These helpers turn them into Qt's colours and back.
+// These helpers turn them into Qt's colours and a user's colours (Rgb.h), and back.
+
+#include "Platform/Rgb.h"
 
 #include <QColor>
 #include <QRgb>
@@ -29,5 +31,16 @@ constexpr TColor FromQRgb(QRgb rgb)
 }
 
 inline QColor ToQColor(TColor c) { return QColor(ToQRgb(c)); }
+
+constexpr TColor FromRgb(TRgb c)
+{
+    return static_cast<TColor>(c.Red) | (static_cast<TColor>(c.Green) << 8) | (static_cast<TColor>(c.Blue) << 16);
+}
+
+constexpr TRgb ToRgb(TColor c)
+{
+    return {static_cast<std::uint8_t>(c & 0xFF), static_cast<std::uint8_t>((c >> 8) & 0xFF),
+            static_cast<std::uint8_t>((c >> 16) & 0xFF)};
+}
 
 } // namespace Platform

@@ -42,6 +42,8 @@ TSiteDialog::TSiteDialog(Editing::TMapDocument& document)
     , BtnCancel(new Platform::TButton(this, QStringLiteral("&Undo All"), 236, 172, 70, 30))
     , BtnUpdate(new Platform::TButton(this, QStringLiteral("&OK"), 236, 136, 70, 30))
     , BtnHelp(new Platform::TButton(this, QStringLiteral("&Help"), 236, 216, 70, 30))
+    , BtnColour(new Platform::TColourButton(this, QStringLiteral("&Colour"), QStringLiteral("&Black"),
+                                            QStringLiteral("Caption colour"), 236, 92, 70, 30))
 {
     // The captions size themselves to their text, so no font clips them.
     ChkLocation->setGeometry(212, 280, 109, 37);
@@ -53,7 +55,8 @@ TSiteDialog::TSiteDialog(Editing::TMapDocument& document)
 
     setTabOrder(LstSite, BtnDelete);
     setTabOrder(BtnDelete, BtnAddSite);
-    setTabOrder(BtnAddSite, ChkLocation);
+    setTabOrder(BtnAddSite, BtnColour);
+    setTabOrder(BtnColour, ChkLocation);
     setTabOrder(ChkLocation, EdtName);
     setTabOrder(EdtName, EdtLocation);
     setTabOrder(EdtLocation, BtnCancel);
@@ -70,6 +73,7 @@ TSiteDialog::TSiteDialog(Editing::TMapDocument& document)
     connect(BtnCancel, &QPushButton::clicked, this, &TSiteDialog::BtnCancelClick);
     connect(BtnUpdate, &QPushButton::clicked, this, &TSiteDialog::BtnUpdateClick);
     connect(BtnHelp, &QPushButton::clicked, this, &TSiteDialog::BtnHelpClick);
+    BtnColour->OnChoose = [this](const std::optional<Platform::TRgb>& colour) { BtnColourChoose(colour); };
     connect(&FDocument, &Editing::TMapDocument::Changed, this, [this](Editing::TChanges what) {
         if (what & Editing::chSites)
             ShowSites();
@@ -144,6 +148,7 @@ void TSiteDialog::LoadSite(int index)
     EdtName->SetText(site.Name);
     EdtLocation->SetText(QString::number(site.Location));
     ChkLocation->setChecked(site.ShowLocation);
+    ShowCaptionColour(site.CaptionColour);
 }
 
 bool TSiteDialog::EdtCheck()
@@ -166,7 +171,8 @@ Document::TSite TSiteDialog::FieldSite(Platform::TPoint place) const
     return {.Name = EdtName->Text().left(MaxNameLength),
             .Location = Platform::ReadIntField(EdtLocation->Text()).value(),
             .ShowLocation = ChkLocation->isChecked(),
-            .LabelPos = place};
+            .LabelPos = place,
+            .CaptionColour = BtnColour->Colour()};
 }
 
 void TSiteDialog::BtnAddSiteClick()
@@ -197,6 +203,7 @@ void TSiteDialog::BtnDeleteClick()
     EdtName->SetText(QString());
     EdtLocation->SetText(QString());
     ChkLocation->setChecked(false);
+    ShowCaptionColour(std::nullopt);
     LstSite->Tag = -1;
 }
 
@@ -228,7 +235,22 @@ void TSiteDialog::EdtEnter(int key)
     EdtLocation->Tag = 0;
 }
 
-void TSiteDialog::ChkLocationClick()
+void TSiteDialog::ChkLocationClick() { ApplyFieldsToCurrentSite(); }
+
+void TSiteDialog::BtnColourChoose(const std::optional<Platform::TRgb>& colour)
+{
+    ShowCaptionColour(colour);
+    ApplyFieldsToCurrentSite();
+}
+
+void TSiteDialog::ShowCaptionColour(const std::optional<Platform::TRgb>& colour)
+{
+    Document::TSite site;
+    site.CaptionColour = colour;
+    BtnColour->Show(colour, Map::SiteCaptionColour(site));
+}
+
+void TSiteDialog::ApplyFieldsToCurrentSite()
 {
     const int index = SelectedFocusedSite();
     // The fields are checked before anything changes, so a bad location leaves the site as it was.

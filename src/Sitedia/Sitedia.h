@@ -6,6 +6,7 @@
 
 #include "Document/Document.h"
 #include "Editing/MapDocument.h"
+#include "Platform/ColourButton.h"
 #include "Platform/Controls.h"
 
 #include <cstdint>
@@ -38,6 +39,8 @@ public:
     Platform::TButton* BtnCancel; // Undo All
     Platform::TButton* BtnUpdate; // OK
     Platform::TButton* BtnHelp;
+    // The caption colour of the site in the fields.
+    Platform::TColourButton* BtnColour;
 
     // The sites as they were when the dialog was shown, label places included. Taken at each
     // showing and dropped when the dialog is hidden; the dialog's Tag holds their number.
@@ -54,6 +57,8 @@ public:
     void BtnCancelClick();
     void BtnUpdateClick();
     void BtnHelpClick();
+    // A caption colour chosen applies to the selected current site at once, as Show location does.
+    void BtnColourChoose(const std::optional<Platform::TRgb>& colour);
     // Ctrl+Z, and Ctrl+Shift+Z or Ctrl+Y: the document's last step undone or redone, and the
     // fields loaded again from the entry they show.
     void UndoKeyDown();
@@ -76,6 +81,10 @@ private:
     // The site the fields describe, its label at the place given. Callers ran EdtCheck.
     Document::TSite FieldSite(Platform::TPoint place) const;
     void EdtEnter(int key);
+    // The fields into the selected current site, its label where it is.
+    void ApplyFieldsToCurrentSite();
+    // The caption colour into the colour button.
+    void ShowCaptionColour(const std::optional<Platform::TRgb>& colour);
     void LoadSite(int index);
     // After Undo or Redo: the fields show the entry loaded into them as the document has it now,
     // or nothing when no entry is loaded; the check box makes no change meanwhile.

@@ -69,6 +69,16 @@ void ProgramTest::SetUp()
         // A type that is not named is the one the dialog offered.
         return Platform::TFileChoice{answer->Name, answer->Filter.isEmpty() ? request.Filter : answer->Filter};
     });
+    Platform::SetColourChooser([this](const Platform::TColourRequest& request) -> std::optional<QColor> {
+        if (FColourAnswers.empty()) {
+            ADD_FAILURE() << "unexpected colour dialog";
+            return std::nullopt;
+        }
+        const std::optional<QColor> answer = FColourAnswers.front();
+        FColourAnswers.erase(FColourAnswers.begin());
+        ColourRequests.push_back(request);
+        return answer;
+    });
     Platform::SetTerminator([this](int) { ++TerminateRequests; });
 
     // An empty document, a blank map and the start-up state of the commands and the font.
@@ -94,9 +104,11 @@ void ProgramTest::TearDown()
 {
     EXPECT_TRUE(FModalScripts.empty()) << "modal forms that were expected did not open";
     EXPECT_TRUE(FFileAnswers.empty()) << "file dialogs that were expected did not open";
+    EXPECT_TRUE(FColourAnswers.empty()) << "colour dialogs that were expected did not open";
     Platform::SetMessageShower(nullptr);
     Platform::SetModalRunner(nullptr);
     Platform::SetFileChooser(nullptr);
+    Platform::SetColourChooser(nullptr);
     Platform::SetTerminator(nullptr);
 }
 
@@ -114,6 +126,8 @@ void ProgramTest::AnswerFileDialog(std::optional<QString> name)
 {
     FFileAnswers.push_back(name ? std::optional<Platform::TFileChoice>({*name, QString()}) : std::nullopt);
 }
+
+void ProgramTest::AnswerColourDialog(std::optional<QColor> colour) { FColourAnswers.push_back(std::move(colour)); }
 
 void ProgramTest::AnswerFileDialog(const QString& name, const QString& filter)
 {

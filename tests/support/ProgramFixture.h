@@ -4,6 +4,7 @@
 // document, a blank map and seams that answer every message box and modal form without blocking.
 
 #include "Platform/Canvas.h"
+#include "Platform/ColourDialog.h"
 #include "Platform/FileDialogs.h"
 #include "TestOutput.h"
 #include "TestPrinters.h"
@@ -41,6 +42,10 @@ protected:
     void AnswerFileDialog(const QString& name, const QString& filter);
     // What the file dialogs asked, in order.
     std::vector<Platform::TFileRequest> FileRequests;
+    // Answers the next colour dialogs: a colour, or nothing for Cancel.
+    void AnswerColourDialog(std::optional<QColor> colour);
+    // What the colour dialogs asked, in order.
+    std::vector<Platform::TColourRequest> ColourRequests;
     int TerminateRequests = 0;
 
     // A defined plasmid through the parameters dialog's OK, as the user gives it.
@@ -56,4 +61,5 @@ protected:
 private:
     std::vector<std::function<void(QDialog&)>> FModalScripts;
     std::vector<std::optional<Platform::TFileChoice>> FFileAnswers;
+    std::vector<std::optional<QColor>> FColourAnswers;
 };
