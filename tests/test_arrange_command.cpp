@@ -7,6 +7,9 @@
 #include "ViewLabels.h"
 
 #include "Drawform/Drawform.h"
+#include "Genedia/GeneDialogControls.h"
+#include "Genedia/Genedia.h"
+#include "Sitedia/Sitedia.h"
 #include "Map/LabelPins.h"
 #include "Mapview/MapView.h"
 
@@ -81,6 +84,28 @@ TEST_F(ArrangeCommandTest, LabelsThatFindNoRoomAreCountedToTheUser)
     EXPECT_EQ(Messages[0].Caption, QStringLiteral("Arrange labels"));
     EXPECT_TRUE(Messages[0].Text.contains(QStringLiteral("found no room"))) << Messages[0].Text.toStdString();
     EXPECT_EQ(Data().Sites.size(), 300u) << "no label is hidden or removed";
+}
+
+TEST_F(ArrangeCommandTest, ChangingAFeatureInItsDialogKeepsItsLabelPinned)
+{
+    BuildCrowd();
+    ViewLabels::Drag({TLabelKind::lkSite, 1}, {40, 20});
+    ViewLabels::Drag({TLabelKind::lkGene, 0}, {-30, 10});
+    // A new name for the site and a new style for the gene, each applied as the user applies it.
+    SiteDialog->show();
+    SiteDialog->LstSite->SetItemIndex(1);
+    SiteDialog->LstSiteClick();
+    SiteDialog->EdtName->SetText(QStringLiteral("Renamed"));
+    SiteDialog->EdtNameKeyDown(Platform::VK_RETURN);
+    SiteDialog->hide();
+    GeneDialog->GeneBox->SetItemIndex(0);
+    GeneDialog->GeneBoxClick();
+    GeneDialog->cbGenePatt->setCurrentIndex(2);
+    GeneDialog->Updatetoo();
+    ASSERT_EQ(Data().Sites[1].Name, QStringLiteral("Renamed"));
+    ASSERT_EQ(Data().Genes[0].Style, 2);
+    EXPECT_TRUE(Map::IsPinned(Data(), {TLabelKind::lkSite, 1}));
+    EXPECT_TRUE(Map::IsPinned(Data(), {TLabelKind::lkGene, 0}));
 }
 
 } // namespace

@@ -225,9 +225,12 @@ void TGeneDialog::bAddGeneClick()
 
 void TGeneDialog::CalcGene(int index)
 {
+    // The labels stay where they are, pinned if they were.
     Document::TGene gene = DialogGene();
     gene.CircLabel = Gene(index).CircLabel;
     gene.LinLabel = Gene(index).LinLabel;
+    gene.CircPinned = Gene(index).CircPinned;
+    gene.LinPinned = Gene(index).LinPinned;
     GeneBox->SetText(index, gene.Name);
     GeneBox->SetItemIndex(index);
     FDocument.SetGene(index, gene);

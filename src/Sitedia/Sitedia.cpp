@@ -220,11 +220,14 @@ void TSiteDialog::EdtEnter(int key)
     if (key == Platform::VK_RETURN) {
         const int index = SelectedFocusedSite();
         if (index >= 0 && EdtCheck()) {
-            Platform::TPoint place = FDocument.Data().Sites.at(static_cast<std::size_t>(index)).LabelPos;
+            const Document::TSite& old = FDocument.Data().Sites.at(static_cast<std::size_t>(index));
+            Document::TSite site = FieldSite(old.LabelPos);
+            site.Hold = old.Hold;
             // Enter in the location field takes the label along to the new place of the site.
-            if (EdtLocation->Tag == 1)
-                place = DefaultPlace(FDocument, Platform::ReadIntField(EdtLocation->Text()).value());
-            const Document::TSite site = FieldSite(place);
+            if (EdtLocation->Tag == 1) {
+                site.LabelPos = DefaultPlace(FDocument, Platform::ReadIntField(EdtLocation->Text()).value());
+                site.Hold = Document::TLabelHold::Free;
+            }
             LstSite->SetText(index, site.Name);
             LstSite->SetSelected(index, false);
             LstSite->Tag = -1;
@@ -256,7 +259,10 @@ void TSiteDialog::ApplyFieldsToCurrentSite()
     // The fields are checked before anything changes, so a bad location leaves the site as it was.
     if (index < 0 || !EdtCheck())
         return;
-    const Document::TSite site = FieldSite(FDocument.Data().Sites.at(static_cast<std::size_t>(index)).LabelPos);
+    // The label stays where it is, pinned if it was.
+    const Document::TSite& old = FDocument.Data().Sites.at(static_cast<std::size_t>(index));
+    Document::TSite site = FieldSite(old.LabelPos);
+    site.Hold = old.Hold;
     LstSite->SetText(index, site.Name);
     FDocument.SetSite(index, site);
     EdtName->setFocus();
