@@ -92,7 +92,7 @@ private:
     // The thin black arrow beside a box, over the middle half of the gene, pointing to its end.
     void DrawSmallCircArrow();
     void DrawSmallLinArrow();
-    // Fills every pixel joined to the seed, up to the red outline, with the gene's fill colour.
+    // The gene's inside, from the seed out to its marker outline, in the gene's fill colour.
     void FillArea(TPoint seed);
 
     TCanvas& FCanvas;

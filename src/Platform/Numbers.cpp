@@ -12,8 +12,6 @@ int RoundHalfEven(double value)
     return static_cast<int>(std::nearbyint(value));
 }
 
-namespace {
-
 int HexDigit(QChar c)
 {
     const char16_t u = c.unicode();
@@ -25,6 +23,8 @@ int HexDigit(QChar c)
         return u - u'A' + 10;
     return -1;
 }
+
+namespace {
 
 // A text of the integer-field form, taken apart. The magnitude stops growing once it is past what
 // 32 bits hold, so that a number of any length can be scanned.

@@ -11,6 +11,9 @@ namespace Platform {
 // Round to nearest, halves to the even neighbour: 0.5 gives 0, 1.5 gives 2, 2.5 gives 2.
 int RoundHalfEven(double value);
 
+// The value of a hexadecimal digit, either case; -1 for any other character.
+int HexDigit(QChar c);
+
 // Keeps the low 16 bits of a value as a signed number, without undefined behaviour.
 constexpr std::int16_t Wrap16(std::int64_t value)
 {

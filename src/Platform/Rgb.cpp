@@ -1,22 +1,12 @@
 #include "Platform/Rgb.h"
 
+#include "Platform/Numbers.h"
+
 namespace Platform {
 
 namespace {
 
 constexpr int HexDigits = 6;
-
-int HexValue(QChar c)
-{
-    const char16_t u = c.unicode();
-    if (u >= u'0' && u <= u'9')
-        return u - u'0';
-    if (u >= u'a' && u <= u'f')
-        return u - u'a' + 10;
-    if (u >= u'A' && u <= u'F')
-        return u - u'A' + 10;
-    return -1;
-}
 
 } // namespace
 
@@ -33,7 +23,7 @@ std::optional<TRgb> ReadHexName(QStringView text)
         return std::nullopt;
     unsigned value = 0;
     for (const QChar c : name.sliced(1)) {
-        const int digit = HexValue(c);
+        const int digit = HexDigit(c);
         if (digit < 0)
             return std::nullopt;
         value = value * 16 + static_cast<unsigned>(digit);
