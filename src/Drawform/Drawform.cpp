@@ -306,7 +306,7 @@ QImage TPlasmidForm::MapPicture() const
 {
     // Painted from the document as the map view draws it, so it is right also while the window is
     // covered or minimised.
-    return Map::PaintMap(Document.Data(), Image1->MapFont(), frameGeometry().size());
+    return Map::PaintMap(Document.Data(), Image1->MapFont(), Image1->WindowOuterSize());
 }
 
 void TPlasmidForm::Exit1Click()
@@ -340,7 +340,7 @@ void TPlasmidForm::Plasmidparameters1Click() { Platform::ExecModal(*ParaDialog);
 void TPlasmidForm::Plasmidnotes1Click() { Platform::ExecModal(*NoteDialog); }
 void TPlasmidForm::ArrangeLabels1Click()
 {
-    const int leftOut = Document.ArrangeLabels(Image1->MapFont(), frameGeometry().size());
+    const int leftOut = Document.ArrangeLabels(Image1->MapFont(), Image1->WindowOuterSize());
     if (const QString message = Map::LabelsLeftOutMessage(leftOut); !message.isEmpty())
         Platform::MessageBox(message, QStringLiteral("Arrange labels"));
 }

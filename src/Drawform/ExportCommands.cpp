@@ -28,7 +28,7 @@ const QString PngFilter = QStringLiteral("PNG picture (*.png)");
 // The map as the window shows it: the current document, the map font and the window's outer size.
 Export::TPictureSource CurrentPicture()
 {
-    return {PlasmidForm->Document.Data(), PlasmidForm->Image1->MapFont(), PlasmidForm->frameGeometry().size()};
+    return {PlasmidForm->Document.Data(), PlasmidForm->Image1->MapFont(), PlasmidForm->Image1->WindowOuterSize()};
 }
 
 // The size of a PNG picture: a scale of the screen picture and the resolution that gives its

@@ -96,7 +96,8 @@ void TMapView::Redraw()
         Map::PaintPicture(FCanvas, document, FFont);
         FLabels = Map::PlaceLabels(document, FFont);
         // Centred on the window's outer size, as the painted map centres it.
-        FCentre = Map::CentreLabelBounds(document, FFont, window()->frameGeometry().size());
+        FWindowOuterSize = window()->frameGeometry().size();
+        FCentre = Map::CentreLabelBounds(document, FFont, FWindowOuterSize);
     }
     FOrderKnown = false;
     // A label whose feature is still there keeps the focus.

@@ -48,6 +48,10 @@ public:
     std::optional<Map::TLabelRef> LabelAt(QPoint point) const;
     // The centre label's bounds; empty while no plasmid is defined.
     QRect CentreBounds() const { return FCentre; }
+    // The main window's outer size the centre label was centred on at the last redraw: Copy, print
+    // and the exports centre it on the same, so they show what the screen shows also when the
+    // window got its frame after the map was drawn.
+    QSize WindowOuterSize() const { return FWindowOuterSize; }
 
     const Editing::TMapDocument& Document() const { return FDocument; }
     // Whether the document has the feature of that label.
@@ -109,6 +113,7 @@ private:
     Platform::TRasterCanvas FCanvas;
     std::vector<Map::TPlacedLabel> FLabels;
     QRect FCentre;
+    QSize FWindowOuterSize;
 
     // The picture with the labels from `first` up to, not including, `last`: on white, or on
     // nothing when `transparent`.
