@@ -77,6 +77,36 @@ TEST(FragmentEdits, GenesMoveByTheirEndsOnInsertAndTogetherOnDelete)
     EXPECT_EQ(Document::GeneAfterDelete({300, 250}, 100, 200), (TSpan{200, 150}));
 }
 
+TEST(FragmentEdits, EachPieceOfAGeneThroughPositionZeroFollowsTheRulesOfAnyGene)
+{
+    using Document::TCourse;
+    // On 5000 bp, forward 4800 -> 0 -> 200 and backwards 200 -> 0 -> 4800.
+    const TCourse forward{4800, 200, true};
+    const TCourse backwards{200, 4800, true};
+    struct TCase {
+        const char* What;
+        TCourse Gene;
+        int Start;
+        int End;
+        std::optional<TCourse> Expected;
+    };
+    const TCase cases[] = {
+        {"cut from the piece after 0", forward, 50, 150, TCourse{4700, 100, true}},
+        {"cut between the ends", forward, 1000, 2000, TCourse{3800, 200, true}},
+        {"cut from the piece before 0, which moves back whole", forward, 4850, 4950, TCourse{4700, 200, true}},
+        {"the piece after 0 gone", forward, 0, 200, TCourse{4600, 4800}},
+        {"the piece before 0 gone", forward, 4800, 5000, TCourse{0, 200}},
+        {"the pieces come to meet", forward, 200, 4800, TCourse{0, 400}},
+        {"backwards: cut from the piece after 0", backwards, 50, 150, TCourse{100, 4700, true}},
+        {"backwards: the piece after 0 gone", backwards, 0, 200, TCourse{4800, 4600}},
+        {"backwards: the pieces come to meet", backwards, 200, 4800, TCourse{400, 0}},
+        {"an ordinary gene keeps its rules", TCourse{4800, 200}, 100, 300, TCourse{4600, 0}},
+        {"an ordinary gene inside goes", TCourse{4800, 200}, 100, 4900, std::nullopt},
+    };
+    for (const TCase& c : cases)
+        EXPECT_EQ(Document::CourseAfterDelete(c.Gene, 5000, c.Start, c.End), c.Expected) << c.What;
+}
+
 Document::TDocumentData PlasmidOf(int length)
 {
     Document::TDocumentData document;

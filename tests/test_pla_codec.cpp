@@ -781,6 +781,19 @@ TEST(PlaExtension, OwnColoursFollowTheNotesInRecordsThatAReaderMustKnow)
     ExpectDocument(DecodePla(EncodePla(both)), both);
 }
 
+TEST(PlaExtension, AGeneThroughPositionZeroIsARecordThatAReaderMustKnow)
+{
+    // Kind 32775: the gene's index and its course, 1 for through position 0. An older reader must
+    // refuse the file: it would draw the gene the long way round, backwards. zlib's crc32 of these
+    // 7 bytes is 0x76DCBF6E.
+    TPlaDocument through = LayoutDocument();
+    through.Genes[0].ThroughOrigin = true;
+    const QByteArray records("\x07\x80\x03\x00\x00\x00\x01", 7);
+    const QByteArray block = Signature + QByteArray("\x01\x00\x07\x00\x00\x00\x6E\xBF\xDC\x76", 10) + records;
+    ExpectSameBytes(EncodePla(through), LayoutFile().Bytes + block);
+    ExpectDocument(DecodePla(LayoutFile().Bytes + block), through);
+}
+
 TEST(PlaExtension, AMapWithNothingToExtendHasNoBlock)
 {
     // Free site labels and no pins: the old layout, byte for byte.
@@ -881,6 +894,13 @@ TEST(PlaExtension, DamagedBlocksAreRefusedWithWhatIsWrong)
          damaged + "two extension records of kind 32774 name site index 1"},
         {"a colour record too short for its fields", Block(Record(0x8005, QByteArray("\x00\x00\x01\x02", 4))),
          damaged + "an extension record of kind 32773 with 4 of its 5 bytes"},
+        {"a course through 0 of a gene that the map lacks", Block(Record(0x8007, IndexAndByte(1, 1))),
+         damaged + "an extension record names gene index 1 of a map with 1 gene(s)"},
+        {"a gene course of 2", Block(Record(0x8007, IndexAndByte(0, 2))), damaged + "a gene course of 2"},
+        {"two courses for one gene", Block(Record(0x8007, IndexAndByte(0, 1)) + Record(0x8007, IndexAndByte(0, 1))),
+         damaged + "two extension records of kind 32775 name gene index 0"},
+        {"a course record too short for its fields", Block(Record(0x8007, QByteArray("\x00\x00", 2))),
+         damaged + "an extension record of kind 32775 with 2 of its 3 bytes"},
     };
     for (const TCase& test : cases) {
         SCOPED_TRACE(test.What);
@@ -900,6 +920,14 @@ TEST(PlaExtension, DamagedBlocksAreRefusedWithWhatIsWrong)
                        expected.Genes[0].OutlineColour = Platform::TRgb{4, 5, 6};
                        return expected;
                    }());
+}
+
+TEST(PlaExtension, AGeneThatStartsWhereItEndsCannotRunThroughPositionZero)
+{
+    TPlaDocument document = LayoutDocument();
+    document.Genes[0].EndPos = document.Genes[0].StartPos;
+    ExpectError(DecodePla(EncodePla(document) + Block(Record(0x8007, IndexAndByte(0, 1)))),
+                QStringLiteral("Damaged map file: gene index 0 runs through position 0 but starts where it ends"));
 }
 
 TEST(PlaExtension, TheMcsRecordNeedsAnMcs)

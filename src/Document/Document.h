@@ -81,10 +81,12 @@ struct TMcs {
     bool operator==(const TMcs&) const = default;
 };
 
+// A gene runs from its start to its end; GeneCourse.h tells which way and over which stretch.
 struct TGene {
     QString Name;
     std::int16_t Start = 0;
-    // Smaller than the start for a gene that runs backwards.
+    // Smaller than the start for a gene that runs backwards, or for one that runs forward through
+    // position 0.
     std::int16_t End = 0;
     std::int16_t Style = 0;     // 0..8
     std::int16_t Thickness = 0; // 0..3
@@ -98,6 +100,9 @@ struct TGene {
     // colour around the grey styles).
     std::optional<Platform::TRgb> FillColour{};
     std::optional<Platform::TRgb> OutlineColour{};
+    // The gene covers the stretch through position 0 between its ends rather than the one between
+    // them; never set for a gene whose start equals its end.
+    bool ThroughOrigin = false;
     bool operator==(const TGene&) const = default;
 };
 

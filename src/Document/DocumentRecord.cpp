@@ -27,7 +27,8 @@ TDocumentData FromRecord(const TPlaDocument& record)
     for (const TPlaGene& gene : record.Genes)
         document.Genes.push_back({gene.Name, gene.StartPos, gene.EndPos, gene.Style, gene.Thickness,
                                   TPoint{gene.CircLeft, gene.CircTop}, TPoint{gene.LinLeft, gene.LinTop},
-                                  gene.CircPinned, gene.LinPinned, gene.FillColour, gene.OutlineColour});
+                                  gene.CircPinned, gene.LinPinned, gene.FillColour, gene.OutlineColour,
+                                  gene.ThroughOrigin});
     return document;
 }
 
@@ -51,7 +52,7 @@ TPlaDocument ToRecord(const TDocumentData& document)
         record.Genes.push_back({gene.Name, gene.Start, gene.End, gene.Style, gene.Thickness,
                                 Coordinate(gene.CircLabel.x), Coordinate(gene.CircLabel.y),
                                 Coordinate(gene.LinLabel.x), Coordinate(gene.LinLabel.y), gene.CircPinned,
-                                gene.LinPinned, gene.FillColour, gene.OutlineColour});
+                                gene.LinPinned, gene.FillColour, gene.OutlineColour, gene.ThroughOrigin});
     record.Notes = document.Notes.Lines;
     return record;
 }

@@ -79,6 +79,29 @@ std::optional<TSpan> GeneAfterDelete(TSpan gene, int start, int end)
     return TSpan{std::max(0, gene.Start - cut), std::max(0, gene.End - cut)};
 }
 
+std::optional<TCourse> CourseAfterDelete(TCourse gene, int plasmidLength, int start, int end)
+{
+    if (!gene.ThroughOrigin) {
+        const std::optional<TSpan> kept = GeneAfterDelete({gene.Start, gene.End}, start, end);
+        return kept ? std::optional<TCourse>(TCourse{kept->Start, kept->End}) : std::nullopt;
+    }
+    const bool forward = RunsForward(gene);
+    const auto ordinary = [forward](TSpan span) {
+        return forward ? TCourse{span.Start, span.End} : TCourse{span.End, span.Start};
+    };
+    const std::optional<TSpan> upper = GeneAfterDelete({std::max(gene.Start, gene.End), plasmidLength}, start, end);
+    const std::optional<TSpan> fromZero = GeneAfterDelete({0, std::min(gene.Start, gene.End)}, start, end);
+    if (!upper && !fromZero)
+        return std::nullopt;
+    if (!upper)
+        return ordinary(*fromZero);
+    if (!fromZero)
+        return ordinary(*upper);
+    if (upper->Start <= fromZero->End)
+        return ordinary({0, upper->End});
+    return forward ? TCourse{upper->Start, fromZero->End, true} : TCourse{fromZero->End, upper->Start, true};
+}
+
 std::optional<QString> InsertRefusal(const TDocumentData& document, int start, int length)
 {
     const int plasmidLength = document.Plasmid.Length();

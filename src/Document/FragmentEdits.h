@@ -8,6 +8,7 @@
 //                       stretch's end moves back, one before it stays
 
 #include "Document/Document.h"
+#include "Document/GeneCourse.h"
 
 #include <QString>
 #include <optional>
@@ -40,6 +41,11 @@ TSpan GeneAfterInsert(TSpan gene, int start, int length);
 // Nothing for a gene within start..end; a gene that reaches the stretch's end or beyond moves back
 // by the deleted length, both ends together and none below 0; a gene before the end stays.
 std::optional<TSpan> GeneAfterDelete(TSpan gene, int start, int end);
+// The same for a gene through position 0 or not, on a plasmid of the length before the deletion.
+// The two pieces of a gene through 0 (GeneCourse.h) follow those rules each: with one of them gone
+// the gene is the other, an ordinary gene; pieces that come to meet make it a gene over the whole
+// plasmid, from 0 to its end.
+std::optional<TCourse> CourseAfterDelete(TCourse gene, int plasmidLength, int start, int end);
 
 // Why the insertion cannot be made, or nothing when it can: the start within the plasmid, and the
 // new length and every position that moves at most 32767.

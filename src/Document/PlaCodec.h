@@ -8,7 +8,7 @@
 // byte and 255 character bytes in Windows-1252).
 //
 // The extension block. What the old layout has no field for (the pins of labels, the site labels
-// whose places are kept, own colours) follows the last notes entry in one block. A map with nothing of that
+// whose places are kept, own colours, genes through position 0) follows the last notes entry in one block. A map with nothing of that
 // kind is written without it, byte for byte in the old layout, and programs that know only that
 // layout read the sections and never look further. All numbers of the block are unsigned
 // little-endian.
@@ -32,6 +32,8 @@
 //   32772 gene index (2), red, green, blue (1 each)     a gene's own fill colour
 //   32773 gene index (2), red, green, blue (1 each)     a gene's own outline colour
 //   32774 site index (2), red, green, blue (1 each)     a site's own caption colour
+//   32775 gene index (2), course (1: 1 through          a gene through position 0
+//         position 0)
 //
 // How the block grows without a new version:
 // - A new kind of data is a new kind of record; a reader skips a kind it does not know. A kind
@@ -107,6 +109,7 @@ struct TPlaGene {
     bool LinPinned = false;
     std::optional<Platform::TRgb> FillColour{};
     std::optional<Platform::TRgb> OutlineColour{};
+    bool ThroughOrigin = false;
 
     bool operator==(const TPlaGene&) const = default;
 };

@@ -22,6 +22,7 @@ constexpr std::uint16_t NeededKindBit = 0x8000;
 constexpr std::uint16_t GeneFillKind = NeededKindBit | 4;
 constexpr std::uint16_t GeneOutlineKind = NeededKindBit | 5;
 constexpr std::uint16_t SiteCaptionKind = NeededKindBit | 6;
+constexpr std::uint16_t GeneCourseKind = NeededKindBit | 7;
 // A feature's index and a colour's red, green and blue.
 constexpr int ColourFieldsSize = 5;
 
@@ -32,6 +33,7 @@ constexpr std::uint8_t HoldPinned = 2;
 constexpr std::uint8_t McsPinned = 1;
 constexpr std::uint8_t CircPin = 1;
 constexpr std::uint8_t LinPin = 2;
+constexpr std::uint8_t ThroughOrigin = 1;
 
 void AppendRecord(QByteArray& records, std::uint16_t kind, const QByteArray& fields)
 {
@@ -104,6 +106,7 @@ public:
         , GeneFills("gene", static_cast<qsizetype>(document.Genes.size()))
         , GeneOutlines("gene", static_cast<qsizetype>(document.Genes.size()))
         , SiteCaptions("site", static_cast<qsizetype>(document.Sites.size()))
+        , GeneCourses("gene", static_cast<qsizetype>(document.Genes.size()))
     {
     }
 
@@ -121,6 +124,8 @@ public:
         case SiteCaptionKind:
             return fields.size() < ColourFieldsSize ? TooShort(kind, fields, ColourFieldsSize)
                                                     : Colour(kind, UInt16At(fields, 0), ColourAt(fields, 2));
+        case GeneCourseKind:
+            return fields.size() < 3 ? TooShort(kind, fields, 3) : GeneCourse(UInt16At(fields, 0), UInt8At(fields, 2));
         default:
             if ((kind & NeededKindBit) != 0)
                 return QStringLiteral("The map file needs a newer program: extension record kind %1").arg(kind);
@@ -172,6 +177,20 @@ private:
         return {};
     }
 
+    QString GeneCourse(std::uint16_t index, std::uint8_t course)
+    {
+        if (const QString problem = GeneCourses.Name(GeneCourseKind, index); !problem.isEmpty())
+            return problem;
+        if (course != ThroughOrigin)
+            return Damaged(QStringLiteral("a gene course of %1").arg(course));
+        TPlaGene& gene = Document.Genes[index];
+        // Through position 0 it would have to run either way around the whole plasmid.
+        if (gene.StartPos == gene.EndPos)
+            return Damaged(QStringLiteral("gene index %1 runs through position 0 but starts where it ends").arg(index));
+        gene.ThroughOrigin = true;
+        return {};
+    }
+
     // Every red, green and blue is a colour the writer writes.
     QString Colour(std::uint16_t kind, std::uint16_t index, Platform::TRgb colour)
     {
@@ -193,6 +212,7 @@ private:
     TFeatureNames GeneFills;
     TFeatureNames GeneOutlines;
     TFeatureNames SiteCaptions;
+    TFeatureNames GeneCourses;
     bool McsNamed = false;
 };
 
@@ -241,6 +261,9 @@ QByteArray EncodeExtensionBlock(const TPlaDocument& document, qsizetype siteCoun
     for (qsizetype i = 0; i < siteCount; ++i)
         if (const auto& caption = document.Sites[static_cast<std::size_t>(i)].CaptionColour)
             AppendRecord(records, SiteCaptionKind, IndexAndColour(i, *caption));
+    for (qsizetype i = 0; i < geneCount; ++i)
+        if (document.Genes[static_cast<std::size_t>(i)].ThroughOrigin)
+            AppendRecord(records, GeneCourseKind, IndexAndByte(i, ThroughOrigin));
     if (records.isEmpty())
         return {};
 

@@ -2,6 +2,7 @@
 
 #include "Document/DocumentRecord.h"
 #include "Document/FragmentEdits.h"
+#include "Document/GeneCourse.h"
 #include "Document/MapFile.h"
 #include "Map/ArrangeLabels.h"
 #include "Map/DefaultPlaces.h"
@@ -112,12 +113,6 @@ void PutGeneLabelsAtDefaults(TGene& gene, int length)
         gene.LinLabel = places.Lin;
 }
 
-void Take(TGene& gene, TSpan span)
-{
-    gene.Start = Platform::Wrap16(span.Start);
-    gene.End = Platform::Wrap16(span.End);
-}
-
 // Every feature's new places are worked out from the new length.
 void SetLength(Document::TDocumentData& data, int length) { data.Plasmid.LengthText = QString::number(length); }
 
@@ -132,7 +127,8 @@ Document::TDocumentData Inserted(Document::TDocumentData data, int start, int le
         data.Mcs->End = Platform::Wrap16(moved.End);
     }
     for (TGene& gene : data.Genes) {
-        Take(gene, Document::GeneAfterInsert({gene.Start, gene.End}, start, length));
+        const TSpan moved = Document::GeneAfterInsert({gene.Start, gene.End}, start, length);
+        Document::SetCourse(gene, {moved.Start, moved.End, gene.ThroughOrigin});
         PutGeneLabelsAtDefaults(gene, data.Plasmid.Length());
     }
     PutUnpinnedSitesAtDefaults(data);
@@ -141,7 +137,9 @@ Document::TDocumentData Inserted(Document::TDocumentData data, int start, int le
 
 Document::TDocumentData Deleted(Document::TDocumentData data, int start, int end)
 {
-    SetLength(data, data.Plasmid.Length() - (end - start));
+    const int lengthBefore = data.Plasmid.Length();
+    SetLength(data, lengthBefore - (end - start));
+    const int length = data.Plasmid.Length();
     std::erase_if(data.Sites, [&](TSite& site) {
         const std::optional<int> kept = Document::SiteAfterDelete(site.Location, start, end);
         if (kept)
@@ -157,11 +155,11 @@ Document::TDocumentData Deleted(Document::TDocumentData data, int start, int end
             data.Mcs.reset();
         }
     }
-    const int length = data.Plasmid.Length();
     std::erase_if(data.Genes, [&](TGene& gene) {
-        const std::optional<TSpan> kept = Document::GeneAfterDelete({gene.Start, gene.End}, start, end);
+        const std::optional<Document::TCourse> kept =
+            Document::CourseAfterDelete(Document::CourseOf(gene), lengthBefore, start, end);
         if (kept) {
-            Take(gene, *kept);
+            Document::SetCourse(gene, *kept);
             PutGeneLabelsAtDefaults(gene, length);
         }
         return !kept;
