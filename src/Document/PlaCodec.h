@@ -8,10 +8,10 @@
 // byte and 255 character bytes in Windows-1252).
 //
 // The extension block. What the old layout has no field for (the pins of labels, the site labels
-// whose places are kept, own colours, genes through position 0) follows the last notes entry in one block. A map with nothing of that
-// kind is written without it, byte for byte in the old layout, and programs that know only that
-// layout read the sections and never look further. All numbers of the block are unsigned
-// little-endian.
+// whose places are kept, own colours, genes through position 0) follows the last notes entry in
+// one block. A map with nothing of that kind is written without it, byte for byte in the old
+// layout, and programs that know only that layout read the sections and never look further. All
+// numbers of the block are unsigned little-endian.
 //
 //   offset  size  field
 //   0       8     signature: 89 4F 4D 58 0D 0A 1A 0A ("\x89OMX\r\n\x1A\n"; the high first byte
