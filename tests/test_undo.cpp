@@ -544,7 +544,7 @@ public:
                        static_cast<std::int16_t>(Uniform(0, 8)), static_cast<std::int16_t>(Uniform(0, 3)), {}, {}};
             if (gene.Start == gene.End)
                 return "no gene";
-            const Map::TGeneLabelPlaces places = Map::DefaultGeneLabelPlaces(length, gene.Start, gene.End);
+            const Map::TGeneLabelPlaces places = Map::DefaultGeneLabelPlaces(length, gene);
             gene.CircLabel = places.Circ;
             gene.LinLabel = places.Lin;
             doc.AddGene(gene);

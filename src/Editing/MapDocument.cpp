@@ -106,7 +106,7 @@ void PutUnpinnedSitesAtDefaults(Document::TDocumentData& data)
 // A gene's labels at their default places, but one the user pinned on its kind of map.
 void PutGeneLabelsAtDefaults(TGene& gene, int length)
 {
-    const Map::TGeneLabelPlaces places = Map::DefaultGeneLabelPlaces(length, gene.Start, gene.End);
+    const Map::TGeneLabelPlaces places = Map::DefaultGeneLabelPlaces(length, gene);
     if (!gene.CircPinned)
         gene.CircLabel = places.Circ;
     if (!gene.LinPinned)

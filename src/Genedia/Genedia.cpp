@@ -215,7 +215,7 @@ void TGeneDialog::bAddGeneClick()
     if (!ChkGenPar())
         return;
     Document::TGene gene = DialogGene();
-    const Map::TGeneLabelPlaces places = Map::DefaultGeneLabelPlaces(FDocument.Length(), gene.Start, gene.End);
+    const Map::TGeneLabelPlaces places = Map::DefaultGeneLabelPlaces(FDocument.Length(), gene);
     gene.CircLabel = places.Circ;
     gene.LinLabel = places.Lin;
     GeneBox->Add(gene.Name);

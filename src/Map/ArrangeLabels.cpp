@@ -372,7 +372,7 @@ void TArrangement::PutAtDefault(const TLaneLabel& item)
         return;
     case TLabelKind::lkGene: {
         Document::TGene& gene = Document.Genes[static_cast<std::size_t>(item.Ref.Index)];
-        const TGeneLabelPlaces places = DefaultGeneLabelPlaces(Scale.Length, gene.Start, gene.End);
+        const TGeneLabelPlaces places = DefaultGeneLabelPlaces(Scale.Length, gene);
         (Scale.Linear ? gene.LinLabel : gene.CircLabel) = Scale.Linear ? places.Lin : places.Circ;
         return;
     }

@@ -1,6 +1,9 @@
 #include "Map/DefaultPlaces.h"
 
+#include "Document/GeneCourse.h"
 #include "Platform/Numbers.h"
+
+#include <cstdlib>
 
 namespace Map {
 
@@ -19,6 +22,19 @@ TGeneLabelPlaces DefaultGeneLabelPlaces(int length, int start, int end)
     // Not the same middle for a reverse gene of odd length: this one is rounded towards the start.
     const int linMiddle = start + (end - start) / 2;
     return {CircPointFor(length, circMiddle, GeneLabelOffset), LinPointFor(length, linMiddle, GeneLabelOffset)};
+}
+
+TGeneLabelPlaces DefaultGeneLabelPlaces(int length, const Document::TGene& gene)
+{
+    const Document::TCourse course = Document::CourseOf(gene);
+    if (!course.ThroughOrigin)
+        return DefaultGeneLabelPlaces(length, gene.Start, gene.End);
+    const Document::TCourse unbroken = Document::UnbrokenCourse(course, length);
+    const Document::TCoursePieces pieces = Document::PiecesAroundOrigin(course, length);
+    const auto span = [](const Document::TCourse& piece) { return std::abs(piece.End - piece.Start); };
+    const Document::TCourse& longer = span(pieces.Second) > span(pieces.First) ? pieces.Second : pieces.First;
+    return {DefaultGeneLabelPlaces(length, unbroken.Start, unbroken.End).Circ,
+            DefaultGeneLabelPlaces(length, longer.Start, longer.End).Lin};
 }
 
 int McsMiddle(int length, int start, int end)
@@ -42,7 +58,7 @@ void PlaceNewLabels(Document::TDocumentData& document)
 {
     const int length = document.Plasmid.Length();
     for (Document::TGene& gene : document.Genes) {
-        const TGeneLabelPlaces places = DefaultGeneLabelPlaces(length, gene.Start, gene.End);
+        const TGeneLabelPlaces places = DefaultGeneLabelPlaces(length, gene);
         gene.CircLabel = places.Circ;
         gene.LinLabel = places.Lin;
     }

@@ -16,6 +16,9 @@ struct TGeneLabelPlaces {
 // 50 pixels inside the circle and 50 above the line, at the gene's middle. The picture point is
 // used as the label's corner in the client area, as it always was.
 TGeneLabelPlaces DefaultGeneLabelPlaces(int length, int start, int end);
+// The same for the gene; one through position 0 has its label at its middle on the circle, and on
+// the linear map at the middle of its longer piece (its first when both are as long).
+TGeneLabelPlaces DefaultGeneLabelPlaces(int length, const Document::TGene& gene);
 
 // The middle of an MCS along the plasmid, through position 0 when its end lies before its start.
 int McsMiddle(int length, int start, int end);

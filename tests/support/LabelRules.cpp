@@ -175,7 +175,7 @@ QRect DefaultBounds(const TDocumentData& document, const QFont& font, const TLab
     }
     case TLabelKind::lkGene: {
         const Document::TGene& gene = document.Genes[std::size_t(ref.Index)];
-        const Map::TGeneLabelPlaces places = Map::DefaultGeneLabelPlaces(scale.Length, gene.Start, gene.End);
+        const Map::TGeneLabelPlaces places = Map::DefaultGeneLabelPlaces(scale.Length, gene);
         const Platform::TPoint p = scale.Linear ? places.Lin : places.Circ;
         return {QPoint(p.x, p.y - Map::PictureTop), Map::GeneLabelSize(font, gene)};
     }
