@@ -14,12 +14,17 @@
 #include <QJsonObject>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+#include <tuple>
+
 namespace {
 
 using Document::TDocumentData;
 
 // Each file named on the command line as Biopython reads it: length, topology and the features
-// with their label and their parts (first base counted from 1, last base, strand).
+// with their label, their parts (first base counted from 1, last base, strand) and the bases they
+// cover in their own order, 5' to 3' on their strand.
 const char ReadWithBiopython[] = R"(
 import json, sys
 from Bio import SeqIO
@@ -29,8 +34,9 @@ for name in sys.argv[1:]:
     features = []
     for feature in record.features:
         parts = [[int(part.start) + 1, int(part.end), part.strand] for part in feature.location.parts]
+        bases = [int(base) + 1 for base in feature.location]
         features.append({"type": feature.type, "label": feature.qualifiers.get("label", [""])[0],
-                         "note": feature.qualifiers.get("note", []), "parts": parts})
+                         "note": feature.qualifiers.get("note", []), "parts": parts, "bases": bases})
     records.append({"length": len(record), "topology": record.annotations.get("topology", ""),
                     "name": record.name, "features": features})
 print(json.dumps(records))
@@ -103,6 +109,112 @@ TEST(GenbankBiopython, BiopythonReadsEveryExportWithEveryFeatureAtItsPlace)
               (QJsonArray{"MCS site: EcoRI", "MCS site: SacI"}));
 }
 
+// The bases a gene through position 0 covers on a record of the length, 5' to 3' on its strand:
+// from its higher end to the record's end, then from base 1 to its lower end (which base 1 stands
+// for when it is 0).
+QJsonArray BasesThroughOrigin(int start, int end, int length)
+{
+    QJsonArray bases;
+    const int higher = std::max(start, end);
+    const int lower = std::min(start, end);
+    for (int base = higher; base <= length; ++base)
+        bases.append(base);
+    for (int base = 1; base <= lower; ++base)
+        bases.append(base);
+    if (start < end) {
+        QJsonArray backwards;
+        for (qsizetype i = bases.size() - 1; i >= 0; --i)
+            backwards.append(bases[i]);
+        return backwards;
+    }
+    return bases;
+}
+
+TEST(GenbankBiopython, BiopythonReadsAGeneThroughPositionZeroAsOneFeatureOverTheOrigin)
+{
+    struct TCase {
+        std::int16_t Start;
+        std::int16_t End;
+        QJsonArray Parts;
+    };
+    // Biopython gives a minus strand's parts in the feature's order too.
+    const TCase cases[] = {
+        {2900, 50, {QJsonArray{2900, 3000, 1}, QJsonArray{1, 50, 1}}},
+        {50, 2900, {QJsonArray{1, 50, -1}, QJsonArray{2900, 3000, -1}}},
+        {3000, 50, {QJsonArray{3000, 3000, 1}, QJsonArray{1, 50, 1}}},
+        {2900, 1, {QJsonArray{2900, 3000, 1}, QJsonArray{1, 1, 1}}},
+        {1001, 1000, {QJsonArray{1001, 3000, 1}, QJsonArray{1, 1000, 1}}},
+        {1000, 1001, {QJsonArray{1, 1000, -1}, QJsonArray{1001, 3000, -1}}},
+        {2900, 0, {QJsonArray{2900, 3000, 1}}},
+    };
+    TDocumentData circular;
+    circular.Plasmid = {"around", "3000", false};
+    for (const TCase& c : cases)
+        circular.Genes.push_back({.Name = QStringLiteral("%1 to %2").arg(c.Start).arg(c.End), .Start = c.Start,
+                                  .End = c.End, .Style = 1, .Thickness = 1, .ThroughOrigin = true});
+    TDocumentData linear = circular;
+    linear.Plasmid.Linear = true;
+    const QStringList files = {Write("around.gb", circular), Write("around-linear.gb", linear, QByteArray(3000, 'a'))};
+    const TProcessRun run = RunPython(QString::fromLatin1(ReadWithBiopython), files);
+    ASSERT_EQ(run.ExitCode, 0) << run.Err.toStdString();
+    const QJsonArray records = QJsonDocument::fromJson(run.Out.toUtf8()).array();
+    ASSERT_EQ(records.size(), 2);
+    for (qsizetype r = 0; r < records.size(); ++r) {
+        SCOPED_TRACE(files[r].toStdString());
+        const QJsonArray features = records[r].toObject()["features"].toArray();
+        ASSERT_EQ(static_cast<std::size_t>(features.size()), std::size(cases));
+        for (qsizetype f = 0; f < features.size(); ++f) {
+            const QJsonObject feature = features[f].toObject();
+            const TCase& c = cases[f];
+            SCOPED_TRACE(feature["label"].toString().toStdString());
+            EXPECT_EQ(feature["label"].toString(), QStringLiteral("%1 to %2").arg(c.Start).arg(c.End));
+            EXPECT_EQ(feature["parts"].toArray(), c.Parts);
+            EXPECT_EQ(feature["bases"].toArray(), BasesThroughOrigin(c.Start, c.End, 3000));
+        }
+    }
+}
+
+// Records in the way Biopython writes features over the origin of a circular record: each is one
+// gene through position 0 when its parts meet there, also with a single base on one side, or as
+// the whole record; a gap at the origin leaves two genes.
+TEST(GenbankBiopython, TheImportReadsBiopythonsFeaturesOverTheOriginAsGenesThroughZero)
+{
+    const char writeEdges[] = R"(
+import sys
+from Bio import SeqIO
+from Bio.Seq import Seq
+from Bio.SeqRecord import SeqRecord
+from Bio.SeqFeature import SeqFeature, FeatureLocation, CompoundLocation
+def across(label, *parts):
+    return SeqFeature(CompoundLocation([FeatureLocation(*part) for part in parts]), type="CDS",
+                      qualifiers={"label": [label]})
+features = [
+    across("last base", (2999, 3000, 1), (0, 100, 1)),
+    across("first base", (2799, 3000, 1), (0, 1, 1)),
+    across("whole", (1000, 3000, 1), (0, 1000, 1)),
+    across("back from the first base", (0, 1, -1), (2799, 3000, -1)),
+    across("gap", (2799, 2990, 1), (10, 100, 1)),
+]
+record = SeqRecord(Seq(None, 3000), id="pEdge", name="pEdge", description="edges", features=features)
+record.annotations["molecule_type"] = "DNA"
+record.annotations["topology"] = "circular"
+SeqIO.write(record, sys.argv[1], "genbank")
+)";
+    const QString file = TestOutputDir() + QStringLiteral("/edges.gb");
+    const TProcessRun run = RunPython(QString::fromLatin1(writeEdges), {file});
+    ASSERT_EQ(run.ExitCode, 0) << run.Err.toStdString();
+    const Genbank::TFileImport read = Genbank::ImportGenbankFile(file);
+    ASSERT_TRUE(read.Import) << read.Error.toStdString();
+    std::vector<std::tuple<QString, int, int, bool>> genes;
+    for (const Document::TGene& gene : read.Import->Document.Genes)
+        genes.emplace_back(gene.Name, gene.Start, gene.End, gene.ThroughOrigin);
+    const std::vector<std::tuple<QString, int, int, bool>> expected = {
+        {"last base", 3000, 100, true}, {"first base", 2800, 1, true}, {"whole", 1001, 1000, true},
+        {"back from the first base", 1, 2800, true}, {"gap", 2800, 2990, false}, {"gap", 11, 100, false},
+    };
+    EXPECT_EQ(genes, expected);
+}
+
 // Biopython writes the same features into a record with a sequence and one without: a CDS on the
 // minus strand, joins across the origin on both strands, a key longer than its column, a long
 // note, a restriction site, the MCS and a source. The sequence has one EcoRI site, G^AATTC at
@@ -169,9 +281,10 @@ protected:
 TEST_F(GenbankFromBiopython, TheImportReadsItsFilesWithAndWithoutSequence)
 {
     const std::vector<Document::TGene> genes = {
-        {"bla", 1900, 1001, 1, 1, {}, {}},         {"across", 2800, 3000, 0, 1, {}, {}},
-        {"across", 1, 100, 0, 1, {}, {}},          {"back across", 50, 1, 3, 1, {}, {}},
-        {"back across", 3000, 2950, 3, 1, {}, {}}, {"long key", 2000, 2100, 6, 1, {}, {}},
+        {"bla", 1900, 1001, 1, 1, {}, {}},
+        {.Name = "across", .Start = 2800, .End = 100, .Style = 0, .Thickness = 1, .ThroughOrigin = true},
+        {.Name = "back across", .Start = 50, .End = 2950, .Style = 3, .Thickness = 1, .ThroughOrigin = true},
+        {"long key", 2000, 2100, 6, 1, {}, {}},
         {"ori", 600, 700, 7, 1, {}, {}},
     };
     for (const char* name : {"with.gb", "without.gb"}) {

@@ -136,6 +136,27 @@ TEST(GenbankExport, MapsComeBackFromTheirExport)
     through0.Mcs = Document::TMcs{"MCS", {}, 1000, 0, true, {}};
     documents.push_back(through0);
 
+    // Genes through position 0 both ways, on both kinds of map: one base before 0, one after it,
+    // an end at 0, the whole plasmid but a base, and one with its own colours.
+    TDocumentData around;
+    around.Plasmid = {"around", "3000", false};
+    auto through = [](const char* name, std::int16_t start, std::int16_t end) {
+        return Document::TGene{
+            .Name = name, .Start = start, .End = end, .Style = 2, .Thickness = 3, .ThroughOrigin = true};
+    };
+    around.Genes = {through("forward", 2900, 50), through("backward", 50, 2900), through("last base", 3000, 50),
+                    through("back from the first base", 1, 2900), through("first base", 2900, 1),
+                    through("to 0", 2900, 0), through("from 0", 0, 2900), through("0 alone", 3000, 0),
+                    through("whole", 1001, 1000), through("whole back", 1000, 1001), through("from 1 to 0", 1, 0)};
+    around.Genes[0].FillColour = Platform::TRgb{0x1f, 0x77, 0xb4};
+    around.Genes[1].FillColour = Platform::TRgb{0x2c, 0xa0, 0x2c};
+    around.Genes[1].OutlineColour = Platform::TRgb{0xd6, 0x27, 0x28};
+    around.Genes.push_back({"plain", 50, 2900, 1, 1, {}, {}});
+    documents.push_back(around);
+    TDocumentData aroundLinear = around;
+    aroundLinear.Plasmid.Linear = true;
+    documents.push_back(aroundLinear);
+
     TDocumentData manyNames = Puc();
     for (int i = 0; i < 40; ++i)
         manyNames.Mcs->Names << QStringLiteral("Enzyme name %1 with blanks in it").arg(i);
@@ -144,6 +165,66 @@ TEST(GenbankExport, MapsComeBackFromTheirExport)
 
     for (const TDocumentData& document : documents)
         EXPECT_EQ(Reimported(document), WithoutLabelPlaces(document)) << document.Plasmid.Name.toStdString();
+}
+
+// A gene through position 0 as other programs read it: a join of the stretch to the record's end
+// and the one from base 1, complement(join(...)) when it runs backwards. What the location cannot
+// say goes into /orbimap_style.
+TEST(GenbankExport, AGeneThroughPositionZeroIsAJoinOverTheOrigin)
+{
+    struct TCase {
+        std::int16_t Start;
+        std::int16_t End;
+        bool Linear;
+        const char* Location;
+        const char* Style;
+    };
+    const TCase cases[] = {
+        {2900, 50, false, "join(2900..3000,1..50)", "style=0 thickness=1"},
+        {50, 2900, false, "complement(join(2900..3000,1..50))", "style=0 thickness=1"},
+        {3000, 50, false, "join(3000,1..50)", "style=0 thickness=1"},
+        {2900, 1, false, "join(2900..3000,1)", "style=0 thickness=1"},
+        {1001, 1000, false, "join(1001..3000,1..1000)", "style=0 thickness=1"},
+        // An end at 0 adds no base 1: the stretch to the end alone, the 0 in the words.
+        {2900, 0, false, "2900..3000", "style=0 thickness=1 end=0"},
+        {0, 2900, false, "complement(2900..3000)", "style=0 thickness=1 start=0"},
+        // A linear record reads a join as its outer bounds: the words give the ends.
+        {2900, 50, true, "join(2900..3000,1..50)", "style=0 thickness=1 start=2900 end=50"},
+        {50, 2900, true, "complement(join(2900..3000,1..50))", "style=0 thickness=1 start=50 end=2900"},
+        {2900, 0, true, "2900..3000", "style=0 thickness=1 end=0"},
+    };
+    for (const TCase& c : cases) {
+        TDocumentData document;
+        document.Plasmid = {"around", "3000", c.Linear};
+        document.Genes = {
+            {.Name = "g", .Start = c.Start, .End = c.End, .Style = 0, .Thickness = 1, .ThroughOrigin = true}};
+        const QString text = Exported(document);
+        const QString feature = QStringLiteral("     gene            %1\n"
+                                               "                     /label=\"g\"\n"
+                                               "                     /orbimap_style=\"%2\"\n")
+                                    .arg(QLatin1String(c.Location), QLatin1String(c.Style));
+        EXPECT_TRUE(text.contains(feature)) << c.Start << " -> " << c.End << (c.Linear ? " linear\n" : "\n")
+                                            << text.toStdString();
+    }
+}
+
+// Every start, end and way of a gene on a plasmid of 5 bp, through position 0 or not, on both
+// kinds of map: the ends at 0 and at the plasmid's end are where locations and words meet.
+TEST(GenbankExport, EveryCourseOfAGeneComesBack)
+{
+    constexpr std::int16_t length = 5;
+    for (const bool linear : {false, true}) {
+        TDocumentData document;
+        document.Plasmid = {"small", QString::number(length), linear};
+        for (std::int16_t start = 0; start <= length; ++start)
+            for (std::int16_t end = 0; end <= length; ++end)
+                for (const bool through : {false, true})
+                    if (start != end)
+                        document.Genes.push_back({.Name = QStringLiteral("%1 %2 %3").arg(start).arg(end).arg(through),
+                                                  .Start = start, .End = end, .Style = 0, .Thickness = 1,
+                                                  .ThroughOrigin = through});
+        EXPECT_EQ(Reimported(document), document) << (linear ? "linear" : "circular");
+    }
 }
 
 TEST(GenbankExport, LinesStayWithinTheirColumnsAndLongValuesReadBack)

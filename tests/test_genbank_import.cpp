@@ -10,6 +10,9 @@
 #include <QString>
 #include <gtest/gtest.h>
 
+#include <tuple>
+#include <vector>
+
 namespace {
 
 using Document::TGene;
@@ -56,39 +59,67 @@ QByteArray Origin(const QByteArray& bases)
     return origin;
 }
 
+// A gene's start, end and whether it runs through position 0.
+using TCourseList = std::vector<std::tuple<int, int, bool>>;
+
+TCourseList Courses(const std::vector<TGene>& genes)
+{
+    TCourseList courses;
+    for (const TGene& gene : genes)
+        courses.emplace_back(gene.Start, gene.End, gene.ThroughOrigin);
+    return courses;
+}
+
 struct TGeneCase {
     const char* Location;
     const char* Topology;
-    std::vector<std::pair<int, int>> StartsAndEnds;
+    TCourseList Genes;
 };
 
 TEST(GenbankImport, LocationsGiveGenesAsPeopleReadThem)
 {
     const TGeneCase cases[] = {
-        {"100..200", "circular", {{100, 200}}},
-        {"complement(100..200)", "circular", {{200, 100}}},
-        {"<1..>50", "linear", {{1, 50}}},
-        // Across the origin of a circular record: two genes, as the map draws none through 0.
-        {"join(2900..3000,1..50)", "circular", {{2900, 3000}, {1, 50}}},
-        {"complement(join(2900..3000,1..50))", "circular", {{50, 1}, {3000, 2900}}},
-        {"join(complement(1..50),complement(2900..3000))", "circular", {{50, 1}, {3000, 2900}}},
-        {"2900..50", "circular", {{2900, 3000}, {1, 50}}},
-        // Other joins take their outer bounds, also a frameshift that steps back a base.
-        {"join(100..200,300..400)", "circular", {{100, 400}}},
-        {"order(100..200,300..400)", "circular", {{100, 400}}},
-        {"complement(join(100..200,300..400))", "circular", {{400, 100}}},
-        {"join(1..100,99..200)", "circular", {{1, 200}}},
-        {"join(2900..3000,1..50)", "linear", {{1, 3000}}},
-        {"join(2900..3000,\n                     1..50)", "circular", {{2900, 3000}, {1, 50}}},
+        {"100..200", "circular", {{100, 200, false}}},
+        {"complement(100..200)", "circular", {{200, 100, false}}},
+        {"<1..>50", "linear", {{1, 50, false}}},
+        // Across the origin of a circular record, its parts meeting there: one gene through 0, on
+        // the minus strand running backwards, however the location says it.
+        {"join(2900..3000,1..50)", "circular", {{2900, 50, true}}},
+        {"join(<2900..3000,1..>50)", "circular", {{2900, 50, true}}},
+        {"complement(join(2900..3000,1..50))", "circular", {{50, 2900, true}}},
+        {"join(complement(1..50),complement(2900..3000))", "circular", {{50, 2900, true}}},
+        {"2900..50", "circular", {{2900, 50, true}}},
+        {"complement(2900..50)", "circular", {{50, 2900, true}}},
+        {"join(2900..3000,\n                     1..50)", "circular", {{2900, 50, true}}},
+        // The record's last base alone before the origin, its first alone after it, the whole
+        // record from base 1001, and exons on both sides.
+        {"join(3000,1..50)", "circular", {{3000, 50, true}}},
+        {"join(2900..3000,1)", "circular", {{2900, 1, true}}},
+        {"join(3000,1)", "circular", {{3000, 1, true}}},
+        {"join(1001..3000,1..1000)", "circular", {{1001, 1000, true}}},
+        {"complement(join(1001..3000,1..1000))", "circular", {{1000, 1001, true}}},
+        {"join(2000..2500,2600..3000,1..50,70..90)", "circular", {{2000, 90, true}}},
+        // Across the origin with a gap there, or around more than the whole record: two genes.
+        {"join(2900..2990,10..50)", "circular", {{2900, 2990, false}, {10, 50, false}}},
+        {"join(2900..3000,5..50)", "circular", {{2900, 3000, false}, {5, 50, false}}},
+        {"join(100..3000,1..200)", "circular", {{100, 3000, false}, {1, 200, false}}},
+        {"complement(join(2900..2990,10..50))", "circular", {{50, 10, false}, {2990, 2900, false}}},
+        // Other joins take their outer bounds, also a frameshift that steps back a base, one over two
+        // strands and every join on a linear record, which has no origin to cross.
+        {"join(100..200,300..400)", "circular", {{100, 400, false}}},
+        {"order(100..200,300..400)", "circular", {{100, 400, false}}},
+        {"complement(join(100..200,300..400))", "circular", {{400, 100, false}}},
+        {"join(1..100,99..200)", "circular", {{1, 200, false}}},
+        {"join(2900..3000,complement(1..50))", "circular", {{1, 3000, false}}},
+        {"join(2900..3000,1..50)", "linear", {{1, 3000, false}}},
+        {"complement(join(2900..3000,1..50))", "linear", {{3000, 1, false}}},
     };
     for (const TGeneCase& c : cases) {
         const Genbank::TImport import = Imported(Record(Feature("CDS", c.Location, Qualifier("label", "bla")), 3000, c.Topology));
-        std::vector<std::pair<int, int>> genes;
-        for (const TGene& gene : import.Document.Genes) {
-            genes.emplace_back(gene.Start, gene.End);
+        for (const TGene& gene : import.Document.Genes)
             EXPECT_EQ(gene.Name, QStringLiteral("bla")) << c.Location;
-        }
-        EXPECT_EQ(genes, c.StartsAndEnds) << c.Location << " on a " << c.Topology << " record";
+        EXPECT_EQ(Courses(import.Document.Genes), c.Genes) << c.Location << " on a " << c.Topology << " record";
+        EXPECT_EQ(import.Report.Genes, static_cast<int>(c.Genes.size())) << c.Location;
     }
 }
 
@@ -147,7 +178,7 @@ TEST(GenbankImport, SkippedFeaturesAreReportedWithTheirReason)
     const QByteArray features = Feature("source", "1..3000", Qualifier("organism", "synthetic DNA construct")) +
                                 Feature("misc_feature", "J01636.1:1..50", Qualifier("label", "elsewhere")) +
                                 Feature("misc_feature", "17", Qualifier("label", "one base")) +
-                                Feature("assembly_gap", "gap(100)") + Feature("CDS", "join(2999..3000,1..1)");
+                                Feature("assembly_gap", "gap(100)") + Feature("CDS", "join(2999..3000,5)");
     const Genbank::TImport import = Imported(Record(features));
     std::vector<std::pair<int, QString>> skipped;
     for (const Genbank::TSkippedFeature& feature : import.Report.Skipped)
@@ -166,8 +197,8 @@ TEST(GenbankImport, SkippedFeaturesAreReportedWithTheirReason)
                            "Skipped misc_feature J01636.1:1..50 (line 6): its location \"J01636.1:1..50\" lies on another record.",
                            "Skipped misc_feature 17 (line 8): it is one base long or lies between two, and a gene needs two bases.",
                            "Skipped assembly_gap gap(100) (line 10): its location \"gap(100)\" names no stretch of this record.",
-                           "Skipped CDS join(2999..3000,1..1) (line 11): a part of it is one base long or lies between two, and "
-                           "a gene needs two bases."}));
+                           "Skipped CDS join(2999..3000,5) (line 11): a part of it is one base long or lies between "
+                           "two, and a gene needs two bases."}));
 }
 
 TEST(GenbankImport, HeaderAndCommentGiveThePlasmidAndItsNotes)
@@ -229,6 +260,60 @@ TEST(GenbankImport, OrbimapStyleGivesBackWhatALocationCannotSay)
     EXPECT_EQ(import.Document.Sites, (std::vector<TSite>{{"s", 0, true, {}}}));
     ASSERT_TRUE(import.Document.Mcs);
     EXPECT_EQ(*import.Document.Mcs, (Document::TMcs{"MCS", {"Bam HI", ""}, 2000, 100, true, {}}));
+}
+
+TEST(GenbankImport, AGeneThroughPositionZeroKeepsItsColoursStyleAndOwnWords)
+{
+    const QByteArray colours = Qualifier("ApEinfo_fwdcolor", "#1f77b4") + Qualifier("ApEinfo_revcolor", "#2ca02c");
+    auto style = [](const char* words) { return Qualifier("orbimap_style", words); };
+    const QByteArray features =
+        Feature("gene", "join(2900..3000,1..50)",
+                Qualifier("label", "rep") + colours + style("style=4 thickness=2 outline=#d62728")) +
+        Feature("CDS", "complement(join(2950..3000,1..40))", Qualifier("label", "back") + colours) +
+        // The export's words for an end at position 0, which base 1 stands for.
+        Feature("gene", "2900..3000", Qualifier("label", "to 0") + style("style=0 thickness=1 end=0")) +
+        Feature("gene", "complement(2900..3000)", Qualifier("label", "from 0") + style("style=0 thickness=1 start=0"));
+    const Genbank::TImport import = Imported(Record(features));
+    const Platform::TRgb blue{0x1f, 0x77, 0xb4};
+    const Platform::TRgb green{0x2c, 0xa0, 0x2c};
+    const Platform::TRgb crimson{0xd6, 0x27, 0x28};
+    const std::vector<TGene> expected = {
+        {.Name = "rep", .Start = 2900, .End = 50, .Style = 4, .Thickness = 2, .FillColour = blue,
+         .OutlineColour = crimson, .ThroughOrigin = true},
+        {.Name = "back", .Start = 40, .End = 2950, .Style = 1, .Thickness = 1, .FillColour = green,
+         .ThroughOrigin = true},
+        {.Name = "to 0", .Start = 2900, .End = 0, .Style = 0, .Thickness = 1, .ThroughOrigin = true},
+        {.Name = "from 0", .Start = 0, .End = 2900, .Style = 0, .Thickness = 1, .ThroughOrigin = true},
+    };
+    EXPECT_EQ(import.Document.Genes, expected);
+    EXPECT_TRUE(import.Report.Remarks.isEmpty()) << import.Report.Remarks.join(u'\n').toStdString();
+
+    // A linear record reads a join as its outer bounds; the export's words give the ends of a gene
+    // that the map draws at both ends of the bar, and its strand the way it runs.
+    const QByteArray linear =
+        Feature("gene", "join(2900..3000,1..50)",
+                Qualifier("label", "ends") + style("style=0 thickness=1 start=2900 end=50")) +
+        Feature("gene", "complement(join(2900..3000,1..50))",
+                Qualifier("label", "back") + style("style=0 thickness=1 start=50 end=2900")) +
+        Feature("gene", "100..200", Qualifier("label", "plain") + style("style=0 thickness=1 start=0"));
+    EXPECT_EQ(Courses(Imported(Record(linear, 3000, "linear")).Document.Genes),
+              (TCourseList{{2900, 50, true}, {50, 2900, true}, {0, 200, false}}));
+}
+
+// The export writes every gene with its style and thickness, the MCS without: a gene the user
+// named MCS comes back as a gene, next to the real MCS.
+TEST(GenbankImport, AGeneNamedMcsStaysAGene)
+{
+    const QByteArray features =
+        Feature("gene", "100..200", Qualifier("label", "MCS") + Qualifier("orbimap_style", "style=2 thickness=1")) +
+        Feature("misc_feature", "396..452", Qualifier("label", "MCS")) +
+        Feature("gene", "500..600",
+                Qualifier("label", "multiple cloning site") + Qualifier("orbimap_style", "thickness=3"));
+    const Genbank::TImport import = Imported(Record(features));
+    ASSERT_TRUE(import.Document.Mcs);
+    EXPECT_EQ(import.Document.Mcs->Start, 396);
+    EXPECT_EQ(Courses(import.Document.Genes), (TCourseList{{100, 200, false}, {500, 600, false}}));
+    EXPECT_TRUE(import.Report.Skipped.empty());
 }
 
 TEST(GenbankImport, ASequenceAddsItsUniqueCuttersAndNamesTheMcs)

@@ -11,6 +11,9 @@
 //               /ApEinfo_revcolor="#1f77b4"  in the conventions of FeatureColours.h
 //               /note="color: #1f77b4"
 //               /orbimap_style="style=1 thickness=2 outline=#d62728"
+//     gene      join(2600..2686,1..50)    a gene through position 0 from 2600 to 50 on a
+//               /label="rop"              record of 2686 bp; complement(join(...)) when it
+//                                         runs backwards
 //     misc_feature  396                   a restriction site, one base
 //               /label="EcoRI"
 //               /note="restriction site"
@@ -19,9 +22,11 @@
 //               /note="MCS site: EcoRI"
 //
 // /orbimap_style also holds what a location cannot say: a position 0 (GenBank counts bases from 1,
-// so it is written as base 1 with start=0, end=0 or location=0), an MCS that a linear map draws
-// through position 0, the show-location and show-start-end flags, and a gene's own outline colour,
-// for which there is no common convention.
+// so it is written as base 1 with start=0, end=0 or location=0; a gene through position 0 with an
+// end at 0 is written as the stretch from its other end to the record's end), an MCS that a linear
+// map draws through position 0, the ends of a gene through position 0 on a linear record (which
+// reads a join as its outer bounds), the show-location and show-start-end flags, and a gene's own
+// outline colour, for which there is no common convention.
 
 #include <QString>
 

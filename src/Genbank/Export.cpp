@@ -1,9 +1,11 @@
 #include "Genbank/Export.h"
 
+#include "Document/GeneCourse.h"
 #include "Genbank/Conventions.h"
 #include "Genbank/FeatureColours.h"
 #include "Genbank/StyleWords.h"
 
+#include <algorithm>
 #include <array>
 
 namespace Genbank {
@@ -158,20 +160,41 @@ private:
         return first == last ? QString::number(first) : QStringLiteral("%1..%2").arg(first).arg(last);
     }
 
+    // Through position 0 a gene covers its higher end to the plasmid's end and base 1 to its lower
+    // end: a join of the two, or the first alone when the lower end is 0. A linear record has no
+    // origin for a join to cross, so there the words give both ends of the join.
+    QString LocationThroughOrigin(const Document::TGene& gene, TStyleWords& words) const
+    {
+        const int lower = std::min(gene.Start, gene.End);
+        const int higher = std::max(gene.Start, gene.End);
+        if (lower == 0)
+            return Range(higher, FLength);
+        if (D.Plasmid.Linear) {
+            words.Start = gene.Start;
+            words.End = gene.End;
+        }
+        return QStringLiteral("join(%1,%2)").arg(Range(higher, FLength), Range(1, lower));
+    }
+
     void WriteGene(const Document::TGene& gene)
     {
-        const bool backwards = gene.Start > gene.End;
-        const QString range = backwards ? Range(Base(gene.End), gene.Start) : Range(Base(gene.Start), gene.End);
-        TFeatureWriter feature(Out, QStringLiteral("gene"),
-                               backwards ? QStringLiteral("complement(%1)").arg(range) : range);
-        feature.Qualifier(QStringLiteral("label"), gene.Name);
-        feature.Colour(gene.FillColour);
         TStyleWords words;
         words.Style = gene.Style;
         words.Thickness = gene.Thickness;
         words.Start = Zero(gene.Start);
         words.End = Zero(gene.End);
         words.Outline = gene.OutlineColour;
+        // A gene that starts where it ends is written forward.
+        const bool backwards = gene.Start != gene.End && !Document::RunsForward(Document::CourseOf(gene));
+        QString location;
+        if (gene.ThroughOrigin)
+            location = LocationThroughOrigin(gene, words);
+        else
+            location = backwards ? Range(Base(gene.End), gene.Start) : Range(Base(gene.Start), gene.End);
+        TFeatureWriter feature(Out, QStringLiteral("gene"),
+                               backwards ? QStringLiteral("complement(%1)").arg(location) : location);
+        feature.Qualifier(QStringLiteral("label"), gene.Name);
+        feature.Colour(gene.FillColour);
         feature.Style(words);
     }
 

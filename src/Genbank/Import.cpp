@@ -1,5 +1,6 @@
 #include "Genbank/Import.h"
 
+#include "Document/GeneCourse.h"
 #include "Genbank/Conventions.h"
 #include "Genbank/EnzymeTable.h"
 #include "Genbank/FeatureColours.h"
@@ -227,6 +228,15 @@ private:
                name.compare(u"multiple cloning site", Qt::CaseInsensitive) == 0;
     }
 
+    // The export gives every gene, and nothing else, its style and thickness: such a feature stays
+    // a gene whatever its name, also one the user named MCS.
+    static bool WrittenAsGene(const TFeature& feature)
+    {
+        const std::optional<QString> text = feature.Value(StyleQualifier);
+        const std::optional<TStyleWords> words = text ? ReadStyleText(*text) : std::nullopt;
+        return words && (words->Style || words->Thickness);
+    }
+
     // The feature's /orbimap_style, when it has one that holds only words of that kind of feature,
     // with positions on the record.
     std::optional<TStyleWords> StyleOf(const TFeature& feature, bool (*fits)(const TStyleWords&))
@@ -271,7 +281,7 @@ private:
         const QString name = NameOf(feature);
         if (IsSite(feature))
             TakeSite(feature, name, stretches);
-        else if (IsMcs(name))
+        else if (IsMcs(name) && !WrittenAsGene(feature))
             TakeMcs(feature, stretches);
         else
             TakeGenes(feature, name, stretches);
@@ -316,6 +326,44 @@ private:
         Report().Mcs = true;
     }
 
+    // The two stretches of a join across the origin of a circular record, in the feature's order,
+    // when they meet there: the one before the origin ends with the record's last base, the other
+    // begins with its first, and they do not overlap.
+    bool MeetAtOrigin(const std::vector<TStretch>& stretches) const
+    {
+        if (!R.Circular || stretches.size() != 2 || stretches[0].Between || stretches[1].Between)
+            return false;
+        // On the minus strand the feature comes to the origin from its low side.
+        const bool minus = stretches[0].Minus;
+        const TStretch& beforeOrigin = stretches[minus ? 1 : 0];
+        const TStretch& afterOrigin = stretches[minus ? 0 : 1];
+        return beforeOrigin.Hi == R.Length && afterOrigin.Lo == 1 && afterOrigin.Hi < beforeOrigin.Lo;
+    }
+
+    // A gene's ends in the feature's direction, before the feature's own words.
+    struct TGeneEnds {
+        int Start = 0;
+        int End = 0;
+        bool Minus = false;
+        bool Between = false;
+    };
+
+    // Stretches that meet at the origin are one gene through position 0, from the higher end to the
+    // lower one on the plus strand; any other stretch is a gene of its own.
+    std::vector<TGeneEnds> GeneEndsOf(const std::vector<TStretch>& stretches) const
+    {
+        if (MeetAtOrigin(stretches)) {
+            const auto [high, low] = SpanOf(stretches);
+            const bool minus = stretches[0].Minus;
+            return {{minus ? low : high, minus ? high : low, minus, false}};
+        }
+        std::vector<TGeneEnds> genes;
+        for (const TStretch& stretch : stretches)
+            genes.push_back({stretch.Minus ? stretch.Hi : stretch.Lo, stretch.Minus ? stretch.Lo : stretch.Hi,
+                             stretch.Minus, stretch.Between});
+        return genes;
+    }
+
     void TakeGenes(const TFeature& feature, const QString& name, const std::vector<TStretch>& stretches)
     {
         // The styles and thicknesses of the genes dialog's lists.
@@ -324,28 +372,32 @@ private:
                    words.Style.value_or(0) >= 0 && words.Style.value_or(0) <= 8 &&
                    words.Thickness.value_or(0) >= 0 && words.Thickness.value_or(0) <= 3;
         });
-        const bool oneGene = stretches.size() == 1;
+        const std::vector<TGeneEnds> genes = GeneEndsOf(stretches);
+        const bool oneGene = genes.size() == 1;
         // The parts of a join across the origin lie on one strand.
         const std::optional<Platform::TRgb> fill = ColourFor(feature, stretches.front().Minus);
-        for (const TStretch& stretch : stretches) {
-            Document::TGene gene;
-            gene.Name = name.left(GeneNameLength).trimmed();
-            gene.Start = Position(stretch.Minus ? stretch.Hi : stretch.Lo);
-            gene.End = Position(stretch.Minus ? stretch.Lo : stretch.Hi);
-            gene.Style = style && style->Style ? static_cast<std::int16_t>(*style->Style) : StyleForType(feature.Key);
-            gene.Thickness = style && style->Thickness ? static_cast<std::int16_t>(*style->Thickness) : ImportedThickness;
+        for (const TGeneEnds& ends : genes) {
+            int start = ends.Start;
+            int end = ends.End;
             // Only a gene of one stretch was written with its own positions.
             if (style && oneGene) {
-                gene.Start = Position(style->Start.value_or(gene.Start));
-                gene.End = Position(style->End.value_or(gene.End));
+                start = style->Start.value_or(start);
+                end = style->End.value_or(end);
             }
-            gene.FillColour = fill;
-            gene.OutlineColour = style ? style->Outline : std::nullopt;
-            if (stretch.Between || gene.Start == gene.End) {
+            if (ends.Between || start == end) {
                 Skip(feature, QStringLiteral("%1 is one base long or lies between two, and a gene needs two bases")
                                   .arg(oneGene ? QStringLiteral("it") : QStringLiteral("a part of it")));
                 continue;
             }
+            Document::TGene gene;
+            gene.Name = name.left(GeneNameLength).trimmed();
+            // A gene runs the way of its strand: one whose ends say otherwise runs through position 0.
+            Document::SetCourse(gene, {start, end, ends.Minus ? start < end : start > end});
+            gene.Style = style && style->Style ? static_cast<std::int16_t>(*style->Style) : StyleForType(feature.Key);
+            gene.Thickness =
+                style && style->Thickness ? static_cast<std::int16_t>(*style->Thickness) : ImportedThickness;
+            gene.FillColour = fill;
+            gene.OutlineColour = style ? style->Outline : std::nullopt;
             Doc().Genes.push_back(gene);
             ++Report().Genes;
         }

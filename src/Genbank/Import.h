@@ -6,12 +6,16 @@
 // - The notes: the COMMENT's lines; when its first two lines are "Author: ..." and "Date: ...",
 //   they give the author and the date.
 // - Features: a restriction_site, or a misc_feature noted "restriction site", becomes a site at its
-//   start; a feature named MCS or "multiple cloning site" becomes the MCS; every other feature but
+//   start; a feature named MCS or "multiple cloning site" becomes the MCS, unless its /orbimap_style
+//   gives the style or thickness that the export writes for genes only; every other feature but
 //   the record's source becomes a gene, styled by FeatureStyles.h. A feature's name is the first of
 //   its /label, /gene, /product and /note, else its type. a..b gives start a and end b;
-//   complement() a gene that runs backwards (its start the higher number). A join across the origin
-//   of a circular record makes two genes of one name, as the map draws no gene through position 0;
-//   other joins take their outer bounds.
+//   complement() a gene that runs backwards (its start the higher number). On a circular record a
+//   join across the origin whose parts meet there, join(a..L,1..b) on a record of L bases, is one
+//   gene through position 0 from a to b (from b to a backwards for complement(join(...))); a join
+//   across it with a gap at the origin makes two genes of one name; other joins take their outer
+//   bounds, also those on a linear record, which has no origin to cross. A gene runs the way of
+//   its strand, so one whose /orbimap_style gives it ends the other way round runs through 0.
 // - Colours (FeatureColours.h): a gene's fill colour and a site's caption colour, the colour of the
 //   feature's strand first; a gene's outline colour from its /orbimap_style. A colour given in a
 //   way not understood, such as by name, is left out with a remark. A note that gives a colour is
