@@ -14,6 +14,8 @@
 #include <QImage>
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 namespace {
 
 using Document::TPlaDocument;
@@ -161,6 +163,43 @@ TEST(ConvertCommand, AGenbankSequenceSurvivesAConversionToGenbank)
     const QString out = File(QStringLiteral("out.genbank"));
     ASSERT_EQ(RunConvertCommand({in, out}).ExitCode, 0);
     EXPECT_TRUE(Bytes(out).contains("       61 " + bases.mid(60, 10) + ' '));
+}
+
+// Features over the origin in the way other programs write them become genes through position 0 in
+// the map file, and the map file's genes are the same joins again.
+TEST(ConvertCommand, AGeneThroughPositionZeroSurvivesGenbankToMapFileAndBack)
+{
+    const QString in = File(QStringLiteral("around.gb"));
+    WriteBytes(in, "LOCUS       around 3000 bp DNA circular\n"
+                   "FEATURES             Location/Qualifiers\n"
+                   "     CDS             join(2900..3000,1..50)\n"
+                   "                     /label=\"rep\"\n"
+                   "                     /ApEinfo_fwdcolor=\"#1f77b4\"\n"
+                   "     promoter        join(complement(1..40),complement(2950..3000))\n"
+                   "                     /label=\"back\"\n"
+                   "//\n");
+    const QString pla = File(QStringLiteral("around.pla"));
+    const TProcessRun there = RunConvertCommand({in, pla});
+    ASSERT_EQ(there.ExitCode, 0) << there.Err.toStdString();
+    const Document::TDecodeResult read = Document::DecodePla(Bytes(pla));
+    ASSERT_TRUE(read.Document) << read.Error.toStdString();
+    ASSERT_EQ(read.Document->Genes.size(), 2u);
+    const Document::TPlaGene& rep = read.Document->Genes[0];
+    const Document::TPlaGene& back = read.Document->Genes[1];
+    EXPECT_EQ(std::tuple(rep.StartPos, rep.EndPos, rep.ThroughOrigin), std::tuple(2900, 50, true));
+    EXPECT_EQ(rep.FillColour, (Platform::TRgb{0x1f, 0x77, 0xb4}));
+    EXPECT_EQ(std::tuple(back.StartPos, back.EndPos, back.ThroughOrigin), std::tuple(40, 2950, true));
+
+    const QString out = File(QStringLiteral("around-again.gb"));
+    ASSERT_EQ(RunConvertCommand({pla, out}).ExitCode, 0);
+    const QByteArray text = Bytes(out);
+    EXPECT_TRUE(text.contains("     gene            join(2900..3000,1..50)\n"
+                              "                     /label=\"rep\"\n"))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains("     gene            complement(join(2950..3000,1..40))\n"
+                              "                     /label=\"back\"\n"
+                              "                     /orbimap_style=\"style=3 thickness=1\"\n"))
+        << text.toStdString();
 }
 
 TEST(RenderGenbank, AGenbankFileDrawsAsItsConvertedMapFile)
