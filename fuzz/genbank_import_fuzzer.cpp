@@ -1,8 +1,10 @@
 // Arbitrary text for the GenBank import. Besides what the sanitizers catch, these rules must hold:
 // a record that does not import says why and on which line of the text; a record that imports is
 // a map the program can hold (positions on the plasmid, styles and thicknesses of the lists, a
-// sequence as long as the plasmid), and the export writes it.
+// sequence as long as the plasmid), and the export writes it so that its import gives back every
+// gene with its course.
 
+#include "Document/GeneCourse.h"
 #include "Genbank/Export.h"
 #include "Genbank/Import.h"
 
@@ -14,6 +16,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -55,6 +58,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Require(result.Import->Sequence->size() == length, "a sequence is as long as the plasmid");
     const Genbank::TExportResult exported = Genbank::ExportGenbank(map, result.Import->Sequence, {QDate(2026, 1, 1), false});
     Require(exported.Error.isEmpty(), "an imported map exports");
-    Require(Genbank::ImportGenbank(exported.Text).Import.has_value(), "an export imports");
+    const Genbank::TImportResult again = Genbank::ImportGenbank(exported.Text);
+    Require(again.Import.has_value(), "an export imports");
+    const std::vector<Document::TGene>& genes = again.Import->Document.Genes;
+    Require(std::equal(genes.begin(), genes.end(), map.Genes.begin(), map.Genes.end(),
+                       [](const Document::TGene& back, const Document::TGene& gene) {
+                           return Document::CourseOf(back) == Document::CourseOf(gene);
+                       }),
+            "every gene comes back from the export with its ends and its way, through position 0 or not");
     return 0;
 }

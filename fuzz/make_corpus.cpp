@@ -82,6 +82,21 @@ TPlaDocument Coloured()
     return document;
 }
 
+// Genes through position 0 both ways, one of them ending at 0, around an MCS through 0: the gene
+// course records of the extension block.
+TPlaDocument ThroughOrigin()
+{
+    TPlaDocument document{.Name = "pRound", .Length = 3000};
+    document.Mcs = TPlaMcs{.Caption = "MCS", .StartPos = 2950, .EndPos = 40, .LabelX = 280, .LabelY = 20,
+                           .Names = {"EcoRI", "BamHI"}};
+    document.Genes = {{"rep", 2900, 50, 1, 2, 300, 30, 270, 330},
+                      {"back", 40, 2950, 3, 1, 320, 60, 20, 280},
+                      {"to 0", 2000, 0, 0, 1, 60, 300, 400, 330}};
+    for (TPlaGene& gene : document.Genes)
+        gene.ThroughOrigin = true;
+    return document;
+}
+
 TPlaDocument FullFields()
 {
     const QString longest(255, QChar(u'\u00E9'));
@@ -109,5 +124,6 @@ int main(int argc, char* argv[])
     Write(folder, "full_fields.pla", FullFields());
     Write(folder, "pinned.pla", Pinned());
     Write(folder, "coloured.pla", Coloured());
+    Write(folder, "through_origin.pla", ThroughOrigin());
     return 0;
 }

@@ -1,7 +1,7 @@
 // Arbitrary bytes for the map-file reader, its extension block included. Besides what the
 // sanitizers catch, two rules must hold: a file that does not read says why, and a document that
-// reads is written to bytes of the size its counts, its pins and its colours give, which read back
-// as the same document and are written again unchanged.
+// reads is written to bytes of the size its counts, its pins, its colours and its genes through
+// position 0 give, which read back as the same document and are written again unchanged.
 
 #include "Document/PlaCodec.h"
 
@@ -22,8 +22,9 @@ void Require(bool condition, const char* rule)
     }
 }
 
-// The extension block: its header, then 7 bytes for each held site or pinned gene label, 5 for a
-// pinned MCS box and 9 for each own colour; nothing at all when there are none.
+// The extension block: its header, then 7 bytes for each held site, pinned gene label or gene
+// through position 0, 5 for a pinned MCS box and 9 for each own colour; nothing at all when there
+// are none.
 qsizetype ExtensionSizeFor(const Document::TPlaDocument& document)
 {
     qsizetype records = document.Mcs && document.Mcs->Pinned ? 5 : 0;
@@ -31,7 +32,7 @@ qsizetype ExtensionSizeFor(const Document::TPlaDocument& document)
         records += (site.Hold != Document::TLabelHold::Free ? 7 : 0) + (site.CaptionColour ? 9 : 0);
     for (const Document::TPlaGene& gene : document.Genes)
         records += (gene.CircPinned || gene.LinPinned ? 7 : 0) + (gene.FillColour ? 9 : 0) +
-                   (gene.OutlineColour ? 9 : 0);
+                   (gene.OutlineColour ? 9 : 0) + (gene.ThroughOrigin ? 7 : 0);
     return records > 0 ? Document::PlaExtensionHeaderSize + records : 0;
 }
 
@@ -56,7 +57,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
 
     const QByteArray written = Document::EncodePla(*result.Document);
-    Require(written.size() == SizeFor(*result.Document), "the file size follows the counts, the pins and the colours");
+    Require(written.size() == SizeFor(*result.Document),
+            "the file size follows the counts, the pins, the colours and the genes through position 0");
     const Document::TDecodeResult reread = Document::DecodePla(written);
     Require(reread.Document == result.Document, "a written document reads back unchanged");
     Require(Document::EncodePla(*reread.Document) == written, "writing a read-back document gives the same bytes");
