@@ -114,6 +114,7 @@ TEST_F(DocumentHistoryTest, EachEditIsOneNamedStepThatUndoAndRedoTakeExactly)
         {"Move label lacZ", [](TMapDocument& d) { d.MoveLabel({TLabelKind::lkGene, 1}, {200, 240}); }},
         {"Insert fragment 500 bp at 100", [](TMapDocument& d) { d.InsertFragment(100, 500); }},
         {"Delete fragment 200..300", [](TMapDocument& d) { d.DeleteFragment(200, 300); }},
+        {"Set origin 300", [](TMapDocument& d) { d.SetOrigin(300); }},
         {"Plasmid parameters", [&](TMapDocument& d) { d.SetPlasmid(renamed); }},
         {"Plasmid parameters", [&](TMapDocument& d) { d.SetPlasmid(longer); }},
         {"Plasmid parameters", [&](TMapDocument& d) { d.ApplyPlasmid(renamed); }},

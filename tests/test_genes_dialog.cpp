@@ -6,6 +6,7 @@
 #include "Drawform/Drawform.h"
 #include "Genedia/GeneDialogControls.h"
 #include "Map/GeneStyles.h"
+#include "Map/DefaultPlaces.h"
 #include "Genedia/Genedia.h"
 #include "Map/LabelLayout.h"
 #include "Map/Labels.h"
@@ -22,6 +23,7 @@
 #include <QPainter>
 #include <QTest>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -138,7 +140,7 @@ TEST_F(GenesDialogTest, TheDialogHasEveryControlAtItsPlace)
 {
     TGeneDialog* d = Dialog();
     EXPECT_EQ(d->windowTitle(), QStringLiteral("Genes"));
-    EXPECT_EQ(d->size(), QSize(376, 320)) << "wider by the colour buttons";
+    EXPECT_EQ(d->size(), QSize(376, 344)) << "wider by the colour buttons, higher by the through position 0 box";
     EXPECT_EQ(d->font().family(), QStringLiteral("MS Sans Serif"));
     EXPECT_EQ(d->font().pixelSize(), 11);
 
@@ -161,6 +163,7 @@ TEST_F(GenesDialogTest, TheDialogHasEveryControlAtItsPlace)
         {d->bHelpGene, {196, 204, 70, 30}, QStringLiteral("&Help")},
         {d->bGeneFill, {272, 248, 92, 22}, QStringLiteral("&Fill")},
         {d->bGeneOutline, {272, 280, 92, 22}, QStringLiteral("&Outline")},
+        {d->cbThroughOrigin, {56, 314, 216, 20}, QStringLiteral("&Through position 0")},
     };
     ExpectControlPlaces(places);
     for (const QPushButton* button : std::initializer_list<const QPushButton*>{
@@ -176,6 +179,23 @@ TEST_F(GenesDialogTest, TheDialogHasEveryControlAtItsPlace)
     d->GeneBox->Clear();
     EXPECT_EQ(d->cbGenePatt->view()->sizeHintForRow(0), 16);
     EXPECT_EQ(d->cbGeneThick->view()->sizeHintForRow(0), 20);
+}
+
+TEST_F(GenesDialogTest, TabGoesThroughTheFieldsTheBoxAndTheLooksThenTheButtons)
+{
+    TGeneDialog* d = Dialog();
+    const std::vector<QWidget*> expected{d->GeneBox,    d->eGeneName,   d->eGeneStart,   d->eGeneEnd,
+                                         d->cbThroughOrigin, d->cbGenePatt, d->bGeneFill, d->cbGeneThick,
+                                         d->bGeneOutline, d->bAddGene,  d->bNewGene,     d->bDelGene,
+                                         d->bCancGene,   d->bHelpGene};
+    std::vector<QWidget*> order;
+    QWidget* w = d->GeneBox;
+    do {
+        if (std::find(expected.begin(), expected.end(), w) != expected.end())
+            order.push_back(w);
+        w = w->nextInFocusChain();
+    } while (w != d->GeneBox && order.size() < expected.size() + 1);
+    EXPECT_EQ(order, expected);
 }
 
 TEST_F(GenesDialogTest, ThePictureListsHoldTheStylesAndThicknesses)
@@ -720,6 +740,97 @@ TEST_F(GenesDialogTest, AGeneReadFromAFileIsShownAtItsPlaceAndDrawn)
     EXPECT_EQ(LabelOf(0).width(), NameWidth(QStringLiteral("<b>read</b>"))) << "a name is text, not markup";
     EXPECT_EQ(PixelOf(MapBitmap(), LinPointFor(5000, 1500, 0)), clGray);
     EXPECT_EQ(PixelOf(MapBitmap(), LinPointFor(5000, 1500, -17)), clBlack) << "the small arrow's shaft";
+}
+
+TEST_F(GenesDialogTest, TheThroughPositionZeroBoxIsOpenOnACircularMapForPositionsThatDiffer)
+{
+    DefinePlasmid(QStringLiteral("pOri"), 5000, false);
+    const QCheckBox* box = Dialog()->cbThroughOrigin;
+    WithDialogOpen([box] { EXPECT_FALSE(box->isEnabled()) << "the new gene's fields are empty"; });
+    struct TCase {
+        const char* Start;
+        const char* End;
+        bool Enabled;
+    };
+    // Either way round: above its end the gene runs forward through 0, below it backwards.
+    const TCase cases[] = {
+        {"4800", "200", true}, {"200", "4800", true}, {"5000", "0", true}, {"300", "300", false},
+        {"4800", "5001", false}, {"-1", "200", false}, {"48x", "200", false}, {"4800", "", false},
+    };
+    for (const TCase& c : cases) {
+        Fill(QStringLiteral("g"), QString::fromLatin1(c.Start), QString::fromLatin1(c.End));
+        EXPECT_EQ(box->isEnabled(), c.Enabled) << c.Start << " -> " << c.End;
+    }
+    Fill(QStringLiteral("g"), QStringLiteral("4800"), QStringLiteral("200"));
+    PlasmidForm->SpeedButton5Click();
+    ASSERT_TRUE(PlasmidForm->Document.Linear());
+    EXPECT_FALSE(box->isEnabled()) << "a linear map has no way through 0";
+    PlasmidForm->SpeedButton5Click();
+    EXPECT_TRUE(box->isEnabled());
+}
+
+TEST_F(GenesDialogTest, TheBoxGoesIntoTheGeneAndShowsTheFlagOfTheGeneChosen)
+{
+    DefinePlasmid(QStringLiteral("pOri"), 5000, false);
+    QCheckBox* box = Dialog()->cbThroughOrigin;
+    Fill(QStringLiteral("bla"), QStringLiteral("4800"), QStringLiteral("200"));
+    box->click();
+    Dialog()->bAddGeneClick();
+    ASSERT_EQ(Dialog()->GeneCount(), 1);
+    EXPECT_TRUE(GeneAt(0).ThroughOrigin);
+    EXPECT_EQ(GeneAt(0).CircLabel, Map::DefaultGeneLabelPlaces(5000, GeneAt(0)).Circ);
+    EXPECT_NE(GeneAt(0).CircLabel, Map::DefaultGeneLabelPlaces(5000, 4800, 200).Circ)
+        << "the label at the middle of the short way over 0";
+    Dialog()->bNewGeneClick();
+    Add(QStringLiteral("rop"), 900, 100);
+    EXPECT_FALSE(GeneAt(1).ThroughOrigin) << "unchecked, a start above the end is a gene running backwards";
+
+    WithDialogOpen([box] {
+        EXPECT_FALSE(box->isChecked());
+        ClickEntry(0);
+        EXPECT_TRUE(box->isChecked());
+        ClickEntry(1);
+        EXPECT_FALSE(box->isChecked());
+        ClickEntry(0);
+
+        // A click applies at once to the gene chosen, as a style does, and its label stays.
+        const TPoint label = GeneAt(0).CircLabel;
+        QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(8, box->height() / 2));
+        EXPECT_FALSE(GeneAt(0).ThroughOrigin);
+        EXPECT_EQ(PlasmidForm->Document.UndoName(), QStringLiteral("Change gene bla"));
+        EXPECT_EQ(GeneAt(0).CircLabel, label);
+        QTest::keyClick(box, Qt::Key_Space);
+        EXPECT_TRUE(GeneAt(0).ThroughOrigin);
+
+        // Undo in the dialog shows the gene as it was.
+        Dialog()->UndoKeyDown();
+        EXPECT_FALSE(GeneAt(0).ThroughOrigin);
+        EXPECT_FALSE(box->isChecked());
+        Dialog()->RedoKeyDown();
+        EXPECT_TRUE(box->isChecked());
+
+        Dialog()->bNewGeneClick();
+        EXPECT_FALSE(box->isChecked());
+    });
+}
+
+TEST_F(GenesDialogTest, OnALinearMapTheBoxShowsTheFlagAndTheGeneKeepsIt)
+{
+    DefinePlasmid(QStringLiteral("pOri"), 5000, false);
+    Fill(QStringLiteral("bla"), QStringLiteral("4800"), QStringLiteral("200"));
+    Dialog()->cbThroughOrigin->click();
+    Dialog()->bAddGeneClick();
+    PlasmidForm->SpeedButton5Click();
+    ASSERT_TRUE(PlasmidForm->Document.Linear());
+    WithDialogOpen([] {
+        ClickEntry(0);
+        EXPECT_TRUE(Dialog()->cbThroughOrigin->isChecked());
+        EXPECT_FALSE(Dialog()->cbThroughOrigin->isEnabled());
+        Dialog()->eGeneName->SetText(QStringLiteral("blaM"));
+        QTest::keyClick(Dialog()->eGeneName, Qt::Key_Return);
+        EXPECT_EQ(GeneAt(0).Name, QStringLiteral("blaM"));
+        EXPECT_TRUE(GeneAt(0).ThroughOrigin);
+    });
 }
 
 } // namespace

@@ -3,10 +3,23 @@
 // a circle of radius 150 around (278, 222), 0 at the top and clockwise; a line from x = 20 to 520
 // at y = 300.
 
+#include "Document/GeneCourse.h"
 #include "Editing/MapDocument.h"
+#include "Map/DefaultPlaces.h"
+#include "Map/Labels.h"
+#include "Map/MapPainter.h"
+#include "TestPrinters.h"
 
 #include <QSignalSpy>
+#include <functional>
 #include <gtest/gtest.h>
+
+namespace Document {
+void PrintTo(const TCourse& course, std::ostream* os)
+{
+    *os << course.Start << " -> " << course.End << (course.ThroughOrigin ? " through 0" : "");
+}
+} // namespace Document
 
 namespace {
 
@@ -145,6 +158,145 @@ TEST_F(MapDocumentTest, ADeletedFragmentTakesTheFeaturesInsideIt)
     ASSERT_EQ(data.Genes.size(), 1u);
     EXPECT_EQ(data.Genes[0].Start, 100);
     EXPECT_EQ(data.Genes[0].End, 300) << "a gene before the stretch's end stays";
+}
+
+// A 5000 bp circular plasmid with a gene through position 0, a gene and an MCS that the origin 1200
+// will put through it, and sites; every label at its default place, and 5000 bases of its own.
+Document::TDocumentData OriginMap()
+{
+    Document::TDocumentData data;
+    data.Plasmid = {QStringLiteral("pOri"), QStringLiteral("5000"), false};
+    data.Sites = {{QStringLiteral("EcoRI"), 1500, false, {}}, {QStringLiteral("PstI"), 4000, true, {}}};
+    data.Mcs = TMcs{QStringLiteral("MCS"), {QStringLiteral("EcoRI")}, 1000, 1400, false, {}};
+    data.Genes = {{QStringLiteral("bla"), 4800, 200, 1, 2, {}, {}}, {QStringLiteral("rop"), 1400, 1100, 4, 1, {}, {}}};
+    data.Genes[0].ThroughOrigin = true;
+    Map::PlaceSitesAtDefaults(data);
+    Map::PlaceNewLabels(data);
+    return data;
+}
+
+QByteArray OriginBases()
+{
+    QByteArray bases;
+    for (int i = 0; i < 5000; ++i)
+        bases += "acgt"[(i * 7 + i / 3) % 4];
+    return bases;
+}
+
+class SetOriginTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        Doc.Reset(OriginMap(), OriginBases());
+        Changed.clear();
+    }
+
+    TMapDocument Doc;
+    QSignalSpy Changed{&Doc, &TMapDocument::Changed};
+};
+
+TEST_F(SetOriginTest, TheOriginSetThereAndBackGivesTheSameMapAndBases)
+{
+    for (const int origin : {1200, 1, 4999, 200, 4800, 1000, 1400}) {
+        SCOPED_TRACE(origin);
+        Doc.SetOrigin(origin);
+        ASSERT_NE(Doc.Data(), OriginMap());
+        Doc.SetOrigin(5000 - origin);
+        EXPECT_EQ(Doc.Data(), OriginMap());
+        EXPECT_EQ(Doc.Sequence(), OriginBases());
+    }
+}
+
+TEST_F(SetOriginTest, OneStepTurnsFeaturesAndBasesAndUndoAndRedoTakeIt)
+{
+    Doc.SetOrigin(1200);
+    const Document::TDocumentData& data = Doc.Data();
+    EXPECT_EQ(data.Sites[0].Location, 300);
+    EXPECT_EQ(data.Sites[1].Location, 2800);
+    EXPECT_EQ(data.Mcs->Start, 4800);
+    EXPECT_EQ(data.Mcs->End, 200);
+    EXPECT_EQ(Document::CourseOf(data.Genes[0]),
+              (Document::TCourse{3600, 4000, false}));
+    EXPECT_EQ(Document::CourseOf(data.Genes[1]),
+              (Document::TCourse{200, 4900, true}));
+    // Base 1 is now the one after position 1200, base 1201 before.
+    EXPECT_EQ(Doc.Sequence(), OriginBases().mid(1200) + OriginBases().left(1200));
+    EXPECT_EQ(Doc.UndoName(), QStringLiteral("Set origin 1200"));
+    EXPECT_EQ(ChangesOf(Changed), (std::vector<unsigned>{Editing::chSites | Editing::chMcs | Editing::chGenes}));
+    const Document::TDocumentData after = data;
+    const std::optional<QByteArray> basesAfter = Doc.Sequence();
+
+    Doc.Undo();
+    EXPECT_EQ(Doc.Data(), OriginMap());
+    EXPECT_EQ(Doc.Sequence(), OriginBases());
+    EXPECT_FALSE(Doc.CanUndo()) << "one step";
+    Doc.Redo();
+    EXPECT_EQ(Doc.Data(), after);
+    EXPECT_EQ(Doc.Sequence(), basesAfter);
+}
+
+TEST_F(SetOriginTest, LabelsGoToTheirDefaultPlacesButPinnedOnesStay)
+{
+    Doc.MoveLabel({TLabelKind::lkSite, 1}, {30, 40});
+    Doc.MoveLabel({TLabelKind::lkGene, 0}, {50, 60});
+    Doc.SetOrigin(1200);
+    const Document::TDocumentData& data = Doc.Data();
+    const Map::TMapScale scale = Map::ScaleOf(data);
+    EXPECT_EQ(data.Sites[0].LabelPos, Map::SiteDefaultPlace(scale, 300));
+    EXPECT_EQ(data.Sites[1].LabelPos, (TPoint{30, 40}));
+    EXPECT_EQ(data.Mcs->BoxPos, Map::DefaultMcsBoxPlace(5000, 4800, 200));
+    EXPECT_NE(data.Mcs->BoxPos, OriginMap().Mcs->BoxPos) << "the MCS's middle went round by 1200";
+    EXPECT_EQ(data.Genes[0].CircLabel, (TPoint{50, 60})) << "pinned on the circular map";
+    EXPECT_EQ(data.Genes[0].LinLabel, Map::DefaultGeneLabelPlaces(5000, data.Genes[0]).Lin);
+    EXPECT_EQ(data.Genes[1].CircLabel, Map::DefaultGeneLabelPlaces(5000, data.Genes[1]).Circ);
+
+    Doc.MoveLabel({TLabelKind::lkMcs, 0}, {70, 80});
+    Doc.SetOrigin(100);
+    EXPECT_EQ(Doc.Data().Mcs->BoxPos, (TPoint{70, 80})) << "a pinned MCS box stays";
+}
+
+TEST_F(SetOriginTest, OriginZeroOrTheLengthAndALinearMapChangeNothing)
+{
+    Doc.SetOrigin(0);
+    Doc.SetOrigin(5000);
+    EXPECT_FALSE(Doc.CanUndo());
+    Doc.ApplyPlasmid({QStringLiteral("pOri"), QStringLiteral("5000"), true});
+    const Document::TDocumentData linear = Doc.Data();
+    Changed.clear();
+    Doc.SetOrigin(1200);
+    EXPECT_EQ(Doc.Data(), linear);
+    EXPECT_EQ(Doc.UndoName(), QStringLiteral("Switch to linear map"));
+    EXPECT_EQ(Changed.count(), 0);
+}
+
+// What the document adds to the rules of a fragment edit for a gene through position 0: the flag
+// kept or dropped in the gene, the labels at the default places of the new course, and Undo.
+TEST_F(SetOriginTest, FragmentEditsAroundPositionZeroKeepOrDropTheFlag)
+{
+    struct TCase {
+        const char* What;
+        std::function<void(TMapDocument&)> Edit;
+        Document::TCourse Bla;
+    };
+    const TCase cases[] = {
+        {"insert at 0: the gene grows over it", [](TMapDocument& d) { d.InsertFragment(0, 10); }, {4810, 210, true}},
+        {"insert at the length: the same", [](TMapDocument& d) { d.InsertFragment(5000, 10); }, {4800, 200, true}},
+        {"the piece after 0 cut away", [](TMapDocument& d) { d.DeleteFragment(0, 200); }, {4600, 4800, false}},
+        {"the piece before 0 cut away", [](TMapDocument& d) { d.DeleteFragment(4800, 5000); }, {0, 200, false}},
+        {"cut inside the piece before 0", [](TMapDocument& d) { d.DeleteFragment(4850, 4900); }, {4750, 200, true}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.What);
+        Doc.Reset(OriginMap(), OriginBases());
+        c.Edit(Doc);
+        const Document::TGene& bla = Doc.Data().Genes.at(0);
+        EXPECT_EQ(Document::CourseOf(bla), c.Bla);
+        const Map::TGeneLabelPlaces home = Map::DefaultGeneLabelPlaces(Doc.Length(), bla);
+        EXPECT_EQ(bla.CircLabel, home.Circ);
+        EXPECT_EQ(bla.LinLabel, home.Lin);
+        Doc.Undo();
+        EXPECT_EQ(Doc.Data(), OriginMap());
+    }
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "Genedia/Genedia.h"
 #include "Mcsdia/Mcsdia.h"
 #include "Notedia/Notedia.h"
+#include "Origindia/Origindia.h"
 #include "Paradia/Paradia.h"
 #include "Platform/Startup.h"
 #include "Sitedia/Sitedia.h"
@@ -23,6 +24,7 @@ void CreateForms()
     ParaDialog = new TParaDialog(PlasmidForm->Document);
     NoteDialog = new TNoteDialog(PlasmidForm->Document);
     AddDialog = new TAddDialog(PlasmidForm->Document);
+    OriginDialog = new TOriginDialog(PlasmidForm->Document);
     AboutBox = new TAboutBox;
     AskDialog = new TAskDialog;
 }

@@ -11,6 +11,7 @@
 #include "Mapview/MapView.h"
 #include "Mcsdia/Mcsdia.h"
 #include "Notedia/Notedia.h"
+#include "Origindia/Origindia.h"
 #include "Paradia/Paradia.h"
 #include "Platform/Application.h"
 #include "Platform/Controls.h"
@@ -240,6 +241,7 @@ void TPlasmidForm::BuildMenu()
     dataMenu->addSeparator();
     Deletefragment1 = add(dataMenu, "&Delete fragment", &TPlasmidForm::Deletefragment1Click);
     Insertfragment1 = add(dataMenu, "&Insert  fragment", &TPlasmidForm::Insertfragment1Click);
+    SetOrigin1 = add(dataMenu, "Set &origin...", &TPlasmidForm::SetOrigin1Click);
     dataMenu->addSeparator();
     ArrangeLabels1 = add(dataMenu, "&Arrange labels", &TPlasmidForm::ArrangeLabels1Click);
     ArrangeLabels1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
@@ -290,6 +292,8 @@ void TPlasmidForm::EnableDocumentCommands(bool enabled)
         action->setEnabled(enabled);
     for (QToolButton* button : {SpeedButton5, SpeedButton4, SpeedButton2})
         button->setEnabled(enabled);
+    // A linear plasmid has ends, not an origin to turn.
+    SetOrigin1->setEnabled(enabled && !Document.Linear());
 }
 
 void TPlasmidForm::Fonts1Click()
@@ -336,6 +340,7 @@ void TPlasmidForm::MCS1Click() { Platform::ExecModal(*MCSDialog); }
 void TPlasmidForm::Genes1Click() { Platform::ExecModal(*GeneDialog); }
 void TPlasmidForm::Deletefragment1Click() { Platform::ExecModal(*DeleteDialog); }
 void TPlasmidForm::Insertfragment1Click() { Platform::ExecModal(*AddDialog); }
+void TPlasmidForm::SetOrigin1Click() { Platform::ExecModal(*OriginDialog); }
 void TPlasmidForm::Plasmidparameters1Click() { Platform::ExecModal(*ParaDialog); }
 void TPlasmidForm::Plasmidnotes1Click() { Platform::ExecModal(*NoteDialog); }
 void TPlasmidForm::ArrangeLabels1Click()

@@ -98,6 +98,8 @@ public:
     QAction* Genes1;
     QAction* Deletefragment1;
     QAction* Insertfragment1;
+    // Circular maps only.
+    QAction* SetOrigin1;
     QAction* ArrangeLabels1;
     QAction* UnpinAllLabels1;
     QAction* Plasmidparameters1;
@@ -128,6 +130,7 @@ public:
     void Genes1Click();
     void Deletefragment1Click();
     void Insertfragment1Click();
+    void SetOrigin1Click();
     // Every label that is not pinned placed apart from the others; how many found no room is said.
     void ArrangeLabels1Click();
     void UnpinAllLabels1Click();
@@ -171,7 +174,7 @@ protected:
 
 private:
     void BuildToolBar();
-    // The ten document commands together.
+    // The ten document commands together, and Set origin with them on a circular map.
     void EnableDocumentCommands(bool enabled);
     void BuildMenu();
     // The Edit menu's Undo and Redo, and the change state in the status line and the title.

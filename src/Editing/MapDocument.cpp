@@ -4,6 +4,7 @@
 #include "Document/FragmentEdits.h"
 #include "Document/GeneCourse.h"
 #include "Document/MapFile.h"
+#include "Document/MoveOrigin.h"
 #include "Map/ArrangeLabels.h"
 #include "Map/DefaultPlaces.h"
 #include "Map/LabelPins.h"
@@ -168,6 +169,18 @@ Document::TDocumentData Deleted(Document::TDocumentData data, int start, int end
     return data;
 }
 
+Document::TDocumentData OriginMoved(Document::TDocumentData data, int origin)
+{
+    Document::MoveOrigin(data, origin);
+    const int length = data.Plasmid.Length();
+    PutUnpinnedSitesAtDefaults(data);
+    if (data.Mcs && !data.Mcs->Pinned)
+        data.Mcs->BoxPos = Map::DefaultMcsBoxPlace(length, data.Mcs->Start, data.Mcs->End);
+    for (TGene& gene : data.Genes)
+        PutGeneLabelsAtDefaults(gene, length);
+    return data;
+}
+
 } // namespace
 
 void TMapDocument::Reset(TDocumentData data, std::optional<QByteArray> sequence)
@@ -252,6 +265,16 @@ void TMapDocument::Tell(const TNotice& notice)
         emit LabelMoved(*notice.Label);
     else
         emit Changed(notice.What);
+}
+
+void TMapDocument::SetOrigin(int position)
+{
+    if (Linear() || Length() <= 0 || position % Length() == 0)
+        return;
+    TEditStep step = StepTo(QStringLiteral("Set origin %1").arg(position), OriginMoved(FData, position));
+    if (FSequence)
+        step.Sequence.Other = std::optional<QByteArray>(Document::BasesAfterOriginMove(*FSequence, position));
+    Do(std::move(step));
 }
 
 void TMapDocument::Undo()

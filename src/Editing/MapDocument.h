@@ -99,6 +99,12 @@ public:
     void InsertFragment(int start, int length);
     void DeleteFragment(int start, int end);
 
+    // Data > Set origin on a circular map, once Document::OriginRefusal passed: the position
+    // becomes position 0 and every feature turns with it (Document/MoveOrigin.h), an imported
+    // sequence too. Labels go to their default places, the MCS box included, but for pinned ones.
+    // Position 0 or the length, and any position on a linear map, change nothing.
+    void SetOrigin(int position);
+
     // The last step done taken back, and the last step undone done again; nothing when there is
     // none.
     void Undo();

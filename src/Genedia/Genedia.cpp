@@ -11,6 +11,7 @@
 #include "Platform/Numbers.h"
 #include "Platform/UndoKeys.h"
 
+#include <QCheckBox>
 #include <optional>
 #include <utility>
 
@@ -23,8 +24,11 @@ constexpr int MaxNameLength = 30;
 constexpr int GeneListItemHeight = 14;
 constexpr int StyleItemHeight = 16;
 constexpr int ThicknessItemHeight = 20;
-// Wide enough for the colour buttons beside the two picture lists.
+// Wide enough for the colour buttons beside the two picture lists, high enough for the through
+// position 0 box below the fields.
 constexpr int DialogWidth = 376;
+constexpr int ThroughOriginTop = 314;
+constexpr int DialogHeight = 344;
 
 
 // A position field's value when it is a whole number within 0..length.
@@ -52,7 +56,8 @@ Document::TGene FieldGene(const Platform::TEdit* name, const Platform::TEdit* st
 } // namespace
 
 TGeneDialog::TGeneDialog(Editing::TMapDocument& document)
-    : TForm(QStringLiteral("Genes"), DialogWidth, 320, Platform::MakeFont(QStringLiteral("MS Sans Serif"), 11, false))
+    : TForm(QStringLiteral("Genes"), DialogWidth, DialogHeight,
+            Platform::MakeFont(QStringLiteral("MS Sans Serif"), 11, false))
     , FDocument(document)
     , GeneBox(new Platform::TListBox(this, 16, 8, 153, 185, false))
     , Label3(Platform::MakeLabel(this, QStringLiteral("Name"), 16, 224))
@@ -74,7 +79,12 @@ TGeneDialog::TGeneDialog(Editing::TMapDocument& document)
                                             QStringLiteral("Fill colour"), 272, 248, 92, 22))
     , bGeneOutline(new Platform::TColourButton(this, QStringLiteral("&Outline"), QStringLiteral("&Style colour"),
                                                QStringLiteral("Outline colour"), 272, 280, 92, 22))
+    , cbThroughOrigin(new QCheckBox(QStringLiteral("&Through position 0"), this))
 {
+    // Under the positions it gives a meaning, in a row of its own below the fields.
+    cbThroughOrigin->setGeometry(56, ThroughOriginTop, 216, 20);
+    cbThroughOrigin->setToolTip(QStringLiteral("The gene runs from Start over position 0 to End, round the other "
+                                               "side of the circle; circular maps only"));
     GeneBox->setFont(Platform::MakeFont(QStringLiteral("Arial"), 11, false));
     GeneBox->SetItemHeight(GeneListItemHeight);
     // A screen reader names each field after its caption, and the list after what it lists.
@@ -88,7 +98,8 @@ TGeneDialog::TGeneDialog(Editing::TMapDocument& document)
     setTabOrder(GeneBox, eGeneName);
     setTabOrder(eGeneName, eGeneStart);
     setTabOrder(eGeneStart, eGeneEnd);
-    setTabOrder(eGeneEnd, cbGenePatt);
+    setTabOrder(eGeneEnd, cbThroughOrigin);
+    setTabOrder(cbThroughOrigin, cbGenePatt);
     setTabOrder(cbGenePatt, bGeneFill);
     setTabOrder(bGeneFill, cbGeneThick);
     setTabOrder(cbGeneThick, bGeneOutline);
@@ -107,6 +118,10 @@ TGeneDialog::TGeneDialog(Editing::TMapDocument& document)
     connect(cbGenePatt, &QComboBox::activated, this,
             [this] { ShowColours(bGeneFill->Colour(), bGeneOutline->Colour()); });
     connect(cbGeneThick, &QComboBox::activated, this, &TGeneDialog::Updatetoo);
+    // clicked, not toggled: DspGenPar sets the box without a change.
+    connect(cbThroughOrigin, &QCheckBox::clicked, this, &TGeneDialog::Updatetoo);
+    for (Platform::TEdit* edit : {eGeneStart, eGeneEnd})
+        connect(edit, &QLineEdit::textChanged, this, &TGeneDialog::ShowThroughOriginState);
     connect(bAddGene, &QPushButton::clicked, this, &TGeneDialog::bAddGeneClick);
     connect(bNewGene, &QPushButton::clicked, this, &TGeneDialog::bNewGeneClick);
     connect(bDelGene, &QPushButton::clicked, this, &TGeneDialog::bDelGeneClick);
@@ -118,6 +133,8 @@ TGeneDialog::TGeneDialog(Editing::TMapDocument& document)
     connect(&FDocument, &Editing::TMapDocument::Changed, this, [this](Editing::TChanges what) {
         if (what & Editing::chGenes)
             ShowGenes();
+        if (what & Editing::chPlasmid)
+            ShowThroughOriginState();
     });
 
     Platform::AddUndoKeys(this, [this] { UndoKeyDown(); }, [this] { RedoKeyDown(); });
@@ -125,6 +142,7 @@ TGeneDialog::TGeneDialog(Editing::TMapDocument& document)
     // FormCreate
     Init();
     DspGenPar(-1);
+    ShowThroughOriginState();
 }
 
 void TGeneDialog::ShowGenes()
@@ -181,6 +199,7 @@ void TGeneDialog::DspGenPar(int index)
         eGeneEnd->SetText(QString());
         cbGenePatt->setCurrentIndex(0);
         cbGeneThick->setCurrentIndex(1);
+        cbThroughOrigin->setChecked(false);
         ShowColours(std::nullopt, std::nullopt);
         return;
     }
@@ -190,7 +209,16 @@ void TGeneDialog::DspGenPar(int index)
     eGeneEnd->SetText(QString::number(gene.End));
     cbGenePatt->setCurrentIndex(gene.Style);
     cbGeneThick->setCurrentIndex(gene.Thickness);
+    cbThroughOrigin->setChecked(gene.ThroughOrigin);
     ShowColours(gene.FillColour, gene.OutlineColour);
+}
+
+void TGeneDialog::ShowThroughOriginState()
+{
+    const int length = FDocument.Length();
+    const auto start = ReadPosition(eGeneStart->Text(), length);
+    const auto end = ReadPosition(eGeneEnd->Text(), length);
+    cbThroughOrigin->setEnabled(!FDocument.Linear() && start && end && *start != *end);
 }
 
 void TGeneDialog::GeneBoxClick() { DspGenPar(SelGene()); }
@@ -268,6 +296,7 @@ Document::TGene TGeneDialog::DialogGene() const
     Document::TGene gene = FieldGene(eGeneName, eGeneStart, eGeneEnd, cbGenePatt, cbGeneThick);
     gene.FillColour = bGeneFill->Colour();
     gene.OutlineColour = bGeneOutline->Colour();
+    gene.ThroughOrigin = cbThroughOrigin->isChecked();
     return gene;
 }
 

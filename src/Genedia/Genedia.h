@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <cstdint>
 
+class QCheckBox;
 class TPictureComboBox;
 
 class TGeneDialog : public Platform::TForm {
@@ -42,6 +43,10 @@ public:
     // thickness list; the style list's pictures show them.
     Platform::TColourButton* bGeneFill;
     Platform::TColourButton* bGeneOutline;
+    // The gene covers the stretch through position 0 from Start to End, the other way round the
+    // circle: forward when Start is above End, backwards when it is below. Open to a change on a
+    // circular map, for positions that differ; a linear map shows the gene's flag and keeps it.
+    QCheckBox* cbThroughOrigin;
 
     int GeneCount() const { return GeneBox->Count(); }
     const Document::TGene& Gene(int index) const;
@@ -64,7 +69,8 @@ public:
     void bAddGeneClick();
     void bNewGeneClick();
     void bDelGeneClick();
-    // A change of style or thickness, and Enter in a field, apply the fields to the selected gene.
+    // A change of style, thickness or the through position 0 box, and Enter in a field, apply the
+    // fields to the selected gene.
     void Updatetoo();
     void eGeneEndKeyDown(int key);
     void bCancGeneClick();
@@ -88,6 +94,9 @@ protected:
 private:
     // The document's genes into the list.
     void ShowGenes();
+    // Whether the through position 0 box can be changed, for the kind of map and the positions in
+    // the fields.
+    void ShowThroughOriginState();
     // The own colours into the colour buttons, the style pictures and the buttons' squares.
     void ShowColours(const std::optional<Platform::TRgb>& fill, const std::optional<Platform::TRgb>& outline);
     // The colour to keep for a choice: off the marker colour.
