@@ -1,7 +1,7 @@
 #pragma once
-// Genes as vector figures, from the same corners as the screen's gene shapes: each gene one closed
-// path, filled with its fill colour and outlined in its outline colour and width, and beside it
-// the strokes the shape has besides its outline.
+// Genes as vector figures, from the same corners as the screen's gene shapes: each shape of a gene
+// (see GenePieces.h) one closed path, filled with its fill colour and outlined in its outline
+// colour and width, and beside it the strokes the shape has besides its outline.
 
 #include "Document/Document.h"
 #include "Map/FigureShapes.h"
