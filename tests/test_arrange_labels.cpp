@@ -1,7 +1,7 @@
-// Arrange labels: on crowded maps of both kinds, with pinned labels and with genes of one middle,
-// every rule holds (LabelRules.h): no overlaps, nothing on the centre label, the backbone or a
-// gene, nothing outside the picture, the features' order kept, no leader lines crossed, pinned
-// labels unmoved; and labels that have room stand near their features.
+// Arrange labels: on crowded maps of both kinds, with pinned labels, with genes of one middle and
+// genes through position 0, every rule holds (LabelRules.h): no overlaps, nothing on the centre
+// label, the backbone or a gene, nothing outside the picture, the features' order kept, no leader
+// lines crossed, pinned labels unmoved; and labels that have room stand near their features.
 
 #include "LabelRules.h"
 #include "Map/ArrangeLabels.h"
@@ -128,6 +128,34 @@ TEST(ArrangeLabels, GenesWithOneMiddleGetLabelsOfTheirOwn)
     }
 }
 
+TEST(ArrangeLabels, AGeneThroughZeroHasItsLabelByItsMiddle)
+{
+    // 4400 -> 900 through 0 on 5000 bp: its middle over 0 at 150 on the circle, where its label
+    // goes inside the ring at the top; on the line its longer piece 0..900, whose middle lies at
+    // x = 20 + 450 * 500 / 5000 = 65. Two ordinary genes beside it, one crossing its long way.
+    for (const bool linear : {false, true}) {
+        SCOPED_TRACE(linear ? "linear" : "circular");
+        TDocumentData document;
+        document.Plasmid = {QStringLiteral("pZero"), QStringLiteral("5000"), linear};
+        TGene through = Gene("rep", 4400, 900, 1, 2);
+        through.ThroughOrigin = true;
+        document.Genes = {through, Gene("kan", 1500, 3800, 4), Gene("cat", 3900, 4300, 0, 1)};
+        const TDocumentData arranged = ExpectArranged(document);
+        const Platform::TPoint corner = linear ? arranged.Genes[0].LinLabel : arranged.Genes[0].CircLabel;
+        const QSize size = Map::GeneLabelSize(Map::DefaultMapFont(), arranged.Genes[0]);
+        const QPoint centre = QPoint(corner.x, corner.y - Map::PictureTop) + QPoint(size.width(), size.height()) / 2;
+        if (linear) {
+            EXPECT_NEAR(centre.x(), 65, 3);
+            EXPECT_LT(centre.y(), Map::LinearBaseY);
+        } else {
+            const Platform::TPoint middle = Map::CircPointFor(5000, 150, 0);
+            EXPECT_NEAR(centre.x(), middle.x, 25);
+            EXPECT_GT(centre.y(), middle.y);
+            EXPECT_LT(centre.y(), Map::CentreY - 60);
+        }
+    }
+}
+
 TEST(ArrangeLabels, PinnedLabelsStayAndTheOthersGoAroundThem)
 {
     for (const bool linear : {false, true}) {
@@ -214,8 +242,8 @@ QString RandomName(std::mt19937& random)
 
 int Below(std::mt19937& random, int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); }
 
-// A map of any kind and length, its sites spread or crowded, an MCS sometimes, a few genes, and
-// some labels pinned anywhere in the picture.
+// A map of any kind and length, its sites spread or crowded, an MCS sometimes, a few genes, some
+// through position 0, and some labels pinned anywhere in the picture.
 TDocumentData RandomMap(std::mt19937& random)
 {
     TDocumentData document;
@@ -256,6 +284,8 @@ TDocumentData RandomMap(std::mt19937& random)
         gene.LinLabel = {Below(random, 540), Below(random, 480)};
         gene.CircPinned = Below(random, 8) == 0;
         gene.LinPinned = Below(random, 8) == 0;
+        // About a third through position 0, chosen by the ends rather than by a further draw.
+        gene.ThroughOrigin = gene.Start != gene.End && (gene.Start + gene.End) % 3 == 0;
         document.Genes.push_back(gene);
     }
     return document;

@@ -1,6 +1,7 @@
 // Own colours of genes and sites on the map. A gene is filled and outlined in the user's colours
-// on both kinds of map by the same marker fill, a grey style is outlined in its own fill colour, no
-// marker colour is left anywhere, and a colour equal to the marker is drawn one step off it. Own
+// on both kinds of map by the same marker fill, also each piece of a gene through position 0, a
+// grey style is outlined in its own fill colour, no marker colour is left anywhere, and a colour
+// equal to the marker is drawn one step off it. Own
 // colours equal to the style's draw the very pixels of a gene without them. The vector figure, the
 // SVG, PDF and large PNG pictures show the same colours, and a site's caption is drawn in its own.
 
@@ -42,10 +43,9 @@ constexpr TColor Black = Platform::clBlack;
 constexpr TColor Gray = Platform::clGray;
 
 constexpr int Length = 5000;
-// Every gene here runs from 1000 to 2000; its middle, 1500, lies at x = 20 + 1500 * 500 / 5000
-// on a linear map.
+// Every gene here runs from 1000 to 2000 but those through 0; its middle, 1500, lies at
+// x = 20 + 1500 * 500 / 5000 on a linear map.
 constexpr int Middle = 1500;
-constexpr int LinearMiddleX = 170;
 
 TGene GeneOf(int style, std::optional<TRgb> fill, std::optional<TRgb> outline, int thickness = 2)
 {
@@ -80,10 +80,10 @@ QImage Picture(const TDocumentData& document)
 
 TColor PixelAt(const QImage& image, int x, int y) { return Platform::FromQRgb(image.pixel(x, y)); }
 
-// The runs of colours across the backbone at the gene's middle: along the ray from radius 135 to
-// 162 on a circular map (a box's direction arrow lies further out), from y = 285 to 315 on a
-// linear one (the arrow lies above 285).
-std::vector<TColor> RunsAcross(const QImage& picture, bool linear)
+// The runs of colours across the backbone at a position, the gene's middle unless told: along the
+// ray from radius 135 to 162 on a circular map (a box's direction arrow lies further out), from
+// y = 285 to 315 on a linear one (the arrow lies above 285).
+std::vector<TColor> RunsAcross(const QImage& picture, bool linear, int position = Middle)
 {
     std::vector<TColor> runs;
     const auto add = [&](TColor colour) {
@@ -91,11 +91,12 @@ std::vector<TColor> RunsAcross(const QImage& picture, bool linear)
             runs.push_back(colour);
     };
     if (linear) {
+        const int x = Map::LinPointFor(Length, position, 0).x;
         for (int y = 285; y <= 315; ++y)
-            add(PixelAt(picture, LinearMiddleX, y));
+            add(PixelAt(picture, x, y));
         return runs;
     }
-    const double angle = static_cast<double>(Middle) / Length * 2 * std::numbers::pi - std::numbers::pi / 2;
+    const double angle = static_cast<double>(position) / Length * 2 * std::numbers::pi - std::numbers::pi / 2;
     for (double r = 135; r <= 162; r += 0.25)
         add(PixelAt(picture, static_cast<int>(std::floor(Map::CentreX + 0.5 + std::cos(angle) * r)),
                     static_cast<int>(std::floor(Map::CentreY + 0.5 + std::sin(angle) * r))));
@@ -152,6 +153,21 @@ TEST(GeneColours, OwnColoursFillAndOutlineAGeneOnBothKindsOfMap)
             EXPECT_EQ(PixelAt(picture, 2, 2), White);
             const Platform::TPoint far = Map::TMapScale{Length, linear}.At(4000, 0);
             EXPECT_EQ(CountOf(picture.copy(far.x - 1, far.y - 1, 3, 3), Black), 3);
+
+            // Through 0 from 4500 to 500, on either side of 0, on the circle and on each piece of
+            // the bar; the far backbone is then at 2500.
+            TGene through = GeneOf(c.Style, c.Fill, c.Outline);
+            through.Start = 4500;
+            through.End = 500;
+            through.ThroughOrigin = true;
+            const QImage pieces = Picture(MapOf(linear, {through}));
+            for (const int position : {4750, 250}) {
+                const std::vector<TColor> across = RunsAcross(pieces, linear, position);
+                EXPECT_EQ(across, c.Runs) << "through 0 at " << position << ": " << Names(across);
+            }
+            EXPECT_EQ(CountOf(pieces, Platform::clRed), 0) << "no marker left through 0";
+            const Platform::TPoint opposite = Map::TMapScale{Length, linear}.At(2500, 0);
+            EXPECT_EQ(CountOf(pieces.copy(opposite.x - 1, opposite.y - 1, 3, 3), Black), 3);
         }
 }
 
@@ -171,16 +187,22 @@ TEST(GeneColours, RandomColouredGenesNeverLeakTheirFill)
         gene.Start = static_cast<std::int16_t>(uniform(0, length));
         const int reach = uniform(0, 1) == 0 ? std::max(1, length / 40) : length;
         gene.End = static_cast<std::int16_t>(std::clamp(gene.Start + uniform(-reach, reach), 0, length));
-        document.Genes = {gene};
-        const QImage picture = Picture(document);
-        const std::string what = "round " + std::to_string(round) + ": length " + std::to_string(length) + ", "
-            + std::to_string(gene.Start) + " -> " + std::to_string(gene.End) + ", style "
-            + std::to_string(gene.Style) + ", thickness " + std::to_string(gene.Thickness)
-            + (document.Plasmid.Linear ? ", linear" : ", circular");
-        ASSERT_EQ(CountOf(picture, Platform::clRed), 0) << what;
-        for (const QPoint far : {QPoint(0, 0), QPoint(561, 0), QPoint(0, 449), QPoint(561, 449),
-                                 QPoint(Map::CentreX, Map::CentreY)})
-            ASSERT_EQ(PixelAt(picture, far.x(), far.y()), White) << what;
+        // Each gene also through 0, where its ends make another.
+        for (const bool through : {false, true}) {
+            if (through && gene.Start == gene.End)
+                continue;
+            gene.ThroughOrigin = through;
+            document.Genes = {gene};
+            const QImage picture = Picture(document);
+            const std::string what = "round " + std::to_string(round) + ": length " + std::to_string(length) + ", "
+                + std::to_string(gene.Start) + " -> " + std::to_string(gene.End) + (through ? " through 0" : "")
+                + ", style " + std::to_string(gene.Style) + ", thickness " + std::to_string(gene.Thickness)
+                + (document.Plasmid.Linear ? ", linear" : ", circular");
+            ASSERT_EQ(CountOf(picture, Platform::clRed), 0) << what;
+            for (const QPoint far : {QPoint(0, 0), QPoint(561, 0), QPoint(0, 449), QPoint(561, 449),
+                                     QPoint(Map::CentreX, Map::CentreY)})
+                ASSERT_EQ(PixelAt(picture, far.x(), far.y()), White) << what;
+        }
     }
 }
 
@@ -239,6 +261,25 @@ TEST(GeneColours, TheVectorFigureHasTheColoursAndTheDirectionArrowStaysBlack)
         EXPECT_EQ(grey.Outline, QColor(31, 119, 180)) << "a grey style is outlined in its fill";
         EXPECT_EQ(Map::GeneFigures(scale, GeneOf(0, Blue, Crimson, 0)).front().Fill.alpha(), 0)
             << "thickness 0 has no inside to fill";
+
+        // Through 0: one outline on the circle, one for each piece on the line, all in the gene's
+        // colours; a grey arrow's body piece is outlined in its fill as the gene is.
+        for (const int style : {1, 3}) {
+            TGene through = GeneOf(style, Blue, style == 1 ? std::nullopt : std::optional<TRgb>(Crimson));
+            through.Start = 4500;
+            through.End = 500;
+            through.ThroughOrigin = true;
+            const QColor outline = style == 1 ? QColor(31, 119, 180) : QColor(214, 39, 40);
+            std::vector<Map::TFigureShape> outlines;
+            for (const Map::TFigureShape& figure : Map::GeneFigures(scale, through))
+                if (figure.Outline != QColor(Qt::black))
+                    outlines.push_back(figure);
+            ASSERT_EQ(outlines.size(), linear ? 2u : 1u) << "style " << style;
+            for (const Map::TFigureShape& figure : outlines) {
+                EXPECT_EQ(figure.Fill, QColor(31, 119, 180)) << "style " << style;
+                EXPECT_EQ(figure.Outline, outline) << "style " << style;
+            }
+        }
     }
 }
 

@@ -1,8 +1,10 @@
 // Gene shapes on the map: the style table and half widths, the circular shape points, and the
-// red-marker fill of every style, thickness and direction on both kinds of map. A fill that gets out
-// of its outline paints the whole picture, so besides a table of ordinary genes a sweep of random
-// genes (short ones, genes of no length, tiny and huge plasmids) checks that no marker is left and
-// that nothing outside a gene's own region changes.
+// red-marker fill of every style, thickness and direction on both kinds of map, for ordinary genes
+// and for genes through position 0: one shape over the short way through 0 on a circular map, two
+// pieces at the ends of the bar on a linear one. A fill that gets out of its outline paints the
+// whole picture, so besides a table of genes a sweep of random genes (short ones, genes of no
+// length, tiny and huge plasmids, each also through 0) checks that no marker is left and that
+// nothing outside a gene's own region changes.
 
 #include "Drawform/Drawform.h"
 #include "Map/GeneStyles.h"
@@ -18,6 +20,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -41,13 +44,60 @@ struct TGeneCase {
     int Style;
     int Thickness;
     bool Linear;
+    bool ThroughOrigin = false;
 };
 
 std::string Describe(const TGeneCase& c)
 {
     return "length " + std::to_string(c.Length) + ", " + std::to_string(c.Start) + " -> " + std::to_string(c.End)
-        + ", style " + std::to_string(c.Style) + ", thickness " + std::to_string(c.Thickness)
-        + (c.Linear ? ", linear" : ", circular");
+        + (c.ThroughOrigin ? " through 0" : "") + ", style " + std::to_string(c.Style) + ", thickness "
+        + std::to_string(c.Thickness) + (c.Linear ? ", linear" : ", circular");
+}
+
+bool RunsForward(const TGeneCase& c) { return (c.Start < c.End) != c.ThroughOrigin; }
+
+// What each shape of a gene is: the gene's own, or on a linear map the body alone of an arrow
+// through 0 (a box) or its head from the bar's end (a head no longer than the piece).
+enum class TPart { Whole, Body, Head };
+
+// One shape of a gene as an ordinary gene of its own.
+struct TShape {
+    TGeneCase Case;
+    TPart Part;
+};
+
+// A gene through 0 is one shape on a circular map, from its start on without a break through 0 to
+// its end, its higher end one length lower; on a linear map it is two pieces at the ends of the bar,
+// each running the gene's way, the one with the start first, a piece of no length left out.
+std::vector<TShape> ShapesOf(const TGeneCase& c)
+{
+    if (!c.ThroughOrigin)
+        return {{c, TPart::Whole}};
+    TGeneCase plain = c;
+    plain.ThroughOrigin = false;
+    if (!c.Linear) {
+        (c.Start > c.End ? plain.Start : plain.End) -= c.Length;
+        return {{plain, TPart::Whole}};
+    }
+    const bool forward = RunsForward(c);
+    TGeneCase first = plain;
+    TGeneCase second = plain;
+    first.End = forward ? c.Length : 0;
+    second.Start = forward ? 0 : c.Length;
+    const bool arrow = Map::IsArrowStyle(c.Style);
+    std::vector<TShape> shapes;
+    for (const TShape& shape : {TShape{first, arrow ? TPart::Body : TPart::Whole},
+                                TShape{second, arrow ? TPart::Head : TPart::Whole}})
+        if (shape.Case.Start != shape.Case.End)
+            shapes.push_back(shape);
+    if (shapes.size() == 1)
+        shapes.front().Part = TPart::Whole;
+    if (shapes.empty()) {
+        // From the length through 0 to 0, or back: nothing but its start.
+        plain.End = plain.Start;
+        shapes.push_back({plain, TPart::Whole});
+    }
+    return shapes;
 }
 
 TColor PixelOf(const QImage& image, int x, int y)
@@ -107,10 +157,10 @@ double FirstRadiusOf(const QImage& image, int length, double position, double fr
 int CircHeadLength(int length) { return RoundHalfEven(length * 0.022); }
 int LinHeadLength(int length) { return RoundHalfEven(length * 0.03); }
 
-// Where a gene may draw: the positions it covers, widened by an arrow head that lies beyond a
+// Where a shape may draw: the positions it covers, widened by an arrow head that lies beyond a
 // short gene's start and by the small direction arrow, and the offsets from the backbone it
-// reaches; three pixels more all round.
-struct TGeneRegion {
+// reaches; three pixels more all round. The positions may lie below 0 on a circular map.
+struct TShapeRegion {
     int Length;
     bool Linear;
     double FromPos;
@@ -143,13 +193,16 @@ struct TGeneRegion {
     }
 };
 
-TGeneRegion RegionOf(const TGeneCase& c)
+TShapeRegion RegionOf(const TShape& shape)
 {
+    const TGeneCase& c = shape.Case;
     const int d = Map::HalfWidthFor(c.Style, c.Thickness);
     std::vector<double> positions{static_cast<double>(c.Start), static_cast<double>(c.End)};
     int reach = d;
     const bool forward = c.End > c.Start;
-    if (Map::IsArrowStyle(c.Style)) {
+    if (shape.Part == TPart::Head) {
+        reach = RoundHalfEven(1.7 * d);
+    } else if (Map::IsArrowStyle(c.Style) && shape.Part == TPart::Whole) {
         const int h = c.Linear ? LinHeadLength(c.Length) : CircHeadLength(c.Length);
         positions.push_back(forward || c.Start == c.End ? c.End - h : c.End + h);
         reach = RoundHalfEven(1.7 * d);
@@ -162,6 +215,25 @@ TGeneRegion RegionOf(const TGeneCase& c)
     }
     const auto [lo, hi] = std::minmax_element(positions.begin(), positions.end());
     return {c.Length, c.Linear, *lo, *hi, reach};
+}
+
+// Where a gene may draw: where any of its shapes may.
+struct TGeneRegion {
+    std::vector<TShapeRegion> Shapes;
+
+    bool Contains(int x, int y) const
+    {
+        return std::any_of(Shapes.begin(), Shapes.end(),
+                           [&](const TShapeRegion& shape) { return shape.Contains(x, y); });
+    }
+};
+
+TGeneRegion RegionOf(const TGeneCase& c)
+{
+    TGeneRegion region;
+    for (const TShape& shape : ShapesOf(c))
+        region.Shapes.push_back(RegionOf(shape));
+    return region;
 }
 
 class GeneShapesTest : public ProgramTest {
@@ -180,6 +252,7 @@ protected:
         gene.End = static_cast<std::int16_t>(c.End);
         gene.Style = static_cast<std::int16_t>(c.Style);
         gene.Thickness = static_cast<std::int16_t>(c.Thickness);
+        gene.ThroughOrigin = c.ThroughOrigin;
         return gene;
     }
 
@@ -338,78 +411,93 @@ TEST_F(GeneShapesTest, AGrayArrowOnALinearMap)
         EXPECT_EQ(PixelOf(map, x, 300), clGray) << x;
 }
 
-// The body of the ordinary gene 1000..2000 (or 2000..1000) of a 5000 bp plasmid: up to the head's
-// base for an arrow.
+// The body of a shape: the positions between its ends, up to the head's base for an arrow, none
+// for a head alone. Below 0 on a circular map for a gene through 0.
 struct TBody {
     double From;
     double To;
     double Middle() const { return (From + To) / 2; }
 };
 
-TBody BodyOf(const TGeneCase& c)
+std::vector<TBody> BodiesOf(const TGeneCase& gene)
 {
-    const bool forward = c.End > c.Start;
-    const int head = c.Linear ? LinHeadLength(c.Length) : CircHeadLength(c.Length);
-    const bool arrow = Map::IsArrowStyle(c.Style);
-    return {arrow && !forward ? 1000.0 + head : 1000.0, arrow && forward ? 2000.0 - head : 2000.0};
+    std::vector<TBody> bodies;
+    for (const TShape& shape : ShapesOf(gene)) {
+        const TGeneCase& c = shape.Case;
+        const bool forward = c.End > c.Start;
+        const int head = c.Linear ? LinHeadLength(c.Length) : CircHeadLength(c.Length);
+        const bool arrow = shape.Part == TPart::Head || (shape.Part == TPart::Whole && Map::IsArrowStyle(c.Style));
+        const double base = arrow ? (forward ? c.End - head : c.End + head) : c.End;
+        if (arrow && (forward ? base <= c.Start : base >= c.Start))
+            continue;
+        bodies.push_back({std::min<double>(c.Start, base), std::max<double>(c.Start, base)});
+    }
+    return bodies;
 }
 
-// Every pixel of the body two pixels clear of the outline (three of a circular one, whose outline is
-// two pixels wide) has the fill colour, the backbone's too.
+// Every pixel of each body two pixels clear of the outline (three of a circular one, whose outline
+// is two pixels wide) has the fill colour, the backbone's too.
 void ExpectFilledInside(const TGeneCase& c, const QImage& map)
 {
     const int d = Map::HalfWidthFor(c.Style, c.Thickness);
     const TColor fill = Map::FillColour(c.Style);
-    const TBody body = BodyOf(c);
     const double clearBp = 3.0 * c.Length / (2 * std::numbers::pi * Map::BaseRadius);
-    const int left = LinPointFor(c.Length, static_cast<int>(body.From), 0).x;
-    const int right = LinPointFor(c.Length, static_cast<int>(body.To), 0).x;
-    int inside = 0;
-    for (int y = 0; y < map.height(); ++y)
-        for (int x = 0; x < map.width(); ++x) {
-            bool isInside = false;
-            if (c.Linear) {
-                isInside = x >= left + 2 && x <= right - 2 && std::abs(y - Map::LinearBaseY) <= d - 2;
-            } else {
-                const double dx = x - Map::CentreX;
-                const double dy = y - Map::CentreY;
-                const double turns = (std::atan2(dy, dx) + std::numbers::pi / 2) / (2 * std::numbers::pi);
-                const double position = std::fmod(turns * c.Length + c.Length, c.Length);
-                isInside = std::abs(std::hypot(dx, dy) - Map::BaseRadius) <= d - 3
-                    && position >= body.From + clearBp && position <= body.To - clearBp;
+    for (const TBody& body : BodiesOf(c)) {
+        const int left = LinPointFor(c.Length, static_cast<int>(body.From), 0).x;
+        const int right = LinPointFor(c.Length, static_cast<int>(body.To), 0).x;
+        const auto onBody = [&](double position) {
+            return position >= body.From + clearBp && position <= body.To - clearBp;
+        };
+        int inside = 0;
+        for (int y = 0; y < map.height(); ++y)
+            for (int x = 0; x < map.width(); ++x) {
+                bool isInside = false;
+                if (c.Linear) {
+                    isInside = x >= left + 2 && x <= right - 2 && std::abs(y - Map::LinearBaseY) <= d - 2;
+                } else {
+                    const double dx = x - Map::CentreX;
+                    const double dy = y - Map::CentreY;
+                    const double turns = (std::atan2(dy, dx) + std::numbers::pi / 2) / (2 * std::numbers::pi);
+                    const double position = std::fmod(turns * c.Length + c.Length, c.Length);
+                    isInside = std::abs(std::hypot(dx, dy) - Map::BaseRadius) <= d - 3
+                        && (onBody(position) || onBody(position - c.Length));
+                }
+                if (isInside) {
+                    ++inside;
+                    ASSERT_EQ(PixelOf(map, x, y), fill) << x << "," << y;
+                }
             }
-            if (isInside) {
-                ++inside;
-                ASSERT_EQ(PixelOf(map, x, y), fill) << x << "," << y;
-            }
-        }
-    EXPECT_GT(inside, 100);
-}
-
-// Across the body at its middle: the fill, the outline in its final colour, then the white around.
-void ExpectOutlineAcross(const TGeneCase& c, const QImage& map)
-{
-    const int d = Map::HalfWidthFor(c.Style, c.Thickness);
-    const std::vector<TColor> expected
-        = Runs({Map::FillColour(c.Style), Map::OutlineColour(c.Style), clWhite});
-    const double middle = BodyOf(c).Middle();
-    if (c.Linear) {
-        const double x = LinPointFor(c.Length, static_cast<int>(middle), 0).x + 0.5;
-        EXPECT_EQ(ColoursAlong(map, x, 300.5, x, 300.5 - d - 3), expected);
-        EXPECT_EQ(ColoursAlong(map, x, 300.5, x, 300.5 + d + 3), expected);
-    } else {
-        EXPECT_EQ(ColoursAlongRay(map, c.Length, middle, 150, 150 + d + 4), expected);
-        EXPECT_EQ(ColoursAlongRay(map, c.Length, middle, 150, 150 - d - 4), expected);
+        EXPECT_GT(inside, 100) << "the body " << body.From << ".." << body.To;
     }
 }
 
-// Along the backbone from the middle towards the start, the first thing after the fill is the tail.
-void ExpectTailAfterFill(const TGeneCase& c, const QImage& map)
+// Across each body at its middle: the fill, the outline in its final colour, then the white around.
+void ExpectOutlineAcross(const TGeneCase& c, const QImage& map)
 {
-    const TColor fill = Map::FillColour(c.Style);
-    const TColor outline = Map::OutlineColour(c.Style);
+    const int d = Map::HalfWidthFor(c.Style, c.Thickness);
+    const std::vector<TColor> expected = Runs({Map::FillColour(c.Style), Map::OutlineColour(c.Style), clWhite});
+    for (const TBody& body : BodiesOf(c)) {
+        SCOPED_TRACE(body.Middle());
+        if (c.Linear) {
+            const double x = LinPointFor(c.Length, static_cast<int>(body.Middle()), 0).x + 0.5;
+            EXPECT_EQ(ColoursAlong(map, x, 300.5, x, 300.5 - d - 3), expected);
+            EXPECT_EQ(ColoursAlong(map, x, 300.5, x, 300.5 + d + 3), expected);
+        } else {
+            EXPECT_EQ(ColoursAlongRay(map, c.Length, body.Middle(), 150, 150 + d + 4), expected);
+            EXPECT_EQ(ColoursAlongRay(map, c.Length, body.Middle(), 150, 150 - d - 4), expected);
+        }
+    }
+}
+
+// Along the backbone from the middle of the shape with the start towards the start, the first
+// thing after the fill is the tail.
+void ExpectTailAfterFill(const TGeneCase& gene, const QImage& map)
+{
+    const TColor fill = Map::FillColour(gene.Style);
+    const TColor outline = Map::OutlineColour(gene.Style);
     if (fill == outline)
         return;
+    const TGeneCase c = ShapesOf(gene).front().Case;
     const bool forward = c.End > c.Start;
     std::vector<TColor> along;
     if (c.Linear) {
@@ -429,74 +517,121 @@ void ExpectTailAfterFill(const TGeneCase& c, const QImage& map)
     EXPECT_EQ(along[1], outline);
 }
 
-// Every style, thickness, direction and map kind on an ordinary gene: no marker left, nothing
-// outside the gene changed, filled inside up to the outline, the backbone hidden, the outline in
-// its final colour.
+// On a linear map, along the bar from the middle of each body of a gene through 0 to the bar's end
+// it meets: the fill, the square cut in the outline's colour, the white beyond the bar.
+void ExpectCutAtTheBarsEnds(const TGeneCase& c, const QImage& map)
+{
+    const std::vector<TColor> expected = Runs({Map::FillColour(c.Style), Map::OutlineColour(c.Style), clWhite});
+    for (const TBody& body : BodiesOf(c)) {
+        const bool right = body.Middle() > c.Length / 2.0;
+        const double middleX = LinPointFor(c.Length, static_cast<int>(body.Middle()), 0).x + 0.5;
+        const double beyond = right ? Map::LinearLeft + Map::LinearWidth + 3.5 : Map::LinearLeft - 2.5;
+        EXPECT_EQ(ColoursAlong(map, middleX, 300.5, beyond, 300.5), expected) << "the body " << body.Middle();
+    }
+}
+
+// Where the fill starts: the middle of a circular gene; inside a linear arrow's tip; one pixel
+// inside the top-left corner of a linear box, of its first piece through 0.
+TPoint SeedOf(const TGeneCase& gene)
+{
+    const std::vector<TShape> shapes = ShapesOf(gene);
+    const TGeneCase& c = shapes.front().Case;
+    if (!c.Linear)
+        return CircPointFor(2 * c.Length, c.Start + c.End, 0);
+    if (Map::IsArrowStyle(c.Style)) {
+        const TGeneCase& withTip = shapes.back().Case;
+        return {LinPointFor(c.Length, withTip.End, 0).x + (withTip.End > withTip.Start ? -2 : 2), 300};
+    }
+    const int d = Map::HalfWidthFor(c.Style, c.Thickness);
+    return {LinPointFor(c.Length, std::min(c.Start, c.End), 0).x + 1, 300 - d + 1};
+}
+
+// Every style, thickness, direction and map kind, on an ordinary gene and on one through 0 each
+// way: no marker left, nothing outside the gene changed, filled inside up to the outline, the
+// backbone hidden, the outline in its final colour, and through 0 on a linear map each piece cut
+// square at the bar's end.
 TEST_F(GeneShapesTest, EveryStyleThicknessAndDirectionIsFilledWithinItsOutline)
 {
+    struct TCourse {
+        int Start, End;
+        bool ThroughOrigin;
+    };
+    const TCourse courses[] = {{1000, 2000, false}, {2000, 1000, false}, {4600, 700, true}, {700, 4600, true}};
     for (const bool linear : {false, true})
         for (int style = 0; style < Map::StyleCount; ++style)
             for (int thickness = 0; thickness < Map::ThicknessCount; ++thickness)
-                for (const bool forward : {true, false}) {
-                    const TGeneCase c{5000, forward ? 1000 : 2000, forward ? 2000 : 1000, style, thickness, linear};
+                for (const TCourse& course : courses) {
+                    const TGeneCase c{5000, course.Start, course.End, style, thickness, linear, course.ThroughOrigin};
                     SCOPED_TRACE(Describe(c));
                     const auto [with, without] = DrawWithAndWithout(c);
                     ASSERT_TRUE(StaysInItsRegion(c, with, without));
                     if (thickness == 0) {
                         // No inside: the outline lies on the backbone.
-                        const double x = LinPointFor(5000, 1500, 0).x + 0.5;
+                        const double middle = BodiesOf(c).front().Middle();
+                        const double x = LinPointFor(5000, static_cast<int>(middle), 0).x + 0.5;
                         const auto across = linear ? ColoursAlong(with, x, 296, x, 304.5)
-                                                   : ColoursAlongRay(with, 5000, BodyOf(c).Middle(), 146, 154);
+                                                   : ColoursAlongRay(with, 5000, middle, 146, 154);
                         EXPECT_EQ(across, (std::vector<TColor>{clWhite, Map::OutlineColour(style), clWhite}));
                         continue;
                     }
                     ExpectFilledInside(c, with);
-                    // The start point of the fill.
-                    const int d = Map::HalfWidthFor(style, thickness);
-                    TPoint seed = CircPointFor(10000, 3000, 0);
-                    if (linear && Map::IsArrowStyle(style))
-                        seed = {LinPointFor(5000, c.End, 0).x + (forward ? -2 : 2), 300};
-                    else if (linear)
-                        seed = {LinPointFor(5000, 1000, 0).x + 1, 300 - d + 1};
-                    EXPECT_EQ(PixelOf(with, seed), Map::FillColour(style));
+                    EXPECT_EQ(PixelOf(with, SeedOf(c)), Map::FillColour(style));
                     ExpectOutlineAcross(c, with);
                     ExpectTailAfterFill(c, with);
+                    if (linear && c.ThroughOrigin)
+                        ExpectCutAtTheBarsEnds(c, with);
                 }
 }
 
+// A gene through 0 has one small arrow over its middle half on a circular map, and one over the
+// middle half of each piece on a linear map, all pointing the gene's way.
 TEST_F(GeneShapesTest, BoxesOfTheFirstRowShowASmallArrowTowardsTheirEnd)
 {
+    struct TCourse {
+        int Start, End;
+        bool ThroughOrigin;
+    };
+    // Each piece long enough for its middle to lie on the shaft.
+    const TCourse courses[] = {{1000, 2000, false}, {2000, 1000, false}, {4400, 900, true}, {900, 4400, true}};
     for (const bool linear : {false, true})
         for (int style = 3; style < Map::StyleCount; ++style)
-            for (const bool forward : {true, false}) {
-                const TGeneCase c{5000, forward ? 1000 : 2000, forward ? 2000 : 1000, style, 1, linear};
-                SCOPED_TRACE(Describe(c));
+            for (const TCourse& course : courses) {
+                const TGeneCase gene{5000, course.Start, course.End, style, 1, linear, course.ThroughOrigin};
+                SCOPED_TRACE(Describe(gene));
                 SetPlasmid(5000, linear);
-                const int gene = AddGene(c);
+                const int index = AddGene(gene);
                 const QImage map = Redraw();
-                RemoveGene(gene);
+                RemoveGene(index);
                 const int d = Map::HalfWidthFor(style, 1);
-                // The middle half of the gene, 1250..1750; the head's base 1 % (circular) or 2 %
-                // (linear) of the plasmid back from its tip.
-                const int tip = forward ? 1750 : 1250;
-                const int base = forward ? tip - (linear ? 100 : 50) : tip + (linear ? 100 : 50);
-                const auto blackAcross = [&](double position) {
+                const auto blackAcross = [&](int position) {
                     int black = 0;
                     for (int off = d + 5; off <= d + 15; ++off) {
-                        const TPoint p = linear ? LinPointFor(5000, static_cast<int>(position), -off)
-                                                : CircPointFor(5000, static_cast<int>(position), off);
+                        const TPoint p = linear ? LinPointFor(5000, position, -off) : CircPointFor(5000, position, off);
                         black += PixelOf(map, p) == clBlack ? 1 : 0;
                     }
                     return black;
                 };
-                if (Map::HasDirectionArrow(style)) {
-                    EXPECT_EQ(blackAcross(1500), 1) << "the shaft";
-                    EXPECT_GE(blackAcross(base), 5) << "the head's base";
-                    EXPECT_LE(blackAcross(tip), 2) << "the tip";
-                    EXPECT_EQ(blackAcross(forward ? 1200 : 1800), 0) << "before the shaft";
-                } else {
-                    for (const double position : {1200.0, 1500.0, double(base), double(tip)})
-                        EXPECT_EQ(blackAcross(position), 0) << position;
+                const std::vector<TShape> shapes = ShapesOf(gene);
+                ASSERT_EQ(shapes.size(), linear && gene.ThroughOrigin ? 2u : 1u);
+                for (const TShape& shape : shapes) {
+                    const TGeneCase& c = shape.Case;
+                    SCOPED_TRACE(std::to_string(c.Start) + " -> " + std::to_string(c.End));
+                    // Over the middle half, the head's base 1 % (circular) or 2 % (linear) of the
+                    // plasmid back from its tip.
+                    const bool forward = c.End > c.Start;
+                    const int q = RoundHalfEven(std::abs(c.End - c.Start) * 0.25);
+                    const int tip = forward ? c.End - q : c.End + q;
+                    const int base = forward ? tip - (linear ? 100 : 50) : tip + (linear ? 100 : 50);
+                    const int before = c.Start + (c.End - c.Start) / 5;
+                    if (Map::HasDirectionArrow(style)) {
+                        EXPECT_EQ(blackAcross((c.Start + c.End) / 2), 1) << "the shaft";
+                        EXPECT_GE(blackAcross(base), 5) << "the head's base";
+                        EXPECT_LE(blackAcross(tip), 2) << "the tip";
+                        EXPECT_EQ(blackAcross(before), 0) << "before the shaft";
+                    } else {
+                        for (const int position : {before, (c.Start + c.End) / 2, base, tip})
+                            EXPECT_EQ(blackAcross(position), 0) << position;
+                    }
                 }
             }
 }
@@ -529,6 +664,93 @@ TEST_F(GeneShapesTest, AnArrowShorterThanItsHeadIsItsHeadFilledWithTheTailLineAc
         const TPoint beyondBase = linear ? LinPointFor(5000, beyond, 0) : CircPointFor(5000, beyond, 0);
         EXPECT_EQ(PixelOf(with, beyondBase), clBlack) << "the backbone goes on behind the head";
     }
+}
+
+TEST_F(GeneShapesTest, AnArrowThroughZeroHasItsHeadAtItsEndOnBothKindsOfMap)
+{
+    // Style 1, thickness 2: a body 7 pixels either side of the backbone, a head 12 at its base.
+    // Ten pixels out, the head is gray just after its base and the body white everywhere.
+    for (const bool linear : {false, true})
+        for (const bool forward : {true, false}) {
+            const TGeneCase c{5000, forward ? 4600 : 700, forward ? 700 : 4600, 1, 2, linear, true};
+            SCOPED_TRACE(Describe(c));
+            const auto [with, without] = DrawWithAndWithout(c);
+            ASSERT_TRUE(StaysInItsRegion(c, with, without));
+            const int head = linear ? LinHeadLength(5000) : CircHeadLength(5000);
+            const int inHead = forward ? 700 - head + 5 : 4600 + head - 5;
+            const auto at = [&](int position, int offset) {
+                const TPoint p = linear ? LinPointFor(5000, position, offset) : CircPointFor(5000, position, offset);
+                return PixelOf(with, p);
+            };
+            for (const int offset : {10, -10})
+                EXPECT_EQ(at(inHead, offset), clGray) << "the head at " << inHead << ", " << offset;
+            // The body on both sides of 0, up to the start and away from the head.
+            for (const int position : {forward ? 4650 : 650, 4950, 50}) {
+                EXPECT_EQ(at(position, 0), clGray) << "the body at " << position;
+                for (const int offset : {10, -10})
+                    EXPECT_EQ(at(position, offset), clWhite) << "beside the body at " << position << ", " << offset;
+            }
+            // The long way round is the backbone alone.
+            EXPECT_EQ(at(2500, 0), clBlack);
+        }
+}
+
+// Short genes through 0 (an arrow no longer than its head, on a linear map pieces of a few
+// pixels), genes whose end lies right at 0 or at the length, and genes through 0 that cover
+// nearly all of the plasmid, with a gap between their ends at the bottom of the circle: in every
+// style and thickness, on both kinds of map, the fill stays in.
+TEST_F(GeneShapesTest, ShortAndNearlyWholeGenesThroughZeroAndEndsAtTheEdgesNeverLeakTheirFill)
+{
+    const std::pair<int, int> courses[] = {{4980, 30},   {30, 4980},   {4999, 1}, {1, 4999},   {4800, 0},
+                                           {5000, 200},  {0, 4800},    {200, 5000}, {5000, 0}, {0, 5000},
+                                           {2501, 2499}, {2499, 2501}, {1, 0},    {0, 1},      {2600, 2400}};
+    for (const bool linear : {false, true})
+        for (int style = 0; style < Map::StyleCount; ++style)
+            for (int thickness = 0; thickness < Map::ThicknessCount; ++thickness)
+                for (const auto& [start, end] : courses) {
+                    const TGeneCase c{5000, start, end, style, thickness, linear, true};
+                    SCOPED_TRACE(Describe(c));
+                    const auto [with, without] = DrawWithAndWithout(c);
+                    ASSERT_TRUE(StaysInItsRegion(c, with, without));
+                }
+    // A short arrow through 0 is its head alone and filled: on the circle the head reaches back
+    // beyond the start, on the line it fills the piece with the end, cut at the bar's end.
+    for (const bool linear : {false, true}) {
+        const TGeneCase c{5000, 4980, 60, 1, 2, linear, true};
+        SCOPED_TRACE(Describe(c));
+        const auto [with, without] = DrawWithAndWithout(c);
+        const int inHead = linear ? 20 : 60 - CircHeadLength(5000) * 2 / 3;
+        EXPECT_EQ(PixelOf(with, linear ? LinPointFor(5000, inHead, 0) : CircPointFor(5000, inHead, 0)), clGray);
+        EXPECT_EQ(PixelOf(with, linear ? LinPointFor(5000, 60, -9) : CircPointFor(5000, 60, 9)), clWhite)
+            << "no more than the head";
+    }
+}
+
+// A gene through 0 that ends right at 0 or at the length has one piece of no length on a linear
+// map: it is drawn as the ordinary gene it is. On the circle its unbroken course is that gene's
+// where that course needs no position below 0.
+TEST_F(GeneShapesTest, AGeneThroughZeroThatEndsAtTheEdgeIsTheOrdinaryGeneItIs)
+{
+    struct TSame {
+        std::pair<int, int> Through;
+        std::pair<int, int> Ordinary;
+        bool CircularToo;
+    };
+    const TSame cases[] = {{{4800, 0}, {4800, 5000}, false}, {{5000, 200}, {0, 200}, true},
+                           {{0, 4800}, {5000, 4800}, false}, {{200, 5000}, {200, 0}, true},
+                           {{5000, 0}, {5000, 5000}, false}};
+    for (const TSame& same : cases)
+        for (const bool linear : {false, true}) {
+            if (!linear && !same.CircularToo)
+                continue;
+            for (int style = 0; style < Map::StyleCount; ++style) {
+                const TGeneCase through{5000, same.Through.first, same.Through.second, style, 2, linear, true};
+                const TGeneCase ordinary{5000, same.Ordinary.first, same.Ordinary.second, style, 2, linear};
+                SCOPED_TRACE(Describe(through));
+                EXPECT_TRUE(SameImage(DrawWithAndWithout(through).first, DrawWithAndWithout(ordinary).first,
+                                      QStringLiteral("through-zero-at-the-edge")));
+            }
+        }
 }
 
 TEST_F(GeneShapesTest, AGeneOfNoLengthIsAStrokeAcrossTheBackbone)
@@ -586,9 +808,29 @@ TEST_F(GeneShapesTest, OnATinyPlasmidTheFillStillReachesTheWholeGene)
     }
 }
 
+// A point that must be filled in a shape wide enough to have an inside: at least 12 pixels between
+// its ends at the backbone, and thick. Its middle, or for a linear arrow the head's inside near its
+// tip; none for a circular arrow that is its head alone, whose middle may lie on the tail line.
+std::optional<TPoint> FilledPointOf(const TShape& shape)
+{
+    const TGeneCase& c = shape.Case;
+    const int d = Map::HalfWidthFor(c.Style, c.Thickness);
+    const TPoint a = c.Linear ? LinPointFor(c.Length, c.Start, 0) : CircPointFor(c.Length, c.Start, 0);
+    const TPoint b = c.Linear ? LinPointFor(c.Length, c.End, 0) : CircPointFor(c.Length, c.End, 0);
+    const bool wholeCircle = !c.Linear && std::abs(c.End - c.Start) == c.Length;
+    if (d == 0 || wholeCircle || std::hypot(a.x - b.x, a.y - b.y) < 12)
+        return std::nullopt;
+    const bool arrow = shape.Part == TPart::Head || (shape.Part == TPart::Whole && Map::IsArrowStyle(c.Style));
+    if (arrow && c.Linear)
+        return TPoint{b.x + (c.End > c.Start ? -2 : 2), 300};
+    if (arrow && std::abs(c.End - c.Start) <= CircHeadLength(c.Length))
+        return std::nullopt;
+    return c.Linear ? LinPointFor(2 * c.Length, c.Start + c.End, 0) : CircPointFor(2 * c.Length, c.Start + c.End, 0);
+}
+
 // Random genes over every length, position, style, thickness, direction and map kind, many of them
-// short or of no length: no marker may be left, nothing outside the gene may change, and a gene
-// wide enough to have an inside must be filled at its middle.
+// short or of no length, each also through 0: no marker may be left, nothing outside the gene may
+// change, and a shape wide enough to have an inside must be filled at its middle.
 TEST_F(GeneShapesTest, RandomGenesNeverLeakTheirFill)
 {
     std::mt19937 random(20240611);
@@ -626,32 +868,30 @@ TEST_F(GeneShapesTest, RandomGenesNeverLeakTheirFill)
         c.Style = uniform(0, Map::StyleCount - 1);
         c.Thickness = uniform(0, Map::ThicknessCount - 1);
         c.Linear = uniform(0, 1) == 1;
-
-        const auto [with, without] = DrawWithAndWithout(c);
-        ASSERT_TRUE(StaysInItsRegion(c, with, without)) << "round " << round;
-
-        // Wide enough: at least 12 pixels between its ends at the backbone, and thick.
-        const int d = Map::HalfWidthFor(c.Style, c.Thickness);
-        const TPoint a = c.Linear ? LinPointFor(c.Length, c.Start, 0) : CircPointFor(c.Length, c.Start, 0);
-        const TPoint b = c.Linear ? LinPointFor(c.Length, c.End, 0) : CircPointFor(c.Length, c.End, 0);
-        const bool wholeCircle = !c.Linear && std::abs(c.End - c.Start) == c.Length;
-        if (d == 0 || wholeCircle || std::hypot(a.x - b.x, a.y - b.y) < 12)
-            continue;
-        TPoint middle = c.Linear ? LinPointFor(2 * c.Length, c.Start + c.End, 0)
-                                 : CircPointFor(2 * c.Length, c.Start + c.End, 0);
-        if (Map::IsArrowStyle(c.Style) && c.Linear)
-            middle = {b.x + (c.End > c.Start ? -2 : 2), 300}; // the head's inside near its tip
-        else if (Map::IsArrowStyle(c.Style) && std::abs(c.End - c.Start) <= CircHeadLength(c.Length))
-            continue; // head only: its middle may lie on the tail line across it
-        ++filledChecks;
-        EXPECT_EQ(PixelOf(with, middle), Map::FillColour(c.Style))
-            << Describe(c) << ": not filled at " << middle.x << "," << middle.y;
+        // The same ends through 0 make another gene: a long one of a short one, and the other way.
+        std::vector<TGeneCase> genes{c};
+        if (c.Start != c.End) {
+            genes.push_back(c);
+            genes.back().ThroughOrigin = true;
+        }
+        for (const TGeneCase& gene : genes) {
+            const auto [with, without] = DrawWithAndWithout(gene);
+            ASSERT_TRUE(StaysInItsRegion(gene, with, without)) << "round " << round;
+            for (const TShape& shape : ShapesOf(gene)) {
+                const std::optional<TPoint> middle = FilledPointOf(shape);
+                if (!middle)
+                    continue;
+                ++filledChecks;
+                EXPECT_EQ(PixelOf(with, *middle), Map::FillColour(gene.Style))
+                    << Describe(gene) << ": not filled at " << middle->x << "," << middle->y;
+            }
+        }
     }
     EXPECT_GT(filledChecks, 600);
 }
 
 // Genes only a few pixels long, where the ends of a shape and its seed, each cut to whole pixels,
-// come closest to each other.
+// come closest to each other; each also as long a gene through 0, partly before it.
 TEST_F(GeneShapesTest, GenesOfAFewPixelsNeverLeakTheirFill)
 {
     std::mt19937 random(4711);
@@ -669,8 +909,16 @@ TEST_F(GeneShapesTest, GenesOfAFewPixelsNeverLeakTheirFill)
         c.End = reverse ? lo : lo + span;
         c.Style = uniform(0, Map::StyleCount - 1);
         c.Thickness = uniform(1, Map::ThicknessCount - 1);
-        const auto [with, without] = DrawWithAndWithout(c);
-        ASSERT_TRUE(StaysInItsRegion(c, with, without)) << "round " << round;
+        // As long a gene through 0, `before` of it before 0 and the rest after it.
+        TGeneCase through = c;
+        const int before = lo % (span + 1);
+        through.ThroughOrigin = true;
+        through.Start = reverse ? span - before : c.Length - before;
+        through.End = reverse ? c.Length - before : span - before;
+        for (const TGeneCase& gene : {c, through}) {
+            const auto [with, without] = DrawWithAndWithout(gene);
+            ASSERT_TRUE(StaysInItsRegion(gene, with, without)) << "round " << round;
+        }
     }
 }
 

@@ -17,6 +17,7 @@
 #include "ProgramFixture.h"
 
 #include "Drawform/Drawform.h"
+#include "Map/DefaultPlaces.h"
 #include "Map/MapPainter.h"
 #include "Document/DocumentRecord.h"
 #include "Document/MapFile.h"
@@ -135,6 +136,18 @@ public:
         Doc::AddMcs(3700, 300, {QStringLiteral("NotI"), QStringLiteral("XhoI"), QStringLiteral("SpeI")}, true);
     }
 
+    // Genes through position 0 over one another and beside an ordinary gene, under a site's leader
+    // line: an arrow running forward through 0 on top of a box with its direction arrows running
+    // back through 0; on a linear map each is two pieces at the ends of the bar.
+    void BuildGenesThroughZero(bool linear)
+    {
+        DefinePlasmid(QStringLiteral("pOri"), 6000, linear);
+        AddGeneThroughZero(QStringLiteral("repA"), 5600, 400, 2, 1);
+        AddGeneThroughZero(QStringLiteral("kanR"), 2200, 5000, 4, 3);
+        Doc::AddGene(QStringLiteral("cat"), 2600, 3800, 0, 2);
+        Doc::AddSite(QStringLiteral("NotI"), 100, true);
+    }
+
     // Sites, genes and the MCS that start or end at 0 or at the length.
     void BuildEdgePositions(bool linear)
     {
@@ -174,6 +187,22 @@ public:
     }
 
 protected:
+    // A gene through position 0 with its labels at their default places, put into the document as
+    // "Add gene" puts one.
+    static void AddGeneThroughZero(const QString& name, int start, int end, int style, int thickness)
+    {
+        Document::TGene gene{.Name = name,
+                             .Start = static_cast<std::int16_t>(start),
+                             .End = static_cast<std::int16_t>(end),
+                             .Style = static_cast<std::int16_t>(style),
+                             .Thickness = static_cast<std::int16_t>(thickness),
+                             .ThroughOrigin = true};
+        const Map::TGeneLabelPlaces places = Map::DefaultGeneLabelPlaces(PlasmidForm->Document.Length(), gene);
+        gene.CircLabel = places.Circ;
+        gene.LinLabel = places.Lin;
+        PlasmidForm->Document.AddGene(gene);
+    }
+
     void TearDown() override
     {
         PlasmidForm->PrinterSetupDialog1.Printer().setOutputFileName(QString());
@@ -220,6 +249,7 @@ const TGoldenMap Maps[] = {
     {"Mcs", &GoldenMapTest::BuildMcs, Both, Capture},
     {"McsThroughZero", &GoldenMapTest::BuildMcsThroughZero, CircularOnly, Capture},
     {"EdgePositions", &GoldenMapTest::BuildEdgePositions, Both, Capture},
+    {"GenesThroughZero", &GoldenMapTest::BuildGenesThroughZero, Both, AlsoRenderedAndPrinted},
     {"LabelsFromFile", &GoldenMapTest::OpenLabelsMoved, Both, AlsoRenderedAndPrinted},
     {"Typical", &GoldenMapTest::BuildTypical, Both, AlsoRenderedAndPrinted},
 };

@@ -102,6 +102,11 @@ TEST_F(MapAccessibilityTest, TheMapIsADiagramNamedAfterItsCentreLabelWithOneChil
     DocumentBuilder::AddSite(QStringLiteral("BamHI"), 100);
     DocumentBuilder::AddMcs(300, 350, {QStringLiteral("SmaI"), QStringLiteral("KpnI")}, true);
     DocumentBuilder::AddGene(QStringLiteral("bla"), 800, 600, 0, 1);
+    Document::TGene through{
+        .Name = QStringLiteral("rep"), .Start = 950, .End = 50, .Thickness = 1, .ThroughOrigin = true};
+    through.CircLabel = {20, 60};
+    through.LinLabel = {20, 60};
+    PlasmidForm->Document.AddGene(through);
     EXPECT_EQ(Name(map), QStringLiteral("pAcc, 1000 bp"));
 
     struct TChild {
@@ -114,9 +119,10 @@ TEST_F(MapAccessibilityTest, TheMapIsADiagramNamedAfterItsCentreLabelWithOneChil
         {{TLabelKind::lkSite, 0}, "EcoRI", "Restriction site at 400, location shown"},
         {{TLabelKind::lkMcs, 0}, "MCS", "Multiple cloning site from 300 to 350, start and end shown, sites SmaI, KpnI"},
         {{TLabelKind::lkGene, 0}, "bla", "Gene from 800 to 600"},
+        {{TLabelKind::lkGene, 1}, "rep", "Gene from 950 through 0 to 50"},
     };
-    ASSERT_EQ(map->childCount(), 4);
-    for (int i = 0; i < 4; ++i) {
+    ASSERT_EQ(map->childCount(), 5);
+    for (int i = 0; i < 5; ++i) {
         SCOPED_TRACE(expected[i].Name);
         QAccessibleInterface* child = map->child(i);
         ASSERT_NE(child, nullptr);

@@ -8,6 +8,7 @@
 #include "ViewLabels.h"
 
 #include "Drawform/Drawform.h"
+#include "Map/DefaultPlaces.h"
 #include "Genedia/GeneDialogControls.h"
 #include "Genedia/Genedia.h"
 #include "Mapview/MapView.h"
@@ -86,10 +87,18 @@ TEST_F(MapKeyboardTest, TabGoesThroughTheLabelsInMapOrderAndLeavesThemAfterTheLa
 {
     DefinePlasmid(QStringLiteral("pOrder"), 1000, false);
     BuildOrderMap();
+    // A gene through 0 begins at its start, 900, and runs on through 0 to 100.
+    Document::TGene through{
+        .Name = QStringLiteral("G3"), .Start = 900, .End = 100, .Thickness = 1, .ThroughOrigin = true};
+    const Map::TGeneLabelPlaces places = Map::DefaultGeneLabelPlaces(1000, through);
+    through.CircLabel = places.Circ;
+    through.LinLabel = places.Lin;
+    PlasmidForm->Document.AddGene(through);
     FocusView();
     ASSERT_EQ(View()->FocusedLabel(), std::nullopt) << "a click on the map focuses no label";
 
-    // Sites by location, equal ones by index, the MCS, genes by their lower end, equal ones by index.
+    // Sites by location, equal ones by index, the MCS, genes by where they begin in the direction of
+    // the numbering (the lower end, but the higher of a gene through 0), equal ones by index.
     struct TStop {
         TLabelRef Label;
         const char* Hint;
@@ -97,7 +106,7 @@ TEST_F(MapKeyboardTest, TabGoesThroughTheLabelsInMapOrderAndLeavesThemAfterTheLa
     const TStop order[] = {
         {Site(3), " Site location: 50"}, {Site(1), " Site location: 100"}, {Site(0), " Site location: 500"},
         {Site(2), " Site location: 500"}, {Mcs(), " Orbimap is ready"},    {Gene(1), " G1 400 -> 200"},
-        {Gene(2), " G2 200 -> 250"},      {Gene(0), " G0 600 -> 700"},
+        {Gene(2), " G2 200 -> 250"},      {Gene(0), " G0 600 -> 700"},    {Gene(3), " G3 900 -> 100"},
     };
     for (const TStop& stop : order) {
         Press(Qt::Key_Tab);

@@ -66,6 +66,16 @@ TEST_F(MapViewTest, ADraggedSiteLabelTakesItsLeaderLineAlongAndThePictureEqualsA
     DocumentBuilder::AddSite(QStringLiteral("EcoRI"), 100);
     DocumentBuilder::AddSite(QStringLiteral("BamHI"), 120);
     DocumentBuilder::AddMcs(400, 450, {QStringLiteral("SmaI")});
+    // Under both sites' leader lines, which a drag inverts over it and back: a gene through 0,
+    // one shape on the circle and two pieces on the line.
+    PlasmidForm->Document.AddGene({.Name = QStringLiteral("rep"),
+                                   .Start = 900,
+                                   .End = 150,
+                                   .Style = 5,
+                                   .Thickness = 3,
+                                   .CircLabel = {100, 100},
+                                   .LinLabel = {100, 250},
+                                   .ThroughOrigin = true});
     const QRect before = LabelBounds({TLabelKind::lkSite, 0});
 
     Drag({TLabelKind::lkSite, 0}, {-60, 40});
@@ -76,6 +86,12 @@ TEST_F(MapViewTest, ADraggedSiteLabelTakesItsLeaderLineAlongAndThePictureEqualsA
     Drag({TLabelKind::lkMcs, 0}, {-100, 30});
     EXPECT_TRUE(SameImage(MapBitmap(), FreshPicture(), QStringLiteral("after an MCS drag")));
     EXPECT_TRUE(SameImage(ViewPixels(), PlasmidForm->MapPicture(), QStringLiteral("the screen is Copy")));
+
+    PlasmidForm->SpeedButton5Click();
+    ASSERT_TRUE(PlasmidForm->Document.Linear());
+    Drag({TLabelKind::lkSite, 1}, {40, 30});
+    EXPECT_TRUE(SameImage(MapBitmap(), FreshPicture(), QStringLiteral("after a site drag on the linear map")));
+    EXPECT_TRUE(SameImage(ViewPixels(), PlasmidForm->MapPicture(), QStringLiteral("the linear screen is Copy")));
 }
 
 TEST_F(MapViewTest, TheScreenFollowsADraggedBoxOfAnMcsRoundMostOfTheCircle)

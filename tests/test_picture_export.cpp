@@ -1,8 +1,9 @@
 // Picture files of the map, as other programs read them. The SVG drawing, the PDF page and the
 // large PNG picture lie on the screen picture of every golden map (both kinds of map, every gene
-// style and thickness, sites, the MCS); the SVG is XML that librsvg and Qt's reader take, whatever
-// the names hold; the PDF is one page of the figure's size whose text and font are in it; a PNG
-// picture has its size and resolution; and a save that fails leaves the old file.
+// style and thickness, sites, the MCS), and the SVG and PDF on that of genes through position 0;
+// the SVG is XML that librsvg and Qt's reader take, whatever the names hold; the PDF is one page of
+// the figure's size whose text and font are in it; a PNG picture has its size and resolution; and a
+// save that fails leaves the old file.
 
 #include "FullDisk.h"
 #include "PictureFiles.h"
@@ -164,6 +165,39 @@ TEST(BusyMapTest, TheDrawingsLieOnThePaintedMap)
         const QString pdf = Written(name + QStringLiteral(".pdf"), Export::PdfBytes(figure, name));
         EXPECT_TRUE(LiesOn(RasterisePdf(pdf, 72), painted, name + QStringLiteral("-pdf")));
     }
+}
+
+// ---- Genes through position 0, one to a map so that each must lie where the screen draws it: one
+// shape on the circle, two pieces on the line; of every style and thickness, running both ways,
+// long ones and short ones that are their head alone (on the line, a piece shorter than a head).
+
+TEST(GenesThroughZeroTest, TheDrawingsLieOnThePaintedMap)
+{
+    for (const bool linear : {false, true})
+        for (int style = 0; style < 9; ++style) {
+            const bool shortOne = style % 3 == 2;
+            const bool backwards = style % 2 == 1;
+            const int before = shortOne ? 40 : 300 + 50 * style;
+            const int after = shortOne ? 50 : 500 + 40 * style;
+            Document::TDocumentData document;
+            document.Plasmid = {QStringLiteral("pZero"), QStringLiteral("6000"), linear};
+            document.Genes = {{.Name = QStringLiteral("g"),
+                               .Start = static_cast<std::int16_t>(backwards ? after : 6000 - before),
+                               .End = static_cast<std::int16_t>(backwards ? 6000 - before : after),
+                               .Style = static_cast<std::int16_t>(style),
+                               .Thickness = static_cast<std::int16_t>(style % 4),
+                               .ThroughOrigin = true}};
+            Map::PlaceNewLabels(document);
+            const Export::TPictureSource source = Opened(std::move(document));
+            const QString name = QStringLiteral("through-zero-%1-%2").arg(linear ? "linear" : "circular").arg(style);
+            SCOPED_TRACE(name.toStdString());
+            const QImage painted = Map::PaintMap(source.Document, source.Font, source.WindowOuterSize);
+            const Map::TMapFigure figure = FigureOf(source);
+            const QString svg = Written(name + QStringLiteral(".svg"), Export::SvgBytes(figure, name));
+            EXPECT_TRUE(LiesOn(RasteriseSvg(svg, QSize(562, 450)), painted, name + QStringLiteral("-svg")));
+            const QString pdf = Written(name + QStringLiteral(".pdf"), Export::PdfBytes(figure, name));
+            EXPECT_TRUE(LiesOn(RasterisePdf(pdf, 72), painted, name + QStringLiteral("-pdf")));
+        }
 }
 
 // ---- The SVG drawing as XML.

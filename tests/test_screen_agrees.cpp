@@ -81,6 +81,9 @@ TEST_F(ScreenAgreesTest, GeneLabelsMovedApartByAFragmentEditShowTheirOwnNames)
                              .CircTop = 200,
                              .LinLeft = 100,
                              .LinTop = 250});
+    // And a gene through 0 at the start of the numbering, where the fragment goes in.
+    doc.Genes.push_back({.Name = QStringLiteral("ORF3"), .StartPos = 900, .EndPos = 60, .Style = 4, .Thickness = 2,
+                         .CircLeft = 260, .CircTop = 130, .LinLeft = 40, .LinTop = 250, .ThroughOrigin = true});
     OpenMap(doc);
     const auto orf1 = [] { return Bounds({TLabelKind::lkGene, 0}); };
     const auto orf2 = [] { return Bounds({TLabelKind::lkGene, 1}); };
@@ -94,7 +97,10 @@ TEST_F(ScreenAgreesTest, GeneLabelsMovedApartByAFragmentEditShowTheirOwnNames)
     });
     PlasmidForm->Insertfragment1Click();
     ASSERT_FALSE(orf1().intersects(orf2()));
+    ASSERT_TRUE(PlasmidForm->Document.Data().Genes[2].ThroughOrigin);
     EXPECT_TRUE(ScreenIsCopy(QStringLiteral("inserted")));
+    PlasmidForm->SpeedButton5Click();
+    EXPECT_TRUE(ScreenIsCopy(QStringLiteral("inserted-linear")));
 }
 
 TEST_F(ScreenAgreesTest, NoSecondGeneCaptionAfterFontsAndSwitchMode)

@@ -1,6 +1,7 @@
 #include "Map/ArrangeLabels.h"
 
 #include "Map/DefaultPlaces.h"
+#include "Map/GenePieces.h"
 #include "Map/GeneShapes.h"
 #include "Map/LabelFans.h"
 #include "Map/LabelLane.h"
@@ -175,7 +176,7 @@ void TArrangement::Collect()
             Room.Take({QRect(QPoint(place.x, place.y - PictureTop), size), std::nullopt});
             continue;
         }
-        const double middle = (gene.Start + gene.End) / 2.0;
+        const double middle = GeneMiddle(Scale, gene);
         AddLabel({TLabelKind::lkGene, static_cast<int>(i)}, size, linear ? TLane::Above : TLane::Inside,
             linear ? LinearX(middle) : AngleOf(middle), std::nullopt);
     }

@@ -98,20 +98,22 @@ void AddDirectionArrow(std::vector<TFigureShape>& figures, const TMapScale& scal
         LineFigure(Polygon(scale, {{a.Base, a.Offset + a.Spread}, {a.Tip, a.Offset}, {a.Base, a.Offset - a.Spread}})));
 }
 
-} // namespace
-
-std::vector<TFigureShape> GeneFigures(const TMapScale& scale, const TGene& gene)
+// The figures of one piece of a gene, in drawing order.
+void AddPieceFigures(std::vector<TFigureShape>& figures, const TMapScale& scale, const TGenePiece& piece)
 {
-    const TGeneCorners c = GeneCorners(scale, gene);
+    const TGene& gene = piece.Gene;
+    const TGeneCorners c = PieceCorners(scale, piece);
     const int d = c.HalfWidth;
     const QColor outline = Platform::ToQColor(GeneOutlineColour(gene));
     const int width = scale.Linear ? 1 : CircOutlineWidth(gene.Style);
     const TSpot outer{gene.Start, scale.Linear ? -d : d};
     const TSpot inner{gene.Start, -outer.Offset};
-    if (gene.Start == gene.End)
-        return {{Line(scale, outer, inner), Qt::transparent, outline, width}};
+    if (gene.Start == gene.End) {
+        figures.push_back({Line(scale, outer, inner), Qt::transparent, outline, width});
+        return;
+    }
 
-    const bool arrow = IsArrowStyle(gene.Style);
+    const bool arrow = IsArrowPiece(piece);
     QPainterPath path;
     if (scale.Linear)
         path = arrow ? LinearArrow(scale, gene, c) : LinearBox(scale, gene, d);
@@ -119,11 +121,20 @@ std::vector<TFigureShape> GeneFigures(const TMapScale& scale, const TGene& gene)
         path = arrow ? CircularArrow(scale, gene, c) : CircularBox(scale, gene, d);
     // A gene of thickness 0 has no inside.
     const QColor fill = d > 0 ? Platform::ToQColor(GeneFillColour(gene)) : QColor(Qt::transparent);
-    std::vector<TFigureShape> figures{{std::move(path), fill, outline, width}};
+    figures.push_back({std::move(path), fill, outline, width});
     if (arrow && c.HeadOnly)
         figures.push_back({Line(scale, outer, inner), Qt::transparent, outline, width});
     if (HasDirectionArrow(gene.Style))
         AddDirectionArrow(figures, scale, gene);
+}
+
+} // namespace
+
+std::vector<TFigureShape> GeneFigures(const TMapScale& scale, const TGene& gene)
+{
+    std::vector<TFigureShape> figures;
+    for (const TGenePiece& piece : GenePieces(scale, gene))
+        AddPieceFigures(figures, scale, piece);
     return figures;
 }
 

@@ -3,9 +3,16 @@
 // the marker away and then in its final colour. The outline must therefore be closed to the pixel
 // and the fill must start inside it: a fill that gets out paints the whole picture.
 //
-// Four kinds of gene need more care than the plain rules give them:
+// A gene through position 0 is drawn as the shapes GenePieces gives: on a circular map one shape on
+// its unbroken course, whose positions below 0 every step here takes as it takes any other; on a
+// linear map two pieces, each filled on its own.
+//
+// Five kinds of shape need more care than the plain rules give them:
 // - An arrow no longer than its head is its head alone. Its head is closed along its base for the
 //   fill, so the fill stays inside the head, and its tail line is drawn after the fill.
+// - The head of a linear piece through 0 is no longer than the piece, so it can be only a few
+//   pixels long: too short to hold the fill's start point two pixels inside its tip, it is left
+//   unfilled, as its outline covers it nearly whole anyway.
 // - A gene whose start equals its end is only its tail line, a stroke across the backbone: each of
 //   its spans would otherwise become a whole circle.
 // - A gene of thickness 0 has no inside and is not filled: its seed lies on its own outline.
@@ -35,8 +42,6 @@ namespace {
 // The half width of an arrow head at its base.
 int HeadHalfWidth(int halfWidth) { return RoundHalfEven(1.7 * halfWidth); }
 
-// How far beyond a box's outer edge the tip of the small direction arrow's head lies.
-
 // The head of a circular arrow is 2.2 % of the plasmid long, that of a linear one 3 %.
 int HeadLength(const TMapScale& scale) { return RoundHalfEven(scale.Length * (scale.Linear ? 0.03 : 0.022)); }
 
@@ -47,15 +52,15 @@ TPoint Centroid(TPoint a, TPoint b, TPoint c) { return {(a.x + b.x + c.x) / 3, (
 // box, so in a narrower box that point can end up beyond an end line.
 constexpr double MinFillWidth = 3.0;
 
-// One gene drawn on one canvas.
+// One gene, or one piece of a gene through position 0, drawn on one canvas.
 class TGeneDrawing {
 public:
-    TGeneDrawing(TCanvas& canvas, const TMapScale& scale, const TGene& gene)
+    TGeneDrawing(TCanvas& canvas, const TMapScale& scale, const TGenePiece& piece)
         : FCanvas(canvas)
         , FScale(scale)
-        , FGene(gene)
-        , FCorners(GeneCorners(scale, gene))
-        , FShape(CircularGeneShape(scale, gene))
+        , FGene(piece.Gene)
+        , FCorners(PieceCorners(scale, piece))
+        , FShape(CircularGeneShape(scale, piece.Gene))
     {
     }
 
@@ -233,7 +238,10 @@ void TGeneDrawing::LinearArrow()
     DrawLine(FCanvas, FScale.Lin(s, 0), tip);
     SetGenePen(FCanvas, Platform::clRed, 1);
     drawOutline();
-    if (d > 0)
+    // The outline's far end from the tip: only a head cut short at the bar's end lies so near the
+    // tip that the start point of the fill would not lie inside.
+    const int farX = (headOnly ? p3 : p1).x;
+    if (d > 0 && std::abs(tip.x - farX) > std::abs(step))
         FillArea({tip.x + step, tip.y});
     // No white pass: the final outline covers the marker pixel for pixel.
     SetGenePen(FCanvas, outline, 1);
@@ -317,6 +325,18 @@ TGeneCorners GeneCorners(const TMapScale& scale, const TGene& gene)
             .HeadOnly = scale.Linear ? length < h : length <= h};
 }
 
+TGeneCorners PieceCorners(const TMapScale& scale, const TGenePiece& piece)
+{
+    const TGene& gene = piece.Gene;
+    TGeneCorners c = GeneCorners(scale, gene);
+    if (piece.Shape == TPieceShape::Head && std::abs(gene.End - gene.Start) <= HeadLength(scale)) {
+        // The head's base lies on the bar's end, where the piece begins, and closes it there.
+        c.HeadBase = gene.Start;
+        c.HeadOnly = true;
+    }
+    return c;
+}
+
 TDirectionArrow DirectionArrow(const TMapScale& scale, const TGene& gene)
 {
     const int s = gene.Start;
@@ -356,12 +376,14 @@ TGeneReach GeneReach(const TMapScale& scale, const TGene& gene)
 
 void DrawGene(TCanvas& canvas, const TMapScale& scale, const TGene& gene)
 {
-    TGeneDrawing drawing(canvas, scale, gene);
-    const bool arrow = IsArrowStyle(gene.Style);
-    if (scale.Linear)
-        arrow ? drawing.LinearArrow() : drawing.LinearBox();
-    else
-        arrow ? drawing.CircularArrow() : drawing.CircularBox();
+    for (const TGenePiece& piece : GenePieces(scale, gene)) {
+        TGeneDrawing drawing(canvas, scale, piece);
+        const bool arrow = IsArrowPiece(piece);
+        if (scale.Linear)
+            arrow ? drawing.LinearArrow() : drawing.LinearBox();
+        else
+            arrow ? drawing.CircularArrow() : drawing.CircularBox();
+    }
 }
 
 } // namespace Map

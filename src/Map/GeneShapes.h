@@ -5,6 +5,7 @@
 // exact.
 
 #include "Document/Document.h"
+#include "Map/GenePieces.h"
 #include "Map/Geometry.h"
 #include "Platform/Canvas.h"
 
@@ -38,6 +39,9 @@ struct TGeneCorners {
 };
 
 TGeneCorners GeneCorners(const TMapScale& scale, const Document::TGene& gene);
+// The corners of one piece of a gene: its gene's, but the head of a Head piece ends at the bar's
+// end where the piece is no longer than a head, and is then the piece alone.
+TGeneCorners PieceCorners(const TMapScale& scale, const TGenePiece& piece);
 
 // The thin arrow beside a box with a direction arrow, over the middle half of the gene, pointing to
 // its end: a shaft along the backbone from ShaftFrom to ShaftTo at Offset (on a circular map only
@@ -62,7 +66,8 @@ struct TGeneReach {
 };
 TGeneReach GeneReach(const TMapScale& scale, const Document::TGene& gene);
 
-// Draws the gene on a map of the scale's kind: an arrow for styles 0..2, a box for the others.
+// Draws the gene on a map of the scale's kind: an arrow for styles 0..2, a box for the others; a
+// gene through position 0 as its pieces (see GenePieces.h).
 void DrawGene(Platform::TCanvas& canvas, const TMapScale& scale, const Document::TGene& gene);
 
 } // namespace Map

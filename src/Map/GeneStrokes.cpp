@@ -61,8 +61,11 @@ void DrawGeneArc(TCanvas& canvas, const TMapScale& scale, int fromPos, int toPos
     // Two ends a few pixels apart can fall on one ray, or even change places, once cut to whole
     // pixels; the arc primitive would then run the whole circle or the long way round. So a short
     // span is an arc only while its end lies strictly clockwise of its start on the screen
-    // (positive cross product). A long span with near ends has its gap around position 0 at the
-    // top, where its start lies right of its end, so it always runs the long way as it should.
+    // (positive cross product). A long span with near ends has a gap of a few pixels between its
+    // end and its start, at position 0 or, for a span that goes on below 0, wherever it lies.
+    // Cutting to pixels keeps the order of each coordinate, so the ends can meet on one ray across
+    // that gap, which makes the arc the whole circle it nearly is, but never change places: it
+    // always runs the long way as it should.
     const long long ax = a.x - CentreX;
     const long long ay = a.y - CentreY;
     const long long bx = b.x - CentreX;

@@ -28,10 +28,11 @@ void DrawPolyline(Platform::TCanvas& canvas, std::initializer_list<TPoint> point
 void DrawBackboneArc(Platform::TCanvas& canvas, const TMapScale& scale, int fromPos, int toPos, int offset,
                      Platform::TColor colour, int width);
 
-// The arc at radius 150 + offset over the positions fromPos..toPos (fromPos < toPos), ending on the
-// two points Circ(fromPos, offset) and Circ(toPos, offset), where lines of the outline begin. A
-// span only a few pixels long whose ends, cut to whole pixels, lie on one ray or in the wrong order
-// is drawn as the line between its ends: as an arc it would run the whole circle.
+// The arc at radius 150 + offset over the positions fromPos..toPos (fromPos < toPos, either of them
+// may lie below 0), ending on the two points Circ(fromPos, offset) and Circ(toPos, offset), where
+// lines of the outline begin. A span only a few pixels long whose ends, cut to whole pixels, lie on
+// one ray or in the wrong order is drawn as the line between its ends: as an arc it would run the
+// whole circle.
 void DrawGeneArc(Platform::TCanvas& canvas, const TMapScale& scale, int fromPos, int toPos, int offset,
                  Platform::TColor colour, int width);
 

@@ -79,7 +79,7 @@ std::vector<TLabelRef> LabelsInMapOrder(const TDocumentData& document)
         genes.push_back({TLabelKind::lkGene, i});
     const auto begin = [&](TLabelRef label) {
         const Document::TGene& gene = GeneOf(document, label.Index);
-        return std::min(gene.Start, gene.End);
+        return gene.ThroughOrigin ? std::max(gene.Start, gene.End) : std::min(gene.Start, gene.End);
     };
     std::stable_sort(genes.begin(), genes.end(), [&](TLabelRef a, TLabelRef b) { return begin(a) < begin(b); });
 

@@ -31,9 +31,9 @@ TPlacedLabel PlaceLabel(const Document::TDocumentData& document, const QFont& fo
 std::vector<TPlacedLabel> PlaceLabels(const Document::TDocumentData& document, const QFont& font);
 
 // Every label in map order, the order the keyboard goes through them: the sites by location, the
-// MCS, then the genes by the lower of their start and end, where the gene begins in the direction
-// of the numbering whichever way it runs. Features at the same position keep the order of their
-// indices.
+// MCS, then the genes by where they begin in the direction of the numbering, whichever way they
+// run: the lower of their start and end, or for a gene through position 0 the higher, from which
+// it runs on through 0. Features at the same position keep the order of their indices.
 std::vector<TLabelRef> LabelsInMapOrder(const Document::TDocumentData& document);
 
 // The label as it looks, in its bounds.

@@ -2,8 +2,9 @@
 // The whole map as vector figures, for pictures of any size and for SVG and PDF files: the same map
 // as the screen picture (see FigureShapes.h for its units), with each figure drawn once, in its
 // final colour: no inverting pen, no marker colour. The backbone is a circle or a line, each gene
-// one closed path, the leader lines and the MCS figure are lines and arcs, and every label is the
-// screen's label, with real text in the map font, at the user's places.
+// one closed path (on a linear map one for each piece of a gene through position 0), the leader
+// lines and the MCS figure are lines and arcs, and every label is the screen's label, with real
+// text in the map font, at the user's places.
 
 #include "Document/Document.h"
 #include "Map/FigureShapes.h"

@@ -28,7 +28,8 @@ QString FeatureName(const Document::TDocumentData& document, TLabelRef label)
     return document.Genes.at(static_cast<std::size_t>(label.Index)).Name;
 }
 
-// The kind and the position, then what the label shows: "Restriction site at 396, location shown".
+// The kind and the position, then what the label shows: "Restriction site at 396, location shown",
+// "Gene from 4800 through 0 to 200".
 QString FeatureDescription(const Document::TDocumentData& document, TLabelRef label)
 {
     QStringList parts;
@@ -50,7 +51,9 @@ QString FeatureDescription(const Document::TDocumentData& document, TLabelRef la
     }
     case TLabelKind::lkGene: {
         const Document::TGene& gene = document.Genes.at(static_cast<std::size_t>(label.Index));
-        parts << QStringLiteral("Gene from %1 to %2").arg(gene.Start).arg(gene.End);
+        const QString course = gene.ThroughOrigin ? QStringLiteral("Gene from %1 through 0 to %2")
+                                                  : QStringLiteral("Gene from %1 to %2");
+        parts << course.arg(gene.Start).arg(gene.End);
         break;
     }
     }

@@ -1,5 +1,6 @@
 #include "LabelRules.h"
 
+#include "Document/GeneCourse.h"
 #include "Map/DefaultPlaces.h"
 #include "Map/Geometry.h"
 #include "Map/Labels.h"
@@ -57,6 +58,23 @@ std::string Describe(const QRect& r)
 
 QPointF PointOf(Platform::TPoint p) { return {double(p.x), double(p.y)}; }
 
+// Where along the backbone a gene's label belongs: at the gene's middle; through position 0, over
+// 0 on the circle, and at the middle of its longer piece (the first of two as long) on the line.
+double GeneMiddle(const Map::TMapScale& scale, const Document::TGene& gene)
+{
+    const Document::TCourse course = Document::CourseOf(gene);
+    if (!course.ThroughOrigin)
+        return (gene.Start + gene.End) / 2.0;
+    if (!scale.Linear) {
+        const Document::TCourse unbroken = Document::UnbrokenCourse(course, scale.Length);
+        return (unbroken.Start + unbroken.End) / 2.0;
+    }
+    const Document::TCoursePieces pieces = Document::PiecesAroundOrigin(course, scale.Length);
+    const auto span = [](const Document::TCourse& piece) { return std::abs(piece.End - piece.Start); };
+    const Document::TCourse& longer = span(pieces.Second) > span(pieces.First) ? pieces.Second : pieces.First;
+    return (longer.Start + longer.End) / 2.0;
+}
+
 std::vector<TLabel> LabelsOf(const TDocumentData& document, const QFont& font)
 {
     const Map::TMapScale scale = Map::ScaleOf(document);
@@ -87,7 +105,7 @@ std::vector<TLabel> LabelsOf(const TDocumentData& document, const QFont& font)
         const Platform::TPoint place = scale.Linear ? gene.LinLabel : gene.CircLabel;
         labels.push_back({{TLabelKind::lkGene, int(i)},
             QRect(QPoint(place.x, place.y - Map::PictureTop), Map::GeneLabelSize(font, gene)), std::nullopt,
-            TLane::Inner, key((gene.Start + gene.End) / 2.0), scale.Linear ? gene.LinPinned : gene.CircPinned});
+            TLane::Inner, key(GeneMiddle(scale, gene)), scale.Linear ? gene.LinPinned : gene.CircPinned});
     }
     return labels;
 }
