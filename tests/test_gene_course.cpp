@@ -42,6 +42,9 @@ TEST(GeneCourse, ThePiecesAroundPositionZeroRunTheGenesWayStartFirst)
     const Document::TCoursePieces backwards = Document::PiecesAroundOrigin({200, 4800, true}, 5000);
     EXPECT_EQ(backwards.First, (TCourse{200, 0}));
     EXPECT_EQ(backwards.Second, (TCourse{5000, 4800}));
+
+    EXPECT_EQ(Document::LongerPiece(forward), forward.First) << "as long: the first";
+    EXPECT_EQ(Document::LongerPiece(Document::PiecesAroundOrigin({4900, 200, true}, 5000)), (TCourse{0, 200}));
 }
 
 TEST(GeneCourse, AGeneThatStartsWhereItEndsNeverRunsThroughPositionZero)

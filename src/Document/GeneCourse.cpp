@@ -42,4 +42,10 @@ TCoursePieces PiecesAroundOrigin(const TCourse& course, int plasmidLength)
     return course.Start == higher ? TCoursePieces{upper, fromZero} : TCoursePieces{fromZero, upper};
 }
 
+const TCourse& LongerPiece(const TCoursePieces& pieces)
+{
+    const auto covered = [](const TCourse& piece) { return std::abs(piece.End - piece.Start); };
+    return covered(pieces.Second) > covered(pieces.First) ? pieces.Second : pieces.First;
+}
+
 } // namespace Document

@@ -43,5 +43,7 @@ struct TCoursePieces {
     TCourse Second;
 };
 TCoursePieces PiecesAroundOrigin(const TCourse& course, int plasmidLength);
+// The piece that covers more, the first when both cover as much: where a label of the gene goes.
+const TCourse& LongerPiece(const TCoursePieces& pieces);
 
 } // namespace Document

@@ -3,8 +3,6 @@
 #include "Document/GeneCourse.h"
 #include "Platform/Numbers.h"
 
-#include <cstdlib>
-
 namespace Map {
 
 namespace {
@@ -30,9 +28,7 @@ TGeneLabelPlaces DefaultGeneLabelPlaces(int length, const Document::TGene& gene)
     if (!course.ThroughOrigin)
         return DefaultGeneLabelPlaces(length, gene.Start, gene.End);
     const Document::TCourse unbroken = Document::UnbrokenCourse(course, length);
-    const Document::TCoursePieces pieces = Document::PiecesAroundOrigin(course, length);
-    const auto span = [](const Document::TCourse& piece) { return std::abs(piece.End - piece.Start); };
-    const Document::TCourse& longer = span(pieces.Second) > span(pieces.First) ? pieces.Second : pieces.First;
+    const Document::TCourse longer = Document::LongerPiece(Document::PiecesAroundOrigin(course, length));
     return {DefaultGeneLabelPlaces(length, unbroken.Start, unbroken.End).Circ,
             DefaultGeneLabelPlaces(length, longer.Start, longer.End).Lin};
 }

@@ -3,8 +3,6 @@
 #include "Document/GeneCourse.h"
 #include "Map/GeneStyles.h"
 
-#include <algorithm>
-#include <cstdlib>
 
 namespace Map {
 
@@ -19,8 +17,6 @@ TGene WithCourse(const TGene& gene, const TCourse& course)
     Document::SetCourse(piece, course);
     return piece;
 }
-
-int SpanOf(const TGene& gene) { return std::abs(gene.End - gene.Start); }
 
 } // namespace
 
@@ -52,11 +48,11 @@ std::vector<TGenePiece> GenePieces(const TMapScale& scale, const TGene& gene)
 
 double GeneMiddle(const TMapScale& scale, const TGene& gene)
 {
-    const std::vector<TGenePiece> pieces = GenePieces(scale, gene);
-    const auto longer = std::max_element(pieces.begin(), pieces.end(), [](const TGenePiece& a, const TGenePiece& b) {
-        return SpanOf(a.Gene) < SpanOf(b.Gene);
-    });
-    return (longer->Gene.Start + longer->Gene.End) / 2.0;
+    const TCourse course = Document::CourseOf(gene);
+    const TCourse shape = !course.ThroughOrigin ? course
+        : scale.Linear ? Document::LongerPiece(Document::PiecesAroundOrigin(course, scale.Length))
+                       : Document::UnbrokenCourse(course, scale.Length);
+    return (shape.Start + shape.End) / 2.0;
 }
 
 } // namespace Map
