@@ -152,18 +152,24 @@ Export::TPictureSource BusyMap(bool linear)
     return Opened(std::move(document));
 }
 
+// The SVG drawing and the PDF page of the source, rasterised by librsvg and poppler, lie on the
+// map the program paints.
+void ExpectDrawingsOnThePaintedMap(const Export::TPictureSource& source, const QString& name)
+{
+    const QImage painted = Map::PaintMap(source.Document, source.Font, source.WindowOuterSize);
+    const Map::TMapFigure figure = FigureOf(source);
+    const QString svg = Written(name + QStringLiteral(".svg"), Export::SvgBytes(figure, name));
+    EXPECT_TRUE(LiesOn(RasteriseSvg(svg, QSize(562, 450)), painted, name + QStringLiteral("-svg")));
+    const QString pdf = Written(name + QStringLiteral(".pdf"), Export::PdfBytes(figure, name));
+    EXPECT_TRUE(LiesOn(RasterisePdf(pdf, 72), painted, name + QStringLiteral("-pdf")));
+}
+
 TEST(BusyMapTest, TheDrawingsLieOnThePaintedMap)
 {
     for (const bool linear : {false, true}) {
         SCOPED_TRACE(linear ? "linear" : "circular");
         const QString name = linear ? QStringLiteral("busy-linear") : QStringLiteral("busy-circular");
-        const Export::TPictureSource source = BusyMap(linear);
-        const QImage painted = Map::PaintMap(source.Document, source.Font, source.WindowOuterSize);
-        const Map::TMapFigure figure = FigureOf(source);
-        const QString svg = Written(name + QStringLiteral(".svg"), Export::SvgBytes(figure, name));
-        EXPECT_TRUE(LiesOn(RasteriseSvg(svg, QSize(562, 450)), painted, name + QStringLiteral("-svg")));
-        const QString pdf = Written(name + QStringLiteral(".pdf"), Export::PdfBytes(figure, name));
-        EXPECT_TRUE(LiesOn(RasterisePdf(pdf, 72), painted, name + QStringLiteral("-pdf")));
+        ExpectDrawingsOnThePaintedMap(BusyMap(linear), name);
     }
 }
 
@@ -191,12 +197,7 @@ TEST(GenesThroughZeroTest, TheDrawingsLieOnThePaintedMap)
             const Export::TPictureSource source = Opened(std::move(document));
             const QString name = QStringLiteral("through-zero-%1-%2").arg(linear ? "linear" : "circular").arg(style);
             SCOPED_TRACE(name.toStdString());
-            const QImage painted = Map::PaintMap(source.Document, source.Font, source.WindowOuterSize);
-            const Map::TMapFigure figure = FigureOf(source);
-            const QString svg = Written(name + QStringLiteral(".svg"), Export::SvgBytes(figure, name));
-            EXPECT_TRUE(LiesOn(RasteriseSvg(svg, QSize(562, 450)), painted, name + QStringLiteral("-svg")));
-            const QString pdf = Written(name + QStringLiteral(".pdf"), Export::PdfBytes(figure, name));
-            EXPECT_TRUE(LiesOn(RasterisePdf(pdf, 72), painted, name + QStringLiteral("-pdf")));
+            ExpectDrawingsOnThePaintedMap(source, name);
         }
 }
 
