@@ -67,6 +67,7 @@ TMapView::TMapView(QWidget* parent, int left, int top, Editing::TMapDocument& do
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     MapAccessible::Install();
+    window()->installEventFilter(this);
     FPicture.fill(Qt::white);
     connect(&FDocument, &Editing::TMapDocument::Changed, this, [this](Editing::TChanges what) {
         // A new document has none of the old labels, whatever their indices.
@@ -95,9 +96,7 @@ void TMapView::Redraw()
     if (document.Plasmid.Length() > 0) {
         Map::PaintPicture(FCanvas, document, FFont);
         FLabels = Map::PlaceLabels(document, FFont);
-        // Centred on the window's outer size, as the painted map centres it.
-        FWindowOuterSize = window()->frameGeometry().size();
-        FCentre = Map::CentreLabelBounds(document, FFont, FWindowOuterSize);
+        PlaceCentre();
     }
     FOrderKnown = false;
     // A label whose feature is still there keeps the focus.
@@ -108,6 +107,24 @@ void TMapView::Redraw()
     // The focused label's feature has an interface of its own anew.
     if (FFocused && hasFocus())
         MapAccessible::FocusChanged(this);
+}
+
+void TMapView::PlaceCentre()
+{
+    // Centred on the window's outer size, as the painted map centres it.
+    FWindowOuterSize = window()->frameGeometry().size();
+    FCentre = Map::CentreLabelBounds(FDocument.Data(), FFont, FWindowOuterSize);
+}
+
+bool TMapView::eventFilter(QObject* watched, QEvent* event)
+{
+    const bool moved = event->type() == QEvent::Move || event->type() == QEvent::Resize;
+    if (watched == window() && moved && !FCentre.isNull() && window()->frameGeometry().size() != FWindowOuterSize) {
+        update(FCentre);
+        PlaceCentre();
+        update(FCentre);
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 bool TMapView::HasLabel(TLabelRef label) const

@@ -88,8 +88,13 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
     // Tab and Shift+Tab: the next or the previous label first, then the window's next control.
     bool focusNextPrevChild(bool next) override;
+    // The main window's moves and resizes: PlaceCentre.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The centre label centred on the main window's outer size of the moment. The window manager
+    // gives the window its frame after it is first shown, when the map may be drawn already.
+    void PlaceCentre();
     int SlotOf(Map::TLabelRef label) const;
     // A label put with its top-left corner at a point of the picture: the drop and the key move.
     void PutLabel(Map::TLabelRef label, QPoint corner);
