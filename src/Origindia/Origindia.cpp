@@ -21,8 +21,8 @@ TOriginDialog::TOriginDialog(Editing::TMapDocument& document)
     , Label1(Platform::MakeLabel(this, QStringLiteral("New position 0"), 8, 25))
     , Edit1(new Platform::TEdit(this, 86, 20, 85, 20))
     , Label2(Platform::MakeWrappedLabel(this,
-                                        QStringLiteral("The base after it becomes base 1; sites, the MCS and genes "
-                                                       "turn with the map."),
+                                        QStringLiteral("That position becomes 0; the sites, the MCS and the genes "
+                                                       "move with it."),
                                         8, 56, 163, 70))
     , Button2(new Platform::TButton(this, QStringLiteral("&Set"), 181, 12, 70, 30))
     , Button1(new Platform::TButton(this, QStringLiteral("&Cancel"), 181, 52, 70, 30))
