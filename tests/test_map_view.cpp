@@ -156,6 +156,14 @@ TEST_F(MapViewTest, TheLabelUnderThePointerIsTheOneOnTopAndTheStatusLineNamesIt)
     EXPECT_EQ(PlasmidForm->StatusPanel->text(), QStringLiteral(" Site location: 100"));
     QTest::mouseMove(View(), {2, 2});
     EXPECT_EQ(PlasmidForm->StatusPanel->text(), QStringLiteral(" Orbimap is ready"));
+
+    Document::TGene through = Data().Genes[0];
+    through.Start = 300;
+    through.End = 100;
+    through.ThroughOrigin = true;
+    PlasmidForm->Document.SetGene(0, through);
+    QTest::mouseMove(View(), LabelBounds({TLabelKind::lkGene, 0}).center());
+    EXPECT_EQ(PlasmidForm->StatusPanel->text(), QStringLiteral(" bla 300 -> 100 through 0 (pinned)"));
 }
 
 // A map as large as the file allows: 32,767 sites. It opens, redraws on a switch of the map kind,

@@ -144,7 +144,8 @@ QString FeatureHint(const TDocumentData& document, TLabelRef label)
         break;
     case TLabelKind::lkGene: {
         const Document::TGene& gene = GeneOf(document, label.Index);
-        return QStringLiteral(" %1 %2 -> %3").arg(gene.Name).arg(gene.Start).arg(gene.End);
+        const QString hint = QStringLiteral(" %1 %2 -> %3").arg(gene.Name).arg(gene.Start).arg(gene.End);
+        return gene.ThroughOrigin ? hint + QStringLiteral(" through 0") : hint;
     }
     }
     return {};
