@@ -92,6 +92,10 @@ TEST_F(GenbankCommandsTest, ImportOpensTheRecordAsANewMapAndReportsWhatItTook)
     PlasmidForm->SaveDialog1.FileName = File(QStringLiteral("old.pla"));
     AnswerFileDialog(Written(QStringLiteral("p.gb"), Record));
     PlasmidForm->ImportGenbank1Click();
+    ASSERT_EQ(FileRequests.size(), 1u);
+    EXPECT_EQ(FileRequests[0].Title, QStringLiteral("Import GenBank"));
+    EXPECT_EQ(FileRequests[0].Filter, QStringLiteral("GenBank files (*.gb *.gbk *.genbank)"))
+        << "the dialog shows GenBank files, not map files";
 
     EXPECT_EQ(ParaDialog->PlasmidName->Text(), QStringLiteral("pImport"));
     EXPECT_EQ(ParaDialog->RetLength(), 60);
@@ -116,6 +120,13 @@ TEST_F(GenbankCommandsTest, ImportOpensTheRecordAsANewMapAndReportsWhatItTook)
                                                            "restriction site(s) from the features, the MCS.\n")));
     EXPECT_TRUE(Messages[0].Text.endsWith(QStringLiteral("Skipped source 1..60 (line 7): it describes the whole "
                                                          "record, no feature of the map.")));
+}
+
+TEST_F(GenbankCommandsTest, ARecordChosenWithoutAnExtensionIsReadUnderItsOwnName)
+{
+    AnswerFileDialog(Written(QStringLiteral("record"), Record));
+    PlasmidForm->ImportGenbank1Click();
+    EXPECT_EQ(ParaDialog->PlasmidName->Text(), QStringLiteral("pImport"));
 }
 
 // As a desktop opens a record with the program: the file named on the command line.
@@ -186,6 +197,9 @@ TEST_F(GenbankCommandsTest, ExportWritesTheMapAndAsksAboutAMissingSequence)
     AnswerFileDialog(file);
     AnswerFill(false, &asked);
     PlasmidForm->ExportGenbank1Click();
+    ASSERT_EQ(FileRequests.size(), 1u);
+    EXPECT_EQ(FileRequests[0].Title, QStringLiteral("Export GenBank"));
+    EXPECT_EQ(FileRequests[0].Filters, QStringList{QStringLiteral("GenBank file (*.gb)")});
     EXPECT_EQ(asked, QStringLiteral("The map has no sequence. Write n in its place, for programs that take a record "
                                     "without sequence for 0 bp long?"));
     EXPECT_TRUE(Messages.empty());

@@ -104,6 +104,13 @@ TPlasmidForm::TPlasmidForm()
     , ImportDialog1(Platform::TFileDialogKind::Open, QStringLiteral("gb"), QStringLiteral("*.gb"))
     , ExportDialog1(Platform::TFileDialogKind::Save, QStringLiteral("gb"), QString())
 {
+    // The GenBank dialogs show GenBank files, with any of the extensions the program reads.
+    ImportDialog1.Title = QStringLiteral("Import GenBank");
+    ImportDialog1.Filters = {QStringLiteral("GenBank files (*.gb *.gbk *.genbank)"), QStringLiteral("All files (*)")};
+    ImportDialog1.Filter = ImportDialog1.Filters.constFirst();
+    ExportDialog1.Title = QStringLiteral("Export GenBank");
+    ExportDialog1.Filters = {QStringLiteral("GenBank file (*.gb)")};
+    ExportDialog1.Filter = ExportDialog1.Filters.constFirst();
     // The title ends in an asterisk while the document is modified.
     setWindowTitle(QStringLiteral("Orbimap 1.02[*]"));
     setWindowIcon(QIcon(QStringLiteral(":/pictures/icon32")));

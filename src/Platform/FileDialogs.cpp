@@ -9,12 +9,21 @@ namespace Platform {
 
 namespace {
 
-// A save dialog of file types, whose default extension follows the type chosen in it, so that a
+// "*.pla" is a pattern, not a name: the dialog then starts in the current folder, its file types
+// showing what the pattern would.
+QString StartName(const TFileRequest& request)
+{
+    return request.StartName.contains(u'*') ? QString() : request.StartName;
+}
+
+// A dialog of file types, whose default extension follows the type chosen in it, so that a
 // name typed without one gets it, and the overwrite question is asked of the name that is written.
 std::optional<TFileChoice> ChooseTypedFile(const TFileRequest& request)
 {
-    QFileDialog dialog(QApplication::activeWindow(), request.Title, request.StartName);
-    dialog.setAcceptMode(request.Kind == TFileDialogKind::Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    QFileDialog dialog(QApplication::activeWindow(), request.Title, StartName(request));
+    const bool save = request.Kind == TFileDialogKind::Save;
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setNameFilters(request.Filters);
     dialog.selectNameFilter(request.Filter);
     dialog.setDefaultSuffix(ExtensionOfFilter(request.Filter));
@@ -30,8 +39,7 @@ std::optional<TFileChoice> RealChooser(const TFileRequest& request)
     if (!request.Filters.isEmpty())
         return ChooseTypedFile(request);
     const QString filter = QStringLiteral("Plasmid maps (*.pla);;All files (*)");
-    // "*.pla" is a pattern, not a name: start in the current folder with the filter instead.
-    const QString start = request.StartName.contains(u'*') ? QString() : request.StartName;
+    const QString start = StartName(request);
     const QString chosen = request.Kind == TFileDialogKind::Open
         ? QFileDialog::getOpenFileName(QApplication::activeWindow(), QStringLiteral("Open"), start, filter)
         : QFileDialog::getSaveFileName(QApplication::activeWindow(), QStringLiteral("Save As"), start, filter,
