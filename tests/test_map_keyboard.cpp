@@ -106,7 +106,7 @@ TEST_F(MapKeyboardTest, TabGoesThroughTheLabelsInMapOrderAndLeavesThemAfterTheLa
     const TStop order[] = {
         {Site(3), " Site location: 50"}, {Site(1), " Site location: 100"}, {Site(0), " Site location: 500"},
         {Site(2), " Site location: 500"}, {Mcs(), " Orbimap is ready"},    {Gene(1), " G1 400 -> 200"},
-        {Gene(2), " G2 200 -> 250"},      {Gene(0), " G0 600 -> 700"},    {Gene(3), " G3 900 -> 100"},
+        {Gene(2), " G2 200 -> 250"},      {Gene(0), " G0 600 -> 700"},    {Gene(3), " G3 900 -> 100 through 0"},
     };
     for (const TStop& stop : order) {
         Press(Qt::Key_Tab);
