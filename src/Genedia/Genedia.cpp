@@ -7,13 +7,11 @@
 #include "Map/GeneStyles.h"
 #include "Platform/Help.h"
 #include "Platform/MessageBox.h"
-#include "Platform/Modal.h"
 #include "Platform/Numbers.h"
 #include "Platform/UndoKeys.h"
 
 #include <QCheckBox>
 #include <optional>
-#include <utility>
 
 TGeneDialog* GeneDialog = nullptr;
 
@@ -29,7 +27,6 @@ constexpr int ThicknessItemHeight = 20;
 constexpr int DialogWidth = 376;
 constexpr int ThroughOriginTop = 314;
 constexpr int DialogHeight = 344;
-
 
 // A position field's value when it is a whole number within 0..length.
 std::optional<std::int16_t> ReadPosition(const QString& text, int length)
@@ -170,17 +167,11 @@ void TGeneDialog::FormActivate()
 {
     DspGenPar(-1);
     GeneBox->SetItemIndex(-1);
-    const int index = std::exchange(FEntryToChoose, -1);
+    const int index = TakeEntryToChoose();
     if (index < 0)
         return;
     GeneBox->SetItemIndex(index);
     GeneBoxClick();
-}
-
-void TGeneDialog::OpenAt(int index)
-{
-    FEntryToChoose = index;
-    Platform::ExecModal(*this);
 }
 
 int TGeneDialog::SelGene() const

@@ -84,10 +84,6 @@ public:
     void UndoKeyDown();
     void RedoKeyDown();
 
-    // Shows the dialog with the gene's entry chosen and loaded into the fields, as a click on it
-    // does once the dialog is open.
-    void OpenAt(int index);
-
 protected:
     void FormActivate() override;
 
@@ -103,9 +99,6 @@ private:
     static std::optional<Platform::TRgb> Kept(const std::optional<Platform::TRgb>& colour);
     // The gene the fields and the colour buttons describe, its labels at (0, 0).
     Document::TGene DialogGene() const;
-
-    // The entry OpenAt chooses once the dialog is shown, -1 for none.
-    int FEntryToChoose = -1;
 };
 
 extern TGeneDialog* GeneDialog;

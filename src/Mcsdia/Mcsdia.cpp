@@ -2,7 +2,6 @@
 
 #include "Map/DefaultPlaces.h"
 #include "Platform/Help.h"
-#include "Platform/Modal.h"
 #include "Platform/MessageBox.h"
 #include "Platform/Numbers.h"
 #include "Platform/UndoKeys.h"
@@ -11,10 +10,8 @@
 #include <QLabel>
 #include <QSignalBlocker>
 #include <QStringList>
-#include <utility>
 
 TMCSDialog* MCSDialog = nullptr;
-
 
 namespace {
 
@@ -95,15 +92,9 @@ void TMCSDialog::MCSDialogShow()
     Tag = LstSite->Count();
 }
 
-void TMCSDialog::OpenAt(int index)
-{
-    FEntryToChoose = index;
-    Platform::ExecModal(*this);
-}
-
 void TMCSDialog::FormActivate()
 {
-    const int index = std::exchange(FEntryToChoose, -1);
+    const int index = TakeEntryToChoose();
     if (index < 0)
         return;
     LstSite->SetItemIndex(index);

@@ -62,10 +62,6 @@ public:
     // Reports the first problems with the fields; false when they must not be applied.
     bool EdtCheck();
 
-    // Shows the dialog with the entry chosen and loaded into the fields, as a click on it does once
-    // the dialog is open; entry 0 is the MCS itself.
-    void OpenAt(int index);
-
 protected:
     void FormShow() override { MCSDialogShow(); }
     void FormHide() override { MCSDialogHide(); }
@@ -83,9 +79,6 @@ private:
     // After Undo or Redo: the check box shows the MCS's state, the fields the entry current in
     // the list as the document has it now, or nothing when no entry is current.
     void ReloadFields();
-
-    // The entry OpenAt chooses once the dialog is shown, -1 for none.
-    int FEntryToChoose = -1;
 };
 
 extern TMCSDialog* MCSDialog;

@@ -1,6 +1,7 @@
 #include "Platform/Controls.h"
 
 #include "Platform/ItemDelegate.h"
+#include "Platform/Modal.h"
 #include "Platform/Numbers.h"
 
 #include <QApplication>
@@ -109,6 +110,12 @@ TForm::TForm(const QString& caption, int clientWidth, int clientHeight, const QF
 }
 
 void TForm::Close() { done(QDialog::Rejected); }
+
+void TForm::OpenAt(int entry)
+{
+    FEntryToChoose = entry;
+    ExecModal(*this);
+}
 
 void TForm::showEvent(QShowEvent* event)
 {

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QString>
 #include <functional>
+#include <utility>
 
 namespace Platform {
 
@@ -43,8 +44,13 @@ public:
 
     // Closes the form, also when it runs a modal loop.
     void Close();
+    // Shows the form modally with the entry of its list chosen and loaded into its fields once it
+    // is active, as a click on the entry does; its FormActivate takes the entry.
+    void OpenAt(int entry);
 
 protected:
+    // The entry OpenAt chose, -1 for none; once taken it is gone, so a later activation chooses none.
+    int TakeEntryToChoose() { return std::exchange(FEntryToChoose, -1); }
     virtual void FormShow() {}
     virtual void FormHide() {}
     // Runs each time the form becomes the active form, that is when it is shown.
@@ -55,6 +61,9 @@ protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    int FEntryToChoose = -1;
 };
 
 // A button that is never the default button, so Enter in an edit never presses it.

@@ -3,7 +3,6 @@
 #include "Map/Labels.h"
 #include "Map/MapPainter.h"
 #include "Platform/Help.h"
-#include "Platform/Modal.h"
 #include "Platform/MessageBox.h"
 #include "Platform/Numbers.h"
 #include "Platform/UndoKeys.h"
@@ -11,10 +10,8 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QSignalBlocker>
-#include <utility>
 
 TSiteDialog* SiteDialog = nullptr;
-
 
 namespace {
 
@@ -104,15 +101,9 @@ void TSiteDialog::SiteDialogShow()
     Tag = static_cast<int>(Snapshot.size());
 }
 
-void TSiteDialog::OpenAt(int index)
-{
-    FEntryToChoose = index;
-    Platform::ExecModal(*this);
-}
-
 void TSiteDialog::FormActivate()
 {
-    const int index = std::exchange(FEntryToChoose, -1);
+    const int index = TakeEntryToChoose();
     if (index < 0)
         return;
     LstSite->SetItemIndex(index);

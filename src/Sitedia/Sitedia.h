@@ -64,10 +64,6 @@ public:
     void UndoKeyDown();
     void RedoKeyDown();
 
-    // Shows the dialog with the site's entry chosen and loaded into the fields, as a click on it
-    // does once the dialog is open.
-    void OpenAt(int index);
-
 protected:
     void FormShow() override { SiteDialogShow(); }
     void FormHide() override { SiteDialogHide(); }
@@ -92,9 +88,6 @@ private:
 
     // The focused entry while that entry is selected, otherwise -1.
     int SelectedFocusedSite() const;
-
-    // The entry OpenAt chooses once the dialog is shown, -1 for none.
-    int FEntryToChoose = -1;
 };
 
 extern TSiteDialog* SiteDialog;
