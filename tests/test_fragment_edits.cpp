@@ -6,10 +6,6 @@
 
 #include <gtest/gtest.h>
 
-namespace Document {
-void PrintTo(const TSpan& span, std::ostream* os) { *os << span.Start << ".." << span.End; }
-} // namespace Document
-
 namespace {
 
 using Document::TSpan;

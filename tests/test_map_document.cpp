@@ -14,13 +14,6 @@
 #include <functional>
 #include <gtest/gtest.h>
 
-namespace Document {
-void PrintTo(const TCourse& course, std::ostream* os)
-{
-    *os << course.Start << " -> " << course.End << (course.ThroughOrigin ? " through 0" : "");
-}
-} // namespace Document
-
 namespace {
 
 using Document::TGene;

@@ -7,14 +7,6 @@
 
 #include <gtest/gtest.h>
 
-namespace Document {
-void PrintTo(const TSpan& span, std::ostream* os) { *os << span.Start << ".." << span.End; }
-void PrintTo(const TCourse& course, std::ostream* os)
-{
-    *os << course.Start << " -> " << course.End << (course.ThroughOrigin ? " through 0" : "");
-}
-} // namespace Document
-
 namespace {
 
 using Document::TCourse;

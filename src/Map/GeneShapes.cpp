@@ -97,7 +97,7 @@ private:
     // The thin black arrow beside a box, over the middle half of the gene, pointing to its end.
     void DrawSmallCircArrow();
     void DrawSmallLinArrow();
-    // The gene's inside, from the seed out to its marker outline, in the gene's fill colour.
+    // Paints the gene's inside in its fill colour, from the seed up to the red outline drawn first.
     void FillArea(TPoint seed);
 
     TCanvas& FCanvas;

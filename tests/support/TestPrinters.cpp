@@ -1,5 +1,8 @@
 #include "TestPrinters.h"
 
+#include "Document/FragmentEdits.h"
+#include "Document/GeneCourse.h"
+
 void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
 void PrintTo(const QSize& size, std::ostream* os) { *os << size.width() << " x " << size.height(); }
@@ -7,3 +10,12 @@ void PrintTo(const QSize& size, std::ostream* os) { *os << size.width() << " x "
 namespace Platform {
 void PrintTo(const TPoint& point, std::ostream* os) { *os << "(" << point.x << ", " << point.y << ")"; }
 } // namespace Platform
+
+namespace Document {
+void PrintTo(const TSpan& span, std::ostream* os) { *os << span.Start << ".." << span.End; }
+
+void PrintTo(const TCourse& course, std::ostream* os)
+{
+    *os << course.Start << " -> " << course.End << (course.ThroughOrigin ? " through 0" : "");
+}
+} // namespace Document

@@ -15,3 +15,11 @@ void PrintTo(const QSize& size, std::ostream* os);
 namespace Platform {
 void PrintTo(const TPoint& point, std::ostream* os);
 } // namespace Platform
+
+namespace Document {
+struct TSpan;
+struct TCourse;
+// As start..end, and a gene's course as start -> end, "through 0" when it runs through position 0.
+void PrintTo(const TSpan& span, std::ostream* os);
+void PrintTo(const TCourse& course, std::ostream* os);
+} // namespace Document
