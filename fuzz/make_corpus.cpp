@@ -20,7 +20,7 @@ namespace {
 
 void Write(const std::string& folder, const char* name, const TPlaDocument& document)
 {
-    const QByteArray bytes = Document::EncodePla(document);
+    const QByteArray bytes = Document::EncodePla(document).Bytes;
     const std::string path = folder + "/" + name;
     std::ofstream(path, std::ios::binary).write(bytes.constData(), bytes.size());
     std::printf("%s: %lld bytes\n", path.c_str(), static_cast<long long>(bytes.size()));

@@ -56,11 +56,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!result.Document)
         return 0;
 
-    const QByteArray written = Document::EncodePla(*result.Document);
+    const Document::TEncodeResult encoded = Document::EncodePla(*result.Document);
+    Require(encoded.Error.isEmpty(), "a document read from a file fits a file");
+    const QByteArray& written = encoded.Bytes;
     Require(written.size() == SizeFor(*result.Document),
             "the file size follows the counts, the pins, the colours and the genes through position 0");
     const Document::TDecodeResult reread = Document::DecodePla(written);
     Require(reread.Document == result.Document, "a written document reads back unchanged");
-    Require(Document::EncodePla(*reread.Document) == written, "writing a read-back document gives the same bytes");
+    Require(Document::EncodePla(*reread.Document).Bytes == written, "writing a read-back document gives the same bytes");
     return 0;
 }

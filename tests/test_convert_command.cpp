@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QImage>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <tuple>
 
@@ -49,7 +50,7 @@ TPlaDocument Puc()
 TEST(ConvertCommand, MapFileToGenbankAndBackKeepsTheMap)
 {
     const QString pla = File(QStringLiteral("puc.pla"));
-    WriteBytes(pla, Document::EncodePla(Puc()));
+    WriteBytes(pla, Document::EncodePla(Puc()).Bytes);
     const QString gb = File(QStringLiteral("puc.gb"));
     const TProcessRun there = RunConvertCommand({pla, gb});
     EXPECT_EQ(there.ExitCode, 0) << there.Err.toStdString();
@@ -96,14 +97,29 @@ TEST(ConvertCommand, FilesItCannotReadOrWriteGiveOneLineAndLeaveTheOutput)
     WriteBytes(damaged, "LOCUS       pTest 100 bp DNA circular\nFEATURES             Location/Qualifiers\n"
                         "     CDS             90..120\n//\n");
     const QString pla = File(QStringLiteral("puc.pla"));
-    WriteBytes(pla, Document::EncodePla(Puc()));
+    WriteBytes(pla, Document::EncodePla(Puc()).Bytes);
     const QString out = File(QStringLiteral("old.gb"));
     WriteBytes(out, "the old file");
+    // More genes than a map file holds.
+    const QString huge = File(QStringLiteral("huge.gb"));
+    WriteBytes(huge, "LOCUS       pHuge 30000 bp DNA circular\nFEATURES             Location/Qualifiers\n" +
+                         QByteArray("     CDS             10..20\n").repeated(33000) + "//\n");
+    // Outputs that are no regular files, behind a link too, for both writers.
+    const QString fifoPla = File(QStringLiteral("fifo.pla"));
+    const QString fifoGb = File(QStringLiteral("fifo.gb"));
+    const QString linkPla = File(QStringLiteral("link.pla"));
+    for (const QString& fifo : {fifoPla, fifoGb})
+        ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(fifoPla, linkPla));
     struct TCase {
         QStringList Arguments;
         QString Error;
     };
     const TCase cases[] = {
+        {{huge, out}, huge + ": The map has 33000 genes; a map file holds at most 32767."},
+        {{pla, fifoPla}, fifoPla + ": Not a regular file"},
+        {{pla, linkPla}, linkPla + ": Not a regular file"},
+        {{pla, fifoGb}, fifoGb + ": Not a regular file"},
         {{damaged, out}, damaged + ": line 3: the location \"90..120\" names base 120; the record has bases 1 to 100"},
         {{File(QStringLiteral("missing.gb")), out}, File(QStringLiteral("missing.gb")) + ": File not found"},
         {{File(QStringLiteral("missing.pla")), out}, File(QStringLiteral("missing.pla")) + ": File not found"},
@@ -119,12 +135,17 @@ TEST(ConvertCommand, FilesItCannotReadOrWriteGiveOneLineAndLeaveTheOutput)
         EXPECT_EQ(Bytes(out), "the old file");
     }
     EXPECT_FALSE(QFile::exists(File(QStringLiteral("no/such/folder.gb"))));
+    for (const QString& fifo : {fifoPla, fifoGb}) {
+        struct stat status {};
+        EXPECT_TRUE(::stat(QFile::encodeName(fifo).constData(), &status) == 0 && S_ISFIFO(status.st_mode))
+            << fifo.toStdString();
+    }
 }
 
 TEST(ConvertCommand, OptionsUseAndLinkage)
 {
     const QString pla = File(QStringLiteral("puc.pla"));
-    WriteBytes(pla, Document::EncodePla(Puc()));
+    WriteBytes(pla, Document::EncodePla(Puc()).Bytes);
 
     // A GenBank file has no room for the places of labels.
     const TProcessRun arrange = RunConvertCommand({QStringLiteral("--arrange-labels"), pla, File(QStringLiteral("a.gb"))});
@@ -205,7 +226,7 @@ TEST(ConvertCommand, AGeneThroughPositionZeroSurvivesGenbankToMapFileAndBack)
 TEST(RenderGenbank, AGenbankFileDrawsAsItsConvertedMapFile)
 {
     const QString pla = File(QStringLiteral("puc.pla"));
-    WriteBytes(pla, Document::EncodePla(Puc()));
+    WriteBytes(pla, Document::EncodePla(Puc()).Bytes);
     const QString gb = File(QStringLiteral("puc.gb"));
     ASSERT_EQ(RunConvertCommand({pla, gb}).ExitCode, 0);
     const QString converted = File(QStringLiteral("converted.pla"));
@@ -239,7 +260,7 @@ TPlaDocument CrowdedPuc()
 TEST(ArrangeCommands, ConvertWritesTheArrangedPlacesIntoTheMapFile)
 {
     const QString in = File(QStringLiteral("in.pla"));
-    WriteBytes(in, Document::EncodePla(CrowdedPuc()));
+    WriteBytes(in, Document::EncodePla(CrowdedPuc()).Bytes);
     // What the program's Arrange labels makes of the map.
     Document::TDocumentData expected = Document::FromRecord(CrowdedPuc());
     const std::vector<Map::TLabelRef> leftOut = Map::ArrangeLabels(expected, Map::DefaultMapFont(), Map::UnframedWindowSize);
@@ -254,7 +275,7 @@ TEST(ArrangeCommands, ConvertWritesTheArrangedPlacesIntoTheMapFile)
         EXPECT_TRUE(run.Err.isEmpty()) << run.Err.toStdString();
         EXPECT_EQ(run.Out, leftOut.empty() ? QString() : Map::LabelsLeftOutMessage(int(leftOut.size())) + u'\n');
         const QByteArray written = Bytes(File(QStringLiteral("a.pla")));
-        EXPECT_EQ(written, Document::EncodePla(Document::ToRecord(expected)));
+        EXPECT_EQ(written, Document::EncodePla(Document::ToRecord(expected)).Bytes);
         // The arranged site labels keep their places from now on: the file has the block.
         EXPECT_TRUE(written.contains(QByteArray("\x89OMX\r\n\x1A\n", 8)));
     }
@@ -263,7 +284,7 @@ TEST(ArrangeCommands, ConvertWritesTheArrangedPlacesIntoTheMapFile)
 TEST(ArrangeCommands, ConvertArrangesTheLabelsOfAGenbankImport)
 {
     const QString pla = File(QStringLiteral("puc.pla"));
-    WriteBytes(pla, Document::EncodePla(Puc()));
+    WriteBytes(pla, Document::EncodePla(Puc()).Bytes);
     const QString gb = File(QStringLiteral("puc.gb"));
     ASSERT_EQ(RunConvertCommand({pla, gb}).ExitCode, 0);
     const QString out = File(QStringLiteral("arranged.pla"));
@@ -278,7 +299,7 @@ TEST(ArrangeCommands, ConvertArrangesTheLabelsOfAGenbankImport)
 TEST(ArrangeCommands, RenderDrawsTheArrangedMap)
 {
     const QString pla = File(QStringLiteral("crowded.pla"));
-    WriteBytes(pla, Document::EncodePla(CrowdedPuc()));
+    WriteBytes(pla, Document::EncodePla(CrowdedPuc()).Bytes);
     Document::TDocumentData arranged = Document::FromRecord(CrowdedPuc());
     Map::PlaceSitesAtDefaults(arranged);
     const std::size_t leftOut = Map::ArrangeLabels(arranged, Map::DefaultMapFont(), Map::UnframedWindowSize).size();

@@ -19,7 +19,7 @@
 #include <QFile>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QSaveFile>
+#include <cerrno>
 
 namespace {
 
@@ -243,10 +243,14 @@ TEST_F(GenbankCommandsTest, AnImportedSequenceIsWrittenBackUntilTheBasesChange)
     EXPECT_TRUE(Bytes(file).endsWith("ORIGIN\n//\n"));
 }
 
-// A save step that fails as a full disk does, at the flush.
-class FailingFlush : public Platform::TSaveSteps {
+// A save step that fails as a full disk does, at the first write.
+class FailingWrite : public Platform::TSaveSteps {
 public:
-    bool Flush(QSaveFile&) override { return false; }
+    qint64 Write(int, const char*, qint64) override
+    {
+        errno = ENOSPC;
+        return -1;
+    }
 };
 
 TEST_F(GenbankCommandsTest, AFailedExportLeavesTheOldFileAndAMapWithoutPlasmidIsNotWritten)
@@ -256,7 +260,7 @@ TEST_F(GenbankCommandsTest, AFailedExportLeavesTheOldFileAndAMapWithoutPlasmidIs
     EXPECT_EQ(MessageTexts(), std::vector<QString>{QStringLiteral("There is no plasmid to save: the map has no valid length.")});
 
     BuildDocument();
-    FailingFlush failing;
+    FailingWrite failing;
     Platform::TSaveSteps* real = Platform::SetSaveSteps(&failing);
     AnswerFileDialog(file);
     AnswerFill(false);

@@ -414,6 +414,45 @@ TEST(GenbankImport, DamagedFilesAreRefusedWithTheirLine)
     EXPECT_EQ(ImportGenbank("LOCUS x\n").Error.Message(), QStringLiteral("line 1: the LOCUS line gives no length in bp"));
 }
 
+// A map file counts each kind of feature in 16 bits: a record that would give a map more than it
+// holds is refused whole, naming the count, so that no save of the map can lose any of them.
+TEST(GenbankImport, ARecordWithMoreThanAMapFileHoldsIsRefusedWithTheCount)
+{
+    const QByteArray gene = Feature("CDS", "10..20");
+    const QByteArray site = Feature("restriction_site", "30", Qualifier("label", "XmnI"));
+    // EcoRI's site in a sequence of a's: the enzymes that cut it once are added as sites.
+    QByteArray bases(3000, 'a');
+    bases.replace(1000, 6, "gaattc");
+    const QByteArray origin = Origin(bases);
+    const qsizetype cutters = Imported(Record({}, 3000, "circular", origin)).Document.Sites.size();
+    ASSERT_GT(cutters, 0);
+    const QByteArray comment = "COMMENT     first\n" + (QByteArray(12, ' ') + "line\n").repeated(32767);
+    struct TCase {
+        const char* What;
+        QByteArray Text;
+        QString Message;
+    };
+    const TCase cases[] = {
+        {"genes", Record(gene.repeated(32768)), QStringLiteral("The map has 32768 genes; a map file holds at most 32767.")},
+        {"sites of features", Record(site.repeated(32768)),
+         QStringLiteral("The map has 32768 sites; a map file holds at most 32767.")},
+        {"sites of features and of the unique cutters", Record(site.repeated(32767), 3000, "circular", origin),
+         QStringLiteral("The map has %1 sites; a map file holds at most 32767.").arg(32767 + cutters)},
+        {"MCS names", Record(Feature("misc_feature", "10..90", Qualifier("label", "MCS") +
+                                                                  Qualifier("note", "MCS site: XmnI").repeated(32767))),
+         QStringLiteral("The map has 32767 MCS names; a map file holds at most 32766.")},
+        {"lines of notes", Record({}).replace("FEATURES", comment + "FEATURES"),
+         QStringLiteral("The map has 32768 lines of notes; a map file holds at most 32767.")},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.What);
+        const Genbank::TImportResult result = ImportGenbank(c.Text);
+        EXPECT_FALSE(result.Import.has_value());
+        EXPECT_EQ(result.Error.Message(), c.Message);
+    }
+    EXPECT_EQ(Imported(Record(gene.repeated(32767))).Document.Genes.size(), 32767u);
+}
+
 QByteArray ReadAll(const QString& path)
 {
     QFile file(path);

@@ -14,7 +14,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
+#include <functional>
 #include <sys/stat.h>
 #include <map>
 
@@ -185,7 +188,7 @@ TEST_F(MapFileTest, AnMcsCaptionOtherThanMcsIsShownAndSavedBack)
     record.Length = 3000;
     record.Mcs = Document::TPlaMcs{QStringLiteral("Polylinker"), true, 100, 180, 40, 250, {QStringLiteral("EcoRI")}};
     const QString file = File(QStringLiteral("polylinker.pla"));
-    const QByteArray bytes = Document::EncodePla(record);
+    const QByteArray bytes = Document::EncodePla(record).Bytes;
     WriteFileBytes(file, bytes);
 
     Open(file);
@@ -330,6 +333,75 @@ TEST_F(MapFileTest, ASaveOnAFullDiskIsReportedAndLeavesTheOldFile)
     EXPECT_EQ(disk.Files(), QStringList{QStringLiteral("precious.pla")}) << "no new file is left beside it";
     EXPECT_EQ(MessageTexts(),
               std::vector<QString>{QStringLiteral("Unable to save \"%1\": No space left on device").arg(file)});
+}
+
+// A map file counts each kind of feature in 16 bits: a map with more is refused whole, in the error
+// box, and the old file stays; a file with the first 32,767 of them would lose the rest unseen.
+TEST_F(MapFileTest, AMapWithMoreGenesThanAFileHoldsIsNotSaved)
+{
+    const QString file = File(QStringLiteral("precious.pla"));
+    WriteFileBytes(file, "the old map");
+    Document::TDocumentData map;
+    map.Plasmid = {QStringLiteral("pHuge"), QStringLiteral("30000"), false};
+    for (int i = 0; i < 33000; ++i)
+        map.Genes.push_back({.Name = QStringLiteral("g%1").arg(i), .Start = 10, .End = 20});
+    PlasmidForm->Document.Reset(std::move(map));
+    PlasmidForm->SaveDialog1.FileName = file;
+
+    PlasmidForm->Save1Click();
+
+    EXPECT_EQ(MessageTexts(), std::vector<QString>{QStringLiteral("Unable to save \"%1\": The map has 33000 genes; a "
+                                                                  "map file holds at most 32767.")
+                                                       .arg(file)});
+    EXPECT_EQ(FileBytes(file), QByteArray("the old map"));
+    EXPECT_EQ(QDir(TestOutputDir()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("precious.pla")});
+}
+
+// Every writer of the program replaces regular files only: a FIFO, also behind a link, is refused
+// in the error box before anything is written, and stays a FIFO.
+TEST_F(MapFileTest, EveryWriterRefusesWhatIsNoRegularFile)
+{
+    BuildDocument(false);
+    struct TWriter {
+        const char* Extension;
+        const char* Verb;
+        std::function<void(const QString&)> Write;
+    };
+    const TWriter writers[] = {
+        {".pla", "save",
+         [](const QString& file) {
+             PlasmidForm->SaveDialog1.FileName = file;
+             PlasmidForm->Save1Click();
+         }},
+        {".gb", "export",
+         [this](const QString& file) {
+             AnswerFileDialog(file);
+             AnswerModal([](QDialog& question) { dynamic_cast<QMessageBox&>(question).button(QMessageBox::No)->click(); });
+             PlasmidForm->ExportGenbank1Click();
+         }},
+        {".svg", "export",
+         [this](const QString& file) {
+             AnswerFileDialog(file, QStringLiteral("SVG picture (*.svg)"));
+             PlasmidForm->ExportPicture1Click();
+         }},
+    };
+    for (const TWriter& writer : writers) {
+        const QString fifo = File(QStringLiteral("fifo") + QLatin1String(writer.Extension));
+        const QString link = File(QStringLiteral("link") + QLatin1String(writer.Extension));
+        ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        ASSERT_TRUE(QFile::link(fifo, link));
+        for (const QString& target : {fifo, link}) {
+            Messages.clear();
+            writer.Write(target);
+            EXPECT_EQ(MessageTexts(), std::vector<QString>{QStringLiteral("Unable to %1 \"%2\": Not a regular file")
+                                                               .arg(QLatin1String(writer.Verb), target)});
+        }
+        struct stat status {};
+        ASSERT_EQ(::stat(QFile::encodeName(link).constData(), &status), 0);
+        EXPECT_TRUE(S_ISFIFO(status.st_mode)) << writer.Extension;
+    }
+    EXPECT_EQ(QDir(TestOutputDir()).entryList(QDir::Files | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot).size(), 6)
+        << "only the FIFOs and the links";
 }
 
 TEST_F(MapFileTest, SaveWithoutAPlasmidWritesNothing)

@@ -260,7 +260,7 @@ void ExpectCleanResult(const QByteArray& bytes)
         return;
     }
     EXPECT_EQ(result.Error, QString());
-    const QByteArray written = EncodePla(*result.Document);
+    const QByteArray written = EncodePla(*result.Document).Bytes;
     ExpectDocument(DecodePla(written), *result.Document);
 }
 
@@ -270,7 +270,7 @@ QDir FuzzFolder(const QString& name) { return QDir(QFileInfo(QStringLiteral(__FI
 
 TEST(PlaLayout, WriterPutsEveryFieldAtItsOffset)
 {
-    ExpectSameBytes(EncodePla(LayoutDocument()), LayoutFile().Bytes);
+    ExpectSameBytes(EncodePla(LayoutDocument()).Bytes, LayoutFile().Bytes);
 }
 
 TEST(PlaLayout, ReaderTakesEveryFieldFromItsOffset)
@@ -314,7 +314,7 @@ TEST(PlaLayout, FileSizeFollowsTheCounts)
                      779 + 2 * 263 + 265 + 3 * 258 + 272 + 2 * 258});
     for (const TCase& test : cases) {
         SCOPED_TRACE(test.What);
-        const QByteArray bytes = EncodePla(test.Document);
+        const QByteArray bytes = EncodePla(test.Document).Bytes;
         EXPECT_EQ(bytes.size(), test.Size);
         ExpectDocument(DecodePla(bytes), test.Document);
     }
@@ -323,7 +323,7 @@ TEST(PlaLayout, FileSizeFollowsTheCounts)
 TEST(PlaLayout, McsWithoutNamesCountsOneEntryAndHasNoTextEntries)
 {
     const TPlaDocument document{.Mcs = TPlaMcs{.Caption = "MCS", .StartPos = 12, .EndPos = 40}};
-    const QByteArray bytes = EncodePla(document);
+    const QByteArray bytes = EncodePla(document).Bytes;
     THandFile expected(779 + 265);
     expected.Int16(2, 1).Text(779, "MCS").Int16(779 + 257, 12).Int16(779 + 259, 40);
     ExpectSameBytes(bytes, expected.Bytes);
@@ -335,27 +335,59 @@ TEST(PlaLayout, McsWithoutNamesCountsOneEntryAndHasNoTextEntries)
 
 TEST(PlaLayout, NoMcsCountsNoEntriesAndWritesNoRecord)
 {
-    const QByteArray bytes = EncodePla(TPlaDocument{.Genes = {{"g", 1, 2, 0, 0, 0, 0, 0, 0}}});
+    const QByteArray bytes = EncodePla(TPlaDocument{.Genes = {{"g", 1, 2, 0, 0, 0, 0, 0, 0}}}).Bytes;
     EXPECT_EQ(Int16At(bytes, 2), 0);
     EXPECT_EQ(bytes.size(), 779 + 272);
 }
 
-TEST(PlaLayout, SectionsStopAtWhatTheirCountCanSay)
+TEST(PlaLayout, ASectionBeyondWhatItsCountCanSayIsRefusedNeverCut)
 {
-    TPlaDocument document;
-    for (int i = 0; i < 32768; ++i)
-        document.Notes.append(QString::number(i));
-    document.Mcs = TPlaMcs{.Caption = "MCS", .Names = document.Notes};
+    struct TSection {
+        const char* Records;
+        int Most;
+        void (*Fill)(TPlaDocument&, const QStringList& names);
+    };
+    const TSection sections[] = {
+        {"sites", 32767,
+         [](TPlaDocument& document, const QStringList& names) {
+             for (const QString& name : names)
+                 document.Sites.push_back({.Name = name});
+         }},
+        {"MCS names", 32766,
+         [](TPlaDocument& document, const QStringList& names) { document.Mcs = TPlaMcs{.Caption = "MCS", .Names = names}; }},
+        {"genes", 32767,
+         [](TPlaDocument& document, const QStringList& names) {
+             for (const QString& name : names)
+                 document.Genes.push_back({.Name = name, .StartPos = 1, .EndPos = 2});
+         }},
+        {"lines of notes", 32767, [](TPlaDocument& document, const QStringList& names) { document.Notes = names; }},
+    };
+    const auto numbers = [](int count) {
+        QStringList names;
+        for (int i = 0; i < count; ++i)
+            names.append(QString::number(i));
+        return names;
+    };
+    for (const TSection& section : sections) {
+        SCOPED_TRACE(section.Records);
+        TPlaDocument tooMany{.Name = "pFull", .Length = 100};
+        section.Fill(tooMany, numbers(section.Most + 1));
+        const Document::TEncodeResult refused = EncodePla(tooMany);
+        EXPECT_EQ(refused.Error, QStringLiteral("The map has %1 %2; a map file holds at most %3.")
+                                     .arg(section.Most + 1)
+                                     .arg(QLatin1String(section.Records))
+                                     .arg(section.Most));
+        EXPECT_TRUE(refused.Bytes.isEmpty());
 
-    const QByteArray bytes = EncodePla(document);
-    EXPECT_EQ(Int16At(bytes, 2), 32767);
-    EXPECT_EQ(Int16At(bytes, 6), 32767);
-    EXPECT_EQ(bytes.size(), 779 + 265 + 32766 * 258 + 32767 * 258);
-
-    const TDecodeResult result = DecodePla(bytes);
-    ASSERT_TRUE(result.Document && result.Document->Mcs);
-    EXPECT_EQ(result.Document->Mcs->Names, document.Notes.mid(0, 32766));
-    EXPECT_EQ(result.Document->Notes, document.Notes.mid(0, 32767));
+        // As many as the count can say are written whole and read back.
+        TPlaDocument full{.Name = "pFull", .Length = 100};
+        section.Fill(full, numbers(section.Most));
+        const Document::TEncodeResult written = EncodePla(full);
+        EXPECT_EQ(written.Error, QString());
+        const TDecodeResult result = DecodePla(written.Bytes);
+        ASSERT_TRUE(result.Document) << result.Error.toStdString();
+        EXPECT_TRUE(*result.Document == full);
+    }
 }
 
 // ---- Texts ----
@@ -430,7 +462,7 @@ TEST(PlaTexts, AccentedTextsRoundTripThroughTheFile)
                           .Author = QStringLiteral("Ålund – “Œuvre” ™")};
     document.Sites = {{QStringLiteral("ÆcoRÏ"), true, 1, 2, 3}};
     document.Notes = {QStringLiteral("naïve façade, ½ µg/µl"), QStringLiteral("\u0081\u008D\u008F\u0090\u009D")};
-    const QByteArray bytes = EncodePla(document);
+    const QByteArray bytes = EncodePla(document).Bytes;
     EXPECT_EQ(bytes.mid(8, 5), QByteArray("\x04p\xB5\xE9\x80"));
     ExpectDocument(DecodePla(bytes), document);
 }
@@ -442,7 +474,7 @@ TEST(PlaTexts, LongTextsAreCutTo255Bytes)
         longText.append(QChar(u'a' + i % 26));
     const TPlaDocument document{.Name = longText, .Mcs = TPlaMcs{.Caption = longText, .Names = {longText}},
                                 .Notes = {longText}};
-    const QByteArray bytes = EncodePla(document);
+    const QByteArray bytes = EncodePla(document).Bytes;
     EXPECT_EQ(bytes.size(), 779 + 265 + 2 * 258);
     EXPECT_EQ(static_cast<unsigned char>(bytes[8]), 255);
     EXPECT_EQ(bytes.mid(9, 255), longText.left(255).toLatin1());
@@ -461,7 +493,7 @@ TEST(PlaTexts, TheCutCountsBytesNotUtf16Units)
     // 253 letters, a character outside the basic plane (two UTF-16 units, one byte '?'), then "bc":
     // 257 units but 256 bytes, of which 255 fit.
     const QString text = QString(253, u'x') + QString::fromUcs4(U"\U0001F600") + QStringLiteral("bc");
-    const QByteArray bytes = EncodePla(TPlaDocument{.Name = text});
+    const QByteArray bytes = EncodePla(TPlaDocument{.Name = text}).Bytes;
     EXPECT_EQ(static_cast<unsigned char>(bytes[8]), 255);
     EXPECT_EQ(bytes.mid(8 + 254, 2), QByteArray("?b"));
     EXPECT_EQ(DecodePla(bytes).Document.value().Name, QString(253, u'x') + QStringLiteral("?b"));
@@ -469,7 +501,7 @@ TEST(PlaTexts, TheCutCountsBytesNotUtf16Units)
 
 TEST(PlaTexts, WriterFillsUnusedFieldBytesWithZeros)
 {
-    const QByteArray bytes = EncodePla(TPlaDocument{.Name = "ab", .Date = QString(255, u'd'), .Notes = {"n"}});
+    const QByteArray bytes = EncodePla(TPlaDocument{.Name = "ab", .Date = QString(255, u'd'), .Notes = {"n"}}).Bytes;
     EXPECT_EQ(bytes.mid(11, 253), QByteArray(253, '\0'));
     EXPECT_EQ(bytes.mid(779 + 2 + 2, 254), QByteArray(254, '\0'));
 }
@@ -483,14 +515,14 @@ TEST(PlaRoundTrip, WrittenDocumentReadsBackUnchanged)
     document.Mcs = TPlaMcs{"Polylinker", false, -32768, 32767, -37, 450, {"", "EcoRV", QString(255, u'\u00FF')}};
     document.Genes = {{"g1", 1, 2, 3, 4, 5, 6, 7, 8}, {"", -1, -2, -3, -4, -5, -6, -7, -8}};
     document.Notes = {"", "", "last"};
-    ExpectDocument(DecodePla(EncodePla(document)), document);
+    ExpectDocument(DecodePla(EncodePla(document).Bytes), document);
 
     document.Linear = true;
     document.Mcs->Names.clear();
-    ExpectDocument(DecodePla(EncodePla(document)), document);
+    ExpectDocument(DecodePla(EncodePla(document).Bytes), document);
 
     document.Mcs.reset();
-    ExpectDocument(DecodePla(EncodePla(document)), document);
+    ExpectDocument(DecodePla(EncodePla(document).Bytes), document);
 }
 
 // ---- Input the reader cannot trust ----
@@ -505,7 +537,7 @@ TEST(PlaBadInput, FilesShorterThanTheHeaderEndTheReading)
 
 TEST(PlaBadInput, FileCutAtAnyByteEndsTheReading)
 {
-    const QByteArray whole = EncodePla(LayoutDocument());
+    const QByteArray whole = EncodePla(LayoutDocument()).Bytes;
     for (qsizetype size = 0; size < whole.size(); ++size) {
         SCOPED_TRACE(size);
         ExpectError(DecodePla(whole.left(size)), ReadBeyond);
@@ -738,7 +770,7 @@ TEST(PlaExtension, PinsFollowTheNotesInTheBlocksLayout)
                              26);
     const QByteArray block = Signature + QByteArray("\x01\x00\x1A\x00\x00\x00\x7C\xFB\x45\x08", 10) + records;
     const QByteArray file = LayoutFile().Bytes + block;
-    ExpectSameBytes(EncodePla(PinnedDocument()), file);
+    ExpectSameBytes(EncodePla(PinnedDocument()).Bytes, file);
     ExpectDocument(DecodePla(file), PinnedDocument());
 }
 
@@ -769,7 +801,7 @@ TEST(PlaExtension, OwnColoursFollowTheNotesInRecordsThatAReaderMustKnow)
                              27);
     const QByteArray block = Signature + QByteArray("\x01\x00\x1B\x00\x00\x00\x6D\x78\x72\x9E", 10) + records;
     const QByteArray file = LayoutFile().Bytes + block;
-    ExpectSameBytes(EncodePla(ColouredDocument()), file);
+    ExpectSameBytes(EncodePla(ColouredDocument()).Bytes, file);
     ExpectDocument(DecodePla(file), ColouredDocument());
 
     // Pins and colours in one block, and every colour a byte can give, the marker's too.
@@ -778,7 +810,7 @@ TEST(PlaExtension, OwnColoursFollowTheNotesInRecordsThatAReaderMustKnow)
     both.Genes[0].CircPinned = true;
     both.Genes[0].FillColour = Platform::TRgb{0xff, 0x00, 0x00};
     both.Sites[0].CaptionColour = Platform::TRgb{0xff, 0xff, 0xff};
-    ExpectDocument(DecodePla(EncodePla(both)), both);
+    ExpectDocument(DecodePla(EncodePla(both).Bytes), both);
 }
 
 TEST(PlaExtension, AGeneThroughPositionZeroIsARecordThatAReaderMustKnow)
@@ -790,7 +822,7 @@ TEST(PlaExtension, AGeneThroughPositionZeroIsARecordThatAReaderMustKnow)
     through.Genes[0].ThroughOrigin = true;
     const QByteArray records("\x07\x80\x03\x00\x00\x00\x01", 7);
     const QByteArray block = Signature + QByteArray("\x01\x00\x07\x00\x00\x00\x6E\xBF\xDC\x76", 10) + records;
-    ExpectSameBytes(EncodePla(through), LayoutFile().Bytes + block);
+    ExpectSameBytes(EncodePla(through).Bytes, LayoutFile().Bytes + block);
     ExpectDocument(DecodePla(LayoutFile().Bytes + block), through);
 }
 
@@ -800,11 +832,11 @@ TEST(PlaExtension, AMapWithNothingToExtendHasNoBlock)
     TPlaDocument document = PinnedDocument();
     document.Sites[0].Hold = document.Sites[1].Hold = TLabelHold::Free;
     document.Mcs->Pinned = document.Genes[0].CircPinned = document.Genes[0].LinPinned = false;
-    ExpectSameBytes(EncodePla(document), LayoutFile().Bytes);
+    ExpectSameBytes(EncodePla(document).Bytes, LayoutFile().Bytes);
 
     // A pin of the MCS box of a map without one has nothing to be kept on.
     TPlaDocument noMcs{.Name = "x", .Length = 100};
-    EXPECT_EQ(EncodePla(noMcs).size(), 779);
+    EXPECT_EQ(EncodePla(noMcs).Bytes.size(), 779);
 }
 
 TEST(PlaExtension, FilesOfOlderProgramsWithBytesAfterTheNotesStillOpen)
@@ -862,6 +894,9 @@ TEST(PlaExtension, DamagedBlocksAreRefusedWithWhatIsWrong)
         {"a record longer than the block", Block(QByteArray("\x01\x00\x09\x00", 4) + IndexAndByte(1, 2)),
          damaged + "an extension record runs past the end of its block"},
         {"a record's header cut by the block's end", Block(pinned + QByteArray("\x01\x00", 2)),
+         damaged + "an extension record runs past the end of its block"},
+        {"a record one byte longer than what is left of the block",
+         Block(pinned + QByteArray("\x01\x00\x04\x00", 4) + IndexAndByte(0, 1)),
          damaged + "an extension record runs past the end of its block"},
         {"a site that the map lacks", Block(Record(1, IndexAndByte(2, 2))),
          damaged + "an extension record names site index 2 of a map with 2 site(s)"},
@@ -926,7 +961,7 @@ TEST(PlaExtension, AGeneThatStartsWhereItEndsCannotRunThroughPositionZero)
 {
     TPlaDocument document = LayoutDocument();
     document.Genes[0].EndPos = document.Genes[0].StartPos;
-    ExpectError(DecodePla(EncodePla(document) + Block(Record(0x8007, IndexAndByte(0, 1)))),
+    ExpectError(DecodePla(EncodePla(document).Bytes + Block(Record(0x8007, IndexAndByte(0, 1)))),
                 QStringLiteral("Damaged map file: gene index 0 runs through position 0 but starts where it ends"));
 }
 
@@ -934,14 +969,14 @@ TEST(PlaExtension, TheMcsRecordNeedsAnMcs)
 {
     TPlaDocument document = LayoutDocument();
     document.Mcs.reset();
-    ExpectError(DecodePla(EncodePla(document) + Block(Record(2, "\x01"))),
+    ExpectError(DecodePla(EncodePla(document).Bytes + Block(Record(2, "\x01"))),
                 QStringLiteral("Damaged map file: an extension record names the MCS of a map without one"));
 }
 
 TEST(PlaExtension, AFileWithPinsOrColoursCutAtAnyByteEndsTheReading)
 {
     for (const TPlaDocument& document : {PinnedDocument(), ColouredDocument()}) {
-        const QByteArray whole = EncodePla(document);
+        const QByteArray whole = EncodePla(document).Bytes;
         const qsizetype oldLayout = LayoutFile().Bytes.size();
         for (qsizetype size = oldLayout + 1; size < whole.size(); ++size) {
             SCOPED_TRACE(size);
@@ -966,7 +1001,7 @@ TEST(PlaFuzzInputs, SeedFilesReadAndWriteBackByteForByte)
         const QByteArray bytes = FileBytes(corpus.filePath(seed));
         const TDecodeResult result = DecodePla(bytes);
         ASSERT_TRUE(result.Document) << result.Error.toStdString();
-        EXPECT_EQ(EncodePla(*result.Document), bytes);
+        EXPECT_EQ(EncodePla(*result.Document).Bytes, bytes);
     }
 }
 

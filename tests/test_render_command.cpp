@@ -166,6 +166,25 @@ TEST_F(RenderCommandTest, PipesAndDevicesAreRefusedAtOnce)
     }
 }
 
+TEST_F(RenderCommandTest, APictureNameThatIsNoRegularFileIsRefusedAndLeftAsItIs)
+{
+    DefinePlasmid(QStringLiteral("pX"), 100, false);
+    const QString map = File(QStringLiteral("map.pla"));
+    PlasmidForm->Document.Save(map);
+    const QString fifo = File(QStringLiteral("fifo.png"));
+    const QString link = File(QStringLiteral("link.png"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(fifo, link));
+    for (const QString& picture : {fifo, link}) {
+        const TProcessRun run = RunRenderCommand({map, picture});
+        EXPECT_EQ(run.ExitCode, 1);
+        EXPECT_EQ(run.Err, QStringLiteral("orbimap-render: %1: Not a regular file\n").arg(picture));
+    }
+    struct stat status {};
+    ASSERT_EQ(::stat(QFile::encodeName(link).constData(), &status), 0);
+    EXPECT_TRUE(S_ISFIFO(status.st_mode));
+}
+
 TEST_F(RenderCommandTest, HelpExplainsItAndWrongUseFails)
 {
     const TProcessRun help = RunRenderCommand({QStringLiteral("--help")});

@@ -41,7 +41,7 @@ protected:
         const QString file = TestOutputDir() + QStringLiteral("/map.pla");
         QFile out(file);
         ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-        ASSERT_EQ(out.write(Document::EncodePla(doc)), Document::EncodePla(doc).size());
+        ASSERT_EQ(out.write(Document::EncodePla(doc).Bytes), Document::EncodePla(doc).Bytes.size());
         out.close();
         AnswerFileDialog(file);
         PlasmidForm->Open1Click();

@@ -10,7 +10,6 @@
 #include "Map/DefaultPlaces.h"
 #include "Map/MapPainter.h"
 #include "Platform/Headless.h"
-#include "Platform/SafeFile.h"
 
 #include <QDate>
 #include <QFileInfo>
@@ -76,7 +75,7 @@ std::optional<TMap> ReadMap(const QString& fileName, QString& problem)
 QString WriteMap(const QString& fileName, const TMap& map, bool fillSequence)
 {
     if (IsMapFileName(fileName))
-        return Platform::SaveFileAtomically(fileName, Document::EncodePla(Document::ToRecord(map.Document)));
+        return Document::SaveDocument(fileName, Document::ToRecord(map.Document));
     return Genbank::ExportGenbankFile(fileName, map.Document, map.Sequence, {QDate::currentDate(), fillSequence});
 }
 

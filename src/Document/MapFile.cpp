@@ -41,9 +41,17 @@ TPlaDocument ReadDocument(const QString& fileName)
     return std::move(*decoded.Document);
 }
 
+QString SaveDocument(const QString& fileName, const TPlaDocument& record)
+{
+    const TEncodeResult encoded = EncodePla(record);
+    if (!encoded.Error.isEmpty())
+        return encoded.Error;
+    return Platform::SaveFileAtomically(fileName, encoded.Bytes);
+}
+
 void WriteDocument(const QString& fileName, const TPlaDocument& record)
 {
-    if (const QString problem = Platform::SaveFileAtomically(fileName, EncodePla(record)); !problem.isEmpty())
+    if (const QString problem = SaveDocument(fileName, record); !problem.isEmpty())
         throw EInOutError(QStringLiteral("Unable to save \"%1\": %2").arg(fileName, problem));
 }
 

@@ -29,7 +29,11 @@ QString ProblemWith(const TPlaDocument& record);
 TPlaDocument ReadDocument(const QString& fileName);
 
 // Writes the record as the whole file. The new file takes the old one's place only once it is
-// written completely and on the disk; raises "Unable to save ..." with the reason.
+// written completely and on the disk. An empty text, or why nothing was written: a record that no
+// map file can hold (CapacityProblem) or the problem of the save (SafeFile.h).
+QString SaveDocument(const QString& fileName, const TPlaDocument& record);
+
+// The same, raising "Unable to save ..." with the reason.
 void WriteDocument(const QString& fileName, const TPlaDocument& record);
 
 } // namespace Document

@@ -41,11 +41,8 @@ void AppendTextEntry(QByteArray& bytes, const QString& text)
     AppendTextField(bytes, text);
 }
 
-// How many records of a list its 16-bit count can announce.
-std::int16_t SectionCount(std::size_t listSize, int most)
-{
-    return static_cast<std::int16_t>(std::min(listSize, static_cast<std::size_t>(most)));
-}
+// The count of a section that CapacityProblem has let through.
+std::int16_t SectionCount(std::size_t listSize) { return static_cast<std::int16_t>(listSize); }
 
 // ---- Reading ----
 
@@ -186,14 +183,37 @@ TPlaDocument ReadDocument(TFileReader& reader)
 
 } // namespace
 
-QByteArray EncodePla(const TPlaDocument& document)
+QString CapacityProblem(const TPlaDocument& document)
 {
-    const std::int16_t siteCount = SectionCount(document.Sites.size(), MostRecords);
-    const std::int16_t nameCount =
-        document.Mcs ? SectionCount(static_cast<std::size_t>(document.Mcs->Names.size()), MostRecords - 1) : 0;
+    struct TSection {
+        std::size_t Count;
+        const char* Records;
+        std::size_t Most;
+    };
+    const TSection sections[] = {
+        {document.Sites.size(), "sites", MostRecords},
+        {document.Mcs ? static_cast<std::size_t>(document.Mcs->Names.size()) : 0, "MCS names", MostRecords - 1},
+        {document.Genes.size(), "genes", MostRecords},
+        {static_cast<std::size_t>(document.Notes.size()), "lines of notes", MostRecords},
+    };
+    for (const TSection& section : sections)
+        if (section.Count > section.Most)
+            return QStringLiteral("The map has %1 %2; a map file holds at most %3.")
+                .arg(section.Count)
+                .arg(QLatin1String(section.Records))
+                .arg(section.Most);
+    return {};
+}
+
+TEncodeResult EncodePla(const TPlaDocument& document)
+{
+    if (QString problem = CapacityProblem(document); !problem.isEmpty())
+        return {{}, std::move(problem)};
+    const std::int16_t siteCount = SectionCount(document.Sites.size());
+    const std::int16_t nameCount = document.Mcs ? SectionCount(static_cast<std::size_t>(document.Mcs->Names.size())) : 0;
     const std::int16_t mcsEntryCount = document.Mcs ? static_cast<std::int16_t>(nameCount + 1) : 0;
-    const std::int16_t geneCount = SectionCount(document.Genes.size(), MostRecords);
-    const std::int16_t noteLineCount = SectionCount(static_cast<std::size_t>(document.Notes.size()), MostRecords);
+    const std::int16_t geneCount = SectionCount(document.Genes.size());
+    const std::int16_t noteLineCount = SectionCount(static_cast<std::size_t>(document.Notes.size()));
 
     QByteArray bytes;
     bytes.reserve(PlaHeaderSize + siteCount * PlaSiteRecordSize + (document.Mcs ? PlaMcsRecordSize : 0) +
@@ -241,8 +261,8 @@ QByteArray EncodePla(const TPlaDocument& document)
     }
     for (int i = 0; i < noteLineCount; ++i)
         AppendTextEntry(bytes, document.Notes[i]);
-    bytes.append(EncodeExtensionBlock(document, siteCount, geneCount));
-    return bytes;
+    bytes.append(EncodeExtensionBlock(document));
+    return {std::move(bytes), {}};
 }
 
 TDecodeResult DecodePla(const QByteArray& bytes)

@@ -141,14 +141,23 @@ inline constexpr qint64 PlaMostExtensionBytes = 16 * 1024 * 1024;
 // What the program shows for a file that ends inside a record or entry.
 inline constexpr char ReadBeyondEndOfFile[] = "Read beyond end of file";
 
-// The whole file for the document. Each text is cut to the 255 bytes its field holds (after
-// conversion to Windows-1252, where a character the code page lacks becomes '?'). A section is
-// written with at most as many records as its 16-bit count can say (32767; 32766 MCS names, as the
-// MCS itself is the first entry of its count), so the file always reads back as it was written.
+// What a map file cannot hold: more records of a section than its 16-bit count can say, 32767
+// sites, genes or lines of notes, and 32766 MCS names, as the MCS itself is the first entry of its
+// count. "The map has 33000 genes; a map file holds at most 32767.", or an empty text.
+QString CapacityProblem(const TPlaDocument& document);
+
+// Exactly one of the two is set.
+struct TEncodeResult {
+    QByteArray Bytes{};
+    QString Error{};
+};
+
+// The whole file for the document, or the CapacityProblem of a document that a file cannot hold:
+// no file is made with less than the document holds. Each text is cut to the 255 bytes its field
+// holds (after conversion to Windows-1252, where a character the code page lacks becomes '?').
 // Text entries are written with the entry size 256; unused bytes of a text field are zeros. The
-// extension block follows when a written site, the MCS or a written gene has a pin, a kept place or
-// an own colour.
-QByteArray EncodePla(const TPlaDocument& document);
+// extension block follows when a site, the MCS or a gene has a pin, a kept place or an own colour.
+TEncodeResult EncodePla(const TPlaDocument& document);
 
 // Exactly one of the two is set.
 struct TDecodeResult {

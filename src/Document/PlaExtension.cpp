@@ -236,8 +236,10 @@ QString ReadRecords(QByteArrayView records, TPlaDocument& document)
 
 } // namespace
 
-QByteArray EncodeExtensionBlock(const TPlaDocument& document, qsizetype siteCount, qsizetype geneCount)
+QByteArray EncodeExtensionBlock(const TPlaDocument& document)
 {
+    const auto siteCount = static_cast<qsizetype>(document.Sites.size());
+    const auto geneCount = static_cast<qsizetype>(document.Genes.size());
     QByteArray records;
     for (qsizetype i = 0; i < siteCount; ++i) {
         const TLabelHold hold = document.Sites[static_cast<std::size_t>(i)].Hold;

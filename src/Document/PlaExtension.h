@@ -9,9 +9,9 @@
 
 namespace Document {
 
-// The block for the first siteCount sites and geneCount genes of the document, the ones the file
-// holds; empty when none of them and not the MCS has anything the block keeps.
-QByteArray EncodeExtensionBlock(const TPlaDocument& document, qsizetype siteCount, qsizetype geneCount);
+// The block for a document that a file can hold (CapacityProblem); empty when no site, gene or the
+// MCS has anything the block keeps.
+QByteArray EncodeExtensionBlock(const TPlaDocument& document);
 
 // Reads the bytes after the last notes entry into the document that the sections gave. Bytes that
 // are no block are left alone. Gives the problem of a block that is damaged, cut short or made by

@@ -1,5 +1,6 @@
 #include "Genbank/Import.h"
 
+#include "Document/DocumentRecord.h"
 #include "Document/GeneCourse.h"
 #include "Genbank/Conventions.h"
 #include "Genbank/EnzymeTable.h"
@@ -56,6 +57,9 @@ public:
             if (!TakeFeature(feature))
                 return {std::nullopt, FError};
         AddUniqueCutters();
+        // A map that no map file can hold would be lost at its first save.
+        if (QString problem = Document::CapacityProblem(Document::ToRecord(Doc())); !problem.isEmpty())
+            return {std::nullopt, {0, std::move(problem)}};
         return {std::move(Out), {}};
     }
 

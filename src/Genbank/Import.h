@@ -25,7 +25,9 @@
 //
 // A damaged record is refused whole, with the line of the problem: cut short, a location that
 // cannot be read or that lies off the record, a LOCUS line without length, a record longer than a
-// map holds. Label places are left at 0: the map gives new labels their places.
+// map holds. So is a record that would make more sites, MCS names, genes or lines of notes than a
+// map file holds, with the count (Document::CapacityProblem). Label places are left at 0: the map
+// gives new labels their places.
 
 #include "Document/Document.h"
 #include "Genbank/Record.h"

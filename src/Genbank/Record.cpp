@@ -358,7 +358,10 @@ QString BasePairs(qlonglong length)
     return digits + QStringLiteral(" bp");
 }
 
-QString TReadError::Message() const { return QStringLiteral("line %1: %2").arg(Line).arg(Text); }
+QString TReadError::Message() const
+{
+    return Line > 0 ? QStringLiteral("line %1: %2").arg(Line).arg(Text) : Text;
+}
 
 TRecordResult ReadRecord(QByteArrayView text) { return TRecordReader(text).Read(); }
 

@@ -60,7 +60,8 @@ struct TRecord {
 struct TReadError {
     int Line = 0;
     QString Text;
-    // "line 12: ...", the way every message of the import names its line.
+    // "line 12: ...", the way every message of the import names its line; the text alone for a
+    // problem of the whole record, which has line 0.
     QString Message() const;
 };
 

@@ -1,33 +1,44 @@
 #include "Platform/SafeFile.h"
 
 #include <QFile>
-#include <QSaveFile>
+#include <QRandomGenerator>
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <fcntl.h>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace Platform {
 
-qint64 TSaveSteps::Write(QSaveFile& file, const QByteArray& bytes) { return file.write(bytes); }
-
-bool TSaveSteps::Flush(QSaveFile& file) { return file.flush() && file.bytesToWrite() == 0; }
-
-bool TSaveSteps::Sync(QSaveFile& file)
+qint64 TSaveSteps::Write(int fd, const char* bytes, qint64 count)
 {
-    // A file system that cannot sync (EINVAL) has nothing more to bring to the disk.
-    return ::fsync(file.handle()) == 0 || errno == EINVAL;
+    return ::write(fd, bytes, static_cast<std::size_t>(count));
 }
 
-bool TSaveSteps::Commit(QSaveFile& file) { return file.commit(); }
+bool TSaveSteps::Sync(int fd)
+{
+    // A file system that cannot sync (EINVAL) has nothing more to bring to the disk.
+    return ::fsync(fd) == 0 || errno == EINVAL;
+}
+
+bool TSaveSteps::Rename(const QByteArray& from, const QByteArray& to)
+{
+    return ::rename(from.constData(), to.constData()) == 0;
+}
 
 namespace {
 
 TSaveSteps RealSteps;
 TSaveSteps* CurrentSteps = &RealSteps;
+
+// As many links as the system follows in one name before it gives up.
+constexpr int MostLinks = 40;
+// How often a new file's name is drawn again when another file has it already.
+constexpr int NameAttempts = 100;
 
 QString SystemError(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 
@@ -47,6 +58,169 @@ QString OpenError(int error)
     }
 }
 
+QByteArray FolderOf(const QByteArray& path)
+{
+    const qsizetype slash = path.lastIndexOf('/');
+    if (slash < 0)
+        return QByteArrayLiteral(".");
+    return slash == 0 ? QByteArrayLiteral("/") : path.left(slash);
+}
+
+QByteArray InFolder(const QByteArray& folder, const QByteArray& name)
+{
+    return folder.endsWith('/') ? folder + name : folder + '/' + name;
+}
+
+// What a symbolic link holds; empty, with errno set, when it cannot be read.
+QByteArray LinkText(const QByteArray& link)
+{
+    QByteArray text(PATH_MAX, '\0');
+    const ssize_t size = ::readlink(link.constData(), text.data(), static_cast<std::size_t>(text.size()));
+    if (size < 0)
+        return {};
+    if (size == text.size()) {
+        errno = ENAMETOOLONG;
+        return {};
+    }
+    text.truncate(size);
+    return text;
+}
+
+// Where a save writes: the name followed through its symbolic links, and what is there now.
+struct TTarget {
+    QByteArray Path;
+    std::optional<struct stat> Existing;
+    QString Error;
+};
+
+TTarget FindTarget(QByteArray path)
+{
+    for (int links = 0; links <= MostLinks; ++links) {
+        struct stat status {};
+        if (::lstat(path.constData(), &status) != 0) {
+            // Nothing there, also at the end of a dangling link: the save creates the file the link
+            // names, as writing to the link does. A missing folder shows when the new file is made.
+            if (errno == ENOENT)
+                return {path, std::nullopt, {}};
+            return {{}, std::nullopt, OpenError(errno)};
+        }
+        if (!S_ISLNK(status.st_mode))
+            return {path, status, {}};
+        const QByteArray link = LinkText(path);
+        if (link.isEmpty())
+            return {{}, std::nullopt, OpenError(errno)};
+        path = link.startsWith('/') ? link : InFolder(FolderOf(path), link);
+    }
+    return {{}, std::nullopt, SystemError(ELOOP)};
+}
+
+// Why the save must leave what is there alone, or an empty text. A rename would put a regular file
+// in the place of a device or a FIFO, so only a regular file may be replaced.
+QString RefusalOf(const TTarget& target, const QString& fileName)
+{
+    if (!target.Existing)
+        return {};
+    if (S_ISDIR(target.Existing->st_mode))
+        return QStringLiteral("File access denied");
+    if (!S_ISREG(target.Existing->st_mode))
+        return QStringLiteral("Not a regular file");
+    // A file the user may not write stays as it is, though the folder would let it be replaced.
+    if (::faccessat(AT_FDCWD, target.Path.constData(), W_OK, AT_EACCESS) != 0)
+        return QStringLiteral("Existing file %1 is not writable").arg(fileName);
+    return {};
+}
+
+// The new file while it is written, under a short name of its own beside the target; removed again
+// unless it has taken the target's place.
+class TNewFile {
+public:
+    TNewFile(const QByteArray& folder, mode_t mode)
+    {
+        for (int attempt = 0; attempt < NameAttempts && FFd < 0; ++attempt) {
+            FPath = InFolder(folder, ".orbimap-" + QByteArray::number(QRandomGenerator::global()->generate64(), 36));
+            FFd = ::open(FPath.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+            if (FFd < 0 && errno != EEXIST)
+                break;
+        }
+        if (FFd < 0) {
+            FError = OpenError(errno);
+            FPath.clear();
+        }
+    }
+    ~TNewFile()
+    {
+        if (FFd >= 0)
+            ::close(FFd);
+        if (!FPath.isEmpty())
+            ::unlink(FPath.constData());
+    }
+    TNewFile(const TNewFile&) = delete;
+    TNewFile& operator=(const TNewFile&) = delete;
+
+    // Why the file could not be made, or an empty text.
+    const QString& Error() const { return FError; }
+    int Fd() const { return FFd; }
+
+    // Writes all the bytes, a piece at a time as the disk takes them; the problem, or an empty text.
+    QString Write(const QByteArray& bytes)
+    {
+        for (qint64 done = 0; done < bytes.size();) {
+            const qint64 written = CurrentSteps->Write(FFd, bytes.constData() + done, bytes.size() - done);
+            if (written < 0 && errno == EINTR)
+                continue;
+            if (written < 0)
+                return SystemError(errno);
+            // A disk that takes nothing and names no reason has no room.
+            if (written == 0)
+                return QStringLiteral("Disk full");
+            done += written;
+        }
+        return {};
+    }
+
+    // Closing can report a write that failed late; false then, with errno set.
+    bool Close()
+    {
+        const int fd = FFd;
+        FFd = -1;
+        return ::close(fd) == 0;
+    }
+
+    bool TakePlaceOf(const QByteArray& target)
+    {
+        if (!CurrentSteps->Rename(FPath, target))
+            return false;
+        FPath.clear();
+        return true;
+    }
+
+private:
+    QByteArray FPath;
+    int FFd = -1;
+    QString FError;
+};
+
+// The old file's group, and its owner when the user is root. The system lets another user keep
+// the group only when the user is in it; what it refuses is no failure: the new file is then the
+// user's own.
+void KeepOwnerAndGroup(int fd, const struct stat& old)
+{
+    if (::fchown(fd, old.st_uid, old.st_gid) == 0)
+        return;
+    [[maybe_unused]] const int groupOnly = ::fchown(fd, static_cast<uid_t>(-1), old.st_gid);
+}
+
+// The rename reaches the disk with its folder. It is done by then and nothing is left to undo, so a
+// folder that cannot be synced is no failure of the save.
+void SyncFolder(const QByteArray& folder)
+{
+    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
 } // namespace
 
 TSaveSteps* SetSaveSteps(TSaveSteps* steps)
@@ -58,28 +232,30 @@ TSaveSteps* SetSaveSteps(TSaveSteps* steps)
 
 QString SaveFileAtomically(const QString& fileName, const QByteArray& bytes)
 {
-    QSaveFile file(fileName);
-    // The reason of the first failed step; the QSaveFile removes its new file when it goes out of
-    // scope uncommitted, and a failed commit removes it itself.
-    auto reason = [&file](const QString& fallback) {
-        const QString error = file.error() == QFileDevice::NoError ? fallback : file.errorString();
-        file.cancelWriting();
-        return error;
-    };
-    // Unbuffered, so that a write the disk cannot take fails at once with its own error.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return reason(QStringLiteral("File access denied"));
-    if (CurrentSteps->Write(file, bytes) != bytes.size())
-        return reason(QStringLiteral("Disk full"));
-    if (!CurrentSteps->Flush(file))
-        return reason(QStringLiteral("Disk full"));
-    if (!CurrentSteps->Sync(file)) {
-        const QString error = SystemError(errno);
-        file.cancelWriting();
-        return error;
+    const TTarget target = FindTarget(QFile::encodeName(fileName));
+    if (!target.Error.isEmpty())
+        return target.Error;
+    if (const QString refusal = RefusalOf(target, fileName); !refusal.isEmpty())
+        return refusal;
+    const QByteArray folder = FolderOf(target.Path);
+    // A new map gets the mode of any new file of the user, the umask and the folder's defaults
+    // applied by the system; a file that replaces another is the user's alone until it has the old
+    // one's mode.
+    TNewFile file(folder, target.Existing ? S_IRUSR | S_IWUSR : 0666);
+    if (!file.Error().isEmpty())
+        return file.Error();
+    if (const QString problem = file.Write(bytes); !problem.isEmpty())
+        return problem;
+    if (target.Existing) {
+        KeepOwnerAndGroup(file.Fd(), *target.Existing);
+        if (::fchmod(file.Fd(), target.Existing->st_mode & 0777) != 0)
+            return SystemError(errno);
     }
-    if (!CurrentSteps->Commit(file))
-        return reason(QStringLiteral("The new file could not take the old one's place"));
+    if (!CurrentSteps->Sync(file.Fd()) || !file.Close())
+        return SystemError(errno);
+    if (!file.TakePlaceOf(target.Path))
+        return OpenError(errno);
+    SyncFolder(folder);
     return {};
 }
 

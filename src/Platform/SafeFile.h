@@ -1,10 +1,13 @@
 #pragma once
 // Reading and writing whole files so that a user's file is never lost or half-read.
 //
-// A save writes a new file beside the old one, flushes Qt's write buffer, syncs the data to the
-// disk and only then renames the new file over the old one. Every step is checked: Qt buffers
-// small writes, so a full disk shows up at the flush, not at the write. On any failure the new
-// file is removed and the old one stays byte for byte.
+// A save writes into a new file in the folder of the old one, checks every write, gives the new
+// file the old one's mode, owner and group, brings it to the disk and only then renames it over the
+// old one. On any failure the new file is removed and the old one stays byte for byte. The name is
+// followed through its symbolic links to the file they name, so that a link stays a link; that file
+// must be a regular file or not exist yet: a device, a FIFO or a folder is refused before anything
+// is written. The new file's name is short, so that it fits beside a name as long as the system
+// allows.
 //
 // A read takes regular files only (a pipe or a device would block or never end) and never more
 // bytes than the caller's limit, whatever size the file system reports.
@@ -12,22 +15,19 @@
 #include <QByteArray>
 #include <QString>
 
-class QSaveFile;
-
 namespace Platform {
 
-// The checked steps of a save. Tests replace one of them to make it fail where a real disk would.
+// The system calls of a save that a disk can make fail. Tests replace one of them to make it fail
+// where a real disk would. Each does what its system call does, errno included.
 class TSaveSteps {
 public:
     virtual ~TSaveSteps() = default;
-    // The number of bytes accepted, or -1.
-    virtual qint64 Write(QSaveFile& file, const QByteArray& bytes);
-    // Empties Qt's write buffer into the file.
-    virtual bool Flush(QSaveFile& file);
-    // Brings the file's data to the disk.
-    virtual bool Sync(QSaveFile& file);
-    // Closes the new file and renames it over the old one.
-    virtual bool Commit(QSaveFile& file);
+    // Writes some of the bytes, as write(2): the number written, or -1.
+    virtual qint64 Write(int fd, const char* bytes, qint64 count);
+    // Brings the file's data to the disk; false on failure.
+    virtual bool Sync(int fd);
+    // Puts the new file in the old one's place; false on failure.
+    virtual bool Rename(const QByteArray& from, const QByteArray& to);
 };
 
 // Replaces the steps for every following save; returns the previous ones. nullptr restores the
@@ -35,7 +35,9 @@ public:
 TSaveSteps* SetSaveSteps(TSaveSteps* steps);
 
 // Writes the bytes as the whole new content of the file. Returns an empty string on success, or
-// what went wrong ("Disk full", the system's error text).
+// what went wrong: "Not a regular file", "File access denied" (also for a folder), "File not found",
+// "File name too long", "Existing file NAME is not writable", or the system's text ("No space left
+// on device").
 QString SaveFileAtomically(const QString& fileName, const QByteArray& bytes);
 
 struct TReadResult {
