@@ -332,7 +332,7 @@ TEST_F(MapFileTest, ASaveOnAFullDiskIsReportedAndLeavesTheOldFile)
     EXPECT_EQ(FileBytes(file), old);
     EXPECT_EQ(disk.Files(), QStringList{QStringLiteral("precious.pla")}) << "no new file is left beside it";
     EXPECT_EQ(MessageTexts(),
-              std::vector<QString>{QStringLiteral("Unable to save \"%1\": No space left on device").arg(file)});
+              std::vector<QString>{QStringLiteral("Unable to save \"%1\": Disk full").arg(file)});
 }
 
 // A map file counts each kind of feature in 16 bits: a map with more is refused whole, in the error

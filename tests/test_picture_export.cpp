@@ -404,7 +404,7 @@ TEST_P(FailedPictureSaveTest, NamesTheProblemAndLeavesTheOldFileForEveryFormat)
 }
 
 INSTANTIATE_TEST_SUITE_P(Folders, FailedPictureSaveTest,
-                         testing::Values(TFailedSaveCase{"Full", false, QStringLiteral("No space left on device")},
+                         testing::Values(TFailedSaveCase{"Full", false, QStringLiteral("Disk full")},
                                          TFailedSaveCase{"ReadOnly", true, QStringLiteral("Existing file FILE is not writable")}),
                          [](const testing::TestParamInfo<TFailedSaveCase>& c) { return c.param.Name; });
 

@@ -147,7 +147,7 @@ TEST_F(RenderCommandTest, APictureThatDoesNotFitTheDiskLeavesTheOldOne)
     const TProcessRun run = RunRenderCommand({map, png});
 
     EXPECT_EQ(run.ExitCode, 1);
-    EXPECT_EQ(run.Err, QStringLiteral("orbimap-render: %1: No space left on device\n").arg(png));
+    EXPECT_EQ(run.Err, QStringLiteral("orbimap-render: %1: Disk full\n").arg(png));
     QFile old(png);
     ASSERT_TRUE(old.open(QIODevice::ReadOnly));
     EXPECT_EQ(old.readAll(), QByteArray("old picture"));

@@ -144,7 +144,7 @@ TEST_P(SaveStepTest, AFailedStepLeavesTheOldFileAndNothingBesideIt)
 
 INSTANTIATE_TEST_SUITE_P(
     EachStep, SaveStepTest,
-    testing::Values(TStepCase{"AWriteThatStopsPartWay", TFault::StopPartWay, QStringLiteral("No space left on device")},
+    testing::Values(TStepCase{"AWriteThatStopsPartWay", TFault::StopPartWay, QStringLiteral("Disk full")},
                     TStepCase{"AWriteThatTakesNothing", TFault::TakeNothing, QStringLiteral("Disk full")},
                     TStepCase{"AFailedWrite", TFault::WriteError, QStringLiteral("Input/output error")},
                     TStepCase{"Sync", TFault::SyncError, QStringLiteral("Input/output error")},
@@ -206,7 +206,7 @@ TEST_P(FullDiskSaveTest, TheOldFileStaysByteForByte)
 
     const QString problem = Platform::SaveFileAtomically(file, QByteArray(12000, 'n'));
 
-    EXPECT_EQ(problem, QStringLiteral("No space left on device"));
+    EXPECT_EQ(problem, QStringLiteral("Disk full"));
     EXPECT_EQ(FileBytes(file), old);
     EXPECT_EQ(disk.Files(), QStringList{QStringLiteral("map.pla")});
 }

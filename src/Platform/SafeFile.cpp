@@ -40,7 +40,14 @@ constexpr int MostLinks = 40;
 // How often a new file's name is drawn again when another file has it already.
 constexpr int NameAttempts = 100;
 
-QString SystemError(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+// The program's own text for a full disk, as every message box of it has said; the system's text
+// for anything else.
+QString SystemError(int error)
+{
+    if (error == ENOSPC)
+        return QStringLiteral("Disk full");
+    return QString::fromLocal8Bit(std::strerror(error));
+}
 
 QString OpenError(int error)
 {

@@ -36,8 +36,8 @@ TSaveSteps* SetSaveSteps(TSaveSteps* steps);
 
 // Writes the bytes as the whole new content of the file. Returns an empty string on success, or
 // what went wrong: "Not a regular file", "File access denied" (also for a folder), "File not found",
-// "File name too long", "Existing file NAME is not writable", or the system's text ("No space left
-// on device").
+// "File name too long", "Existing file NAME is not writable", "Disk full", or the system's text
+// ("Input/output error").
 QString SaveFileAtomically(const QString& fileName, const QByteArray& bytes);
 
 struct TReadResult {
