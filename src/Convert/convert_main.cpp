@@ -1,8 +1,7 @@
 // orbimap-convert [--fill-sequence] [--arrange-labels] [--] IN OUT: a map between a map file (.pla)
 // and a GenBank file (.gb, .gbk, .genbank), each told by its extension; after "--" every word is a
-// file name. A GenBank import's report goes to
-// standard output. On any failure it says so in one line on standard error, exits with 1 and leaves
-// OUT as it was.
+// file name. A GenBank import's report goes to standard output. On any failure it says so in one
+// line on standard error, exits with 1 and leaves OUT as it was.
 
 #include "Document/DocumentRecord.h"
 #include "Document/MapFile.h"

@@ -1,9 +1,9 @@
-// orbimap-render [--scale N] [--arrange-labels] [--] MAP OUT: the map of a file as the program shows it,
-// written as a PNG, SVG or PDF picture as the extension of OUT says; a MAP named .gb, .gbk or
-// .genbank is read as a GenBank file; --arrange-labels first arranges the labels as Data > Arrange
-// labels does; after "--" every word is a file name. It needs no display and no window: the map is drawn from the document alone. A
-// wrong option or scale gives one line on standard error and exit code 2; any other failure one
-// line and exit code 1, and no picture is left behind.
+// orbimap-render [--scale N] [--arrange-labels] [--] MAP OUT: the map of a file as the program
+// shows it, written as a PNG, SVG or PDF picture as the extension of OUT says; a MAP named .gb,
+// .gbk or .genbank is read as a GenBank file; --arrange-labels first arranges the labels as Data >
+// Arrange labels does; after "--" every word is a file name. It needs no display and no window: the
+// map is drawn from the document alone. A wrong option or scale gives one line on standard error
+// and exit code 2; any other failure one line and exit code 1, and no picture is left behind.
 
 #include "Document/DocumentRecord.h"
 #include "Document/MapFile.h"
