@@ -192,6 +192,26 @@ TEST(ArrangeLabels, ALabelWithRoomStandsRightByItsFeature)
     EXPECT_LE(arranged.Sites[0].LabelPos.y, 318);
 }
 
+TEST(ArrangeLabels, ACrowdFansOutCentredOnItsFeatures)
+{
+    // Seven sites 50 bp apart around 2000 of 4000 bp: at the bottom of the circle, x = 278, and at
+    // x = 20 + 2000 * 500 / 4000 = 270 on the bar. Their default labels lie on each other; arranged,
+    // they stand as far to the one side as to the other, not in a row that begins at the first.
+    for (const bool linear : {false, true}) {
+        SCOPED_TRACE(linear ? "linear" : "circular");
+        TDocumentData document;
+        document.Plasmid = {QStringLiteral("pFan"), QStringLiteral("4000"), linear};
+        const char* names[] = {"EcoRI", "BamHI", "HindIII", "PstI", "SalI", "XbaI", "KpnI"};
+        for (int i = 0; i < 7; ++i)
+            document.Sites.push_back(Site(names[i], 1850 + 50 * i));
+        const TDocumentData arranged = ExpectArranged(document);
+        double sum = 0;
+        for (const TSite& site : arranged.Sites)
+            sum += site.LabelPos.x + Map::SiteLabelSize(Map::DefaultMapFont(), site).width() / 2.0;
+        EXPECT_NEAR(sum / 7, linear ? 270 : Map::CentreX, 6);
+    }
+}
+
 TEST(ArrangeLabels, AnMcsBoxTallerThanThePictureStaysAtItsDefaultPlace)
 {
     TDocumentData document;

@@ -156,8 +156,27 @@ TEST(ConvertCommand, OptionsUseAndLinkage)
 
     const TProcessRun help = RunConvertCommand({QStringLiteral("--help")});
     EXPECT_EQ(help.ExitCode, 0);
-    EXPECT_TRUE(help.Out.startsWith(QStringLiteral("Usage: orbimap-convert [--fill-sequence] IN OUT\n")));
-    EXPECT_EQ(RunConvertCommand({pla}).ExitCode, 2);
+    EXPECT_TRUE(help.Out.startsWith(QStringLiteral("Usage: orbimap-convert [--fill-sequence] [--] IN OUT\n")));
+    EXPECT_TRUE(help.Out.contains(QStringLiteral("--                ends the options")));
+    for (const QStringList& files : {QStringList{pla}, QStringList{pla, File(QStringLiteral("b.pla")), File(QStringLiteral("c.pla"))}}) {
+        const TProcessRun wrong = RunConvertCommand(files);
+        EXPECT_EQ(wrong.ExitCode, 2) << files.size() << " files";
+        EXPECT_EQ(wrong.Err, help.Out);
+        EXPECT_FALSE(QFile::exists(File(QStringLiteral("b.pla"))));
+    }
+
+    // After "--" every word is a file name; names that begin with "-" are relative ones, in the
+    // folder the command runs in.
+    const QString previous = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(TestOutputDir()));
+    const TProcessRun dashed = RunConvertCommand({QStringLiteral("--"), pla, QStringLiteral("-x.gb")});
+    const TProcessRun notHelp = RunConvertCommand({QStringLiteral("--"), QStringLiteral("--help"), QStringLiteral("out.pla")});
+    ASSERT_TRUE(QDir::setCurrent(previous));
+    EXPECT_EQ(dashed.ExitCode, 0) << dashed.Err.toStdString();
+    EXPECT_TRUE(Bytes(File(QStringLiteral("-x.gb"))).startsWith("LOCUS"));
+    EXPECT_EQ(notHelp.ExitCode, 1);
+    EXPECT_EQ(notHelp.Err, QStringLiteral("orbimap-convert: --help: not a map file (.pla) nor a GenBank file (.gb, .gbk, "
+                                          ".genbank)\n"));
 
     const QString filled = File(QStringLiteral("filled.gbk"));
     const TProcessRun fill = RunConvertCommand({QStringLiteral("--fill-sequence"), pla, filled});

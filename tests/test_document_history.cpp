@@ -177,6 +177,10 @@ TEST_F(DocumentHistoryTest, AnEditThatChangesNothingIsNoStep)
     Doc.SetMcs(data.Mcs);
     Doc.SetGene(1, data.Genes[1]);
     Doc.MoveLabel({TLabelKind::lkGene, 0}, data.Genes[0].CircLabel);
+    // No base pairs: the gene labels keep their own places, EcoRI at 250 stays.
+    Doc.InsertFragment(600, 0);
+    Doc.DeleteFragment(250, 250);
+    EXPECT_EQ(Doc.Data(), data);
     EXPECT_EQ(Doc.UndoName(), QStringLiteral("Move label BamHI"));
     EXPECT_EQ(History.count(), 0);
     EXPECT_TRUE(Heard().Changes.empty());

@@ -20,8 +20,10 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QSpinBox>
+#include <QPushButton>
 #include <QSvgRenderer>
 
 namespace {
@@ -95,6 +97,8 @@ TEST_F(ExportCommandsTest, TheNameGetsTheExtensionOfTheChosenTypeUnlessItNamesAP
         {QStringLiteral("named.svg"), PdfType, QStringLiteral("named.svg"), "<?xml"},
         {QStringLiteral("named.PDF"), SvgType, QStringLiteral("named.PDF"), "%PDF-"},
         {QStringLiteral("map.v2"), PdfType, QStringLiteral("map.v2"), "%PDF-"},
+        {QStringLiteral("pic.jpg"), SvgType, QStringLiteral("pic.jpg.svg"), "<?xml"},
+        {QStringLiteral("pic.jpg"), PngType, QStringLiteral("pic.jpg.png"), "\x89PNG"},
     };
     BuildMap();
     for (const TCase& c : cases) {
@@ -110,6 +114,29 @@ TEST_F(ExportCommandsTest, TheNameGetsTheExtensionOfTheChosenTypeUnlessItNamesAP
         PlasmidForm->ExportPicture1Click();
         EXPECT_EQ(FileRequests.back().Filter, c.Type);
     }
+    EXPECT_FALSE(QFile::exists(File(QStringLiteral("pic.jpg")))) << "no picture under another type's name";
+    EXPECT_TRUE(Messages.empty());
+}
+
+TEST_F(ExportCommandsTest, ANameTheExtensionWasAddedToIsReplacedOnlyWhenTheUserSaysSo)
+{
+    BuildMap();
+    const QString written = File(QStringLiteral("pic.jpg.svg"));
+    WriteFileBytes(written, "old");
+    for (const bool replace : {false, true}) {
+        SCOPED_TRACE(replace ? "replaced" : "kept");
+        std::optional<QString> asked;
+        AnswerModal([&asked, replace](QDialog& dialog) {
+            auto& question = static_cast<QMessageBox&>(dialog);
+            asked = question.text();
+            question.button(replace ? QMessageBox::Yes : QMessageBox::No)->click();
+        });
+        AnswerFileDialog(File(QStringLiteral("pic.jpg")), SvgType);
+        PlasmidForm->ExportPicture1Click();
+        EXPECT_EQ(asked, QStringLiteral("pic.jpg.svg already exists.\nDo you want to replace it?"));
+        EXPECT_EQ(FileBytes(written).startsWith("<?xml"), replace);
+    }
+    EXPECT_FALSE(QFile::exists(File(QStringLiteral("pic.jpg"))));
     EXPECT_TRUE(Messages.empty());
 }
 

@@ -68,6 +68,7 @@ TEST(FragmentEdits, GenesMoveByTheirEndsOnInsertAndTogetherOnDelete)
     EXPECT_EQ(Document::GeneAfterDelete({120, 180}, 100, 200), Gone);
     EXPECT_EQ(Document::GeneAfterDelete({180, 120}, 100, 200), Gone) << "a reversed gene inside";
     EXPECT_EQ(Document::GeneAfterDelete({50, 150}, 100, 200), (TSpan{50, 150})) << "ends before the stretch's end";
+    EXPECT_EQ(Document::GeneAfterDelete({50, 200}, 100, 200), (TSpan{0, 100})) << "ends at the stretch's end: moves back";
     EXPECT_EQ(Document::GeneAfterDelete({150, 250}, 100, 200), (TSpan{50, 150}));
     EXPECT_EQ(Document::GeneAfterDelete({50, 250}, 100, 200), (TSpan{0, 150})) << "no end below 0";
     EXPECT_EQ(Document::GeneAfterDelete({300, 250}, 100, 200), (TSpan{200, 150}));

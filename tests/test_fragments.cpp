@@ -1,5 +1,6 @@
 // Inserting and deleting fragments: the new length, and sites, the MCS and genes moving, shrinking
-// or vanishing together; edits that would give a wrong map are refused.
+// or vanishing together; edits that would give a wrong map, and fields that hold no number, are
+// refused with the dialog kept open; an edit of no base pairs is none.
 
 #include "Adddia/Adddia.h"
 #include "Deldia/Deldia.h"
@@ -9,8 +10,10 @@
 #include "Platform/Help.h"
 #include "ProgramFixture.h"
 
+#include <QDir>
 #include <QLabel>
 #include <optional>
+#include <tuple>
 
 namespace {
 
@@ -155,11 +158,6 @@ TEST_F(FragmentsTest, FeaturesFollowTheEditByTheirRules)
          {{278, 22}, {291, 22}},
          {{20, 350}, {25, 350}},
          {{{314, 128}, {50, 250}}, {{369, 181}, {112, 250}}}},
-        {"insert of nothing", 1000, TEdit::Insert, 500, 0, {600}, TSpan{100, 200}, {{400, 800}}, 1000, {600},
-         TSpan{100, 200}, {{400, 800}},
-         {{160, 383}},
-         {{320, 350}},
-         {{{219, 302}, {320, 250}}}},
         {"insert up to the largest length", 1000, TEdit::Insert, 500, 31767, {1000}, TSpan{600, 1000}, {{400, 1000}},
          32767, {32767}, TSpan{32367, 32767}, {{400, 32767}},
          // Position L at radius 200: cos lands a hair below 0, so x truncates to 277.
@@ -229,6 +227,15 @@ TEST_F(FragmentsTest, EditsThatWouldGiveAWrongMapAreRefused)
         {TEdit::Delete, "-70000", "100", "No negative values allowed"},
         {TEdit::Delete, "100", "-99999999999", "No negative values allowed"},
         {TEdit::Delete, "65636", "65736", "Start or End exceeds plasmidlength"},
+        // A field that holds no number.
+        {TEdit::Insert, "abc", "10", "Must supply integer values only!"},
+        {TEdit::Insert, "100a", "10", "Must supply integer values only!"},
+        {TEdit::Insert, "100", "1e5", "Must supply integer values only!"},
+        {TEdit::Delete, "100", " ", "Must supply integer values only!"},
+        {TEdit::Delete, "0x10", "200", "Must supply integer values only!"},
+        {TEdit::Insert, "", "10", "Must supply all values"},
+        {TEdit::Delete, "100", "", "Must supply all values"},
+        {TEdit::Delete, "", "abc", "Must supply all values"},
     };
     DefinePlasmid(QStringLiteral("pKeep"), 1000, false);
     Doc::AddSite(QStringLiteral("EcoRI"), 600);
@@ -267,21 +274,33 @@ TEST_F(FragmentsTest, ASitePositionThatWouldPass32767IsRefused)
     EXPECT_EQ(Sites(), std::vector<int>{32000});
 }
 
-TEST_F(FragmentsTest, AFieldThatDoesNotReadClosesTheDialogAndChangesNothing)
+TEST_F(FragmentsTest, AnEditOfNoBasePairsChangesNothingAndIsNoStep)
 {
     DefinePlasmid(QStringLiteral("pKeep"), 1000, false);
     Doc::AddSite(QStringLiteral("EcoRI"), 600);
+    Doc::AddMcs(100, 200, {QStringLiteral("BamHI")});
+    Doc::AddGene(QStringLiteral("bla"), 400, 800, 1, 2);
+    Doc::AddGene(QStringLiteral("rop"), 600, 600, 0, 1);
+    // Labels away from their default places, where an edit that moved anything would put them.
+    MoveLabels();
+    PlasmidForm->Document.Save(QDir(TestOutputDir()).filePath(QStringLiteral("kept.pla")));
+    const Document::TDocumentData before = Data();
+    const QString lastStep = PlasmidForm->Document.UndoName();
     const QImage picture = MapBitmap();
-    for (const TEdit edit : {TEdit::Insert, TEdit::Delete})
-        for (const auto& [first, second] : {std::pair<QString, QString>{"100a", "10"}, {"", "10"}, {"100", "1e5"}}) {
-            RunEdit(edit, first, second);
-            EXPECT_TRUE(Messages.empty());
-            EXPECT_FALSE(AddDialog->isVisible());
-            EXPECT_FALSE(DeleteDialog->isVisible());
-            EXPECT_EQ(PlasmidForm->Document.Length(), 1000);
-            EXPECT_EQ(Sites(), std::vector<int>{600});
-            EXPECT_TRUE(SameImage(MapBitmap(), picture, QStringLiteral("unread")));
-        }
+    // Nothing inserted, at a feature or beside one; a stretch from a feature to itself.
+    const std::tuple<TEdit, int, int> edits[] = {
+        {TEdit::Insert, 500, 0}, {TEdit::Insert, 600, 0}, {TEdit::Delete, 600, 600}, {TEdit::Delete, 0, 0}};
+    for (const auto& [edit, a, b] : edits) {
+        SCOPED_TRACE(std::to_string(a) + ", " + std::to_string(b));
+        RunEdit(edit, a, b);
+        EXPECT_TRUE(Messages.empty());
+        EXPECT_FALSE(AddDialog->isVisible());
+        EXPECT_FALSE(DeleteDialog->isVisible());
+        EXPECT_EQ(Data(), before);
+        EXPECT_EQ(PlasmidForm->Document.UndoName(), lastStep);
+        EXPECT_FALSE(PlasmidForm->Document.Modified());
+        EXPECT_TRUE(SameImage(MapBitmap(), picture, QStringLiteral("no base pairs")));
+    }
 }
 
 TEST_F(FragmentsTest, DialogsHaveTheirControlsAndHelp)

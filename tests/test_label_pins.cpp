@@ -108,6 +108,8 @@ TEST(LabelPins, TheMapFileKeepsPinsAndPlacesAndRefusesADamagedBlock)
     document.Sites[0].Hold = TLabelHold::Pinned;
     document.Sites[2].Hold = TLabelHold::Kept;
     document.Mcs->Pinned = true;
+    // One gene pinned on the other kind of map only, one on both.
+    document.Genes[0].LinPinned = true;
     document.Genes[1].CircPinned = true;
     document.Genes[1].LinPinned = true;
     const QString file = QDir(TestOutputDir()).filePath(QStringLiteral("pins.pla"));

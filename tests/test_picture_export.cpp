@@ -26,6 +26,7 @@
 
 #include <random>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -370,6 +371,24 @@ TEST(PictureFormatTest, IsToldByTheExtensionInAnyCase)
         {"map.jpg", std::nullopt}};
     for (const auto& [name, format] : cases)
         EXPECT_EQ(Export::FormatOfFileName(QLatin1String(name)), format) << name;
+}
+
+TEST(PictureFormatTest, ANameOfAnotherTypeOrNoneGetsTheChosenExtension)
+{
+    const std::tuple<const char*, TPictureFormat, const char*> cases[] = {
+        {"pic.jpg", TPictureFormat::Svg, "pic.jpg.svg"},
+        {"pic.JPEG", TPictureFormat::Png, "pic.JPEG.png"},
+        {"map.pla", TPictureFormat::Pdf, "map.pla.pdf"},
+        {"map.svg.gz", TPictureFormat::Svg, "map.svg.gz.svg"},
+        {"a.b/map", TPictureFormat::Svg, "a.b/map.svg"},
+        // A picture type is written as the type it names, whichever was chosen.
+        {"map.svg", TPictureFormat::Pdf, "map.svg"},
+        {"map.PNG", TPictureFormat::Svg, "map.PNG"},
+        // An extension that names no type is part of the name.
+        {"map.v2", TPictureFormat::Pdf, "map.v2"},
+    };
+    for (const auto& [name, chosen, written] : cases)
+        EXPECT_EQ(Export::PictureFileName(QLatin1String(name), chosen), QLatin1String(written)) << name;
 }
 
 // ---- A save that fails leaves the old file.

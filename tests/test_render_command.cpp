@@ -189,8 +189,8 @@ TEST_F(RenderCommandTest, HelpExplainsItAndWrongUseFails)
 {
     const TProcessRun help = RunRenderCommand({QStringLiteral("--help")});
     EXPECT_EQ(help.ExitCode, 0);
-    for (const char* part : {"Usage: orbimap-render [--scale N] [--arrange-labels] MAP OUT\n", "--scale N (1 to 8)", ".png", ".svg", ".pdf",
-                             "with 2 for a wrong option or scale"})
+    for (const char* part : {"Usage: orbimap-render [--scale N] [--arrange-labels] [--] MAP OUT\n", "--scale N (1 to 8)", ".png", ".svg", ".pdf",
+                             "with 2 for a wrong option or scale", "-- ends the options"})
         EXPECT_TRUE(help.Out.contains(QLatin1String(part))) << part;
     EXPECT_EQ(RunRenderCommand({}).ExitCode, 2);
     EXPECT_EQ(RunRenderCommand({QStringLiteral("only-one.pla")}).ExitCode, 2);
@@ -215,6 +215,24 @@ TEST_F(RenderCommandTest, HelpExplainsItAndWrongUseFails)
         EXPECT_EQ(run.Err, QStringLiteral("orbimap-render: ") + message + u'\n');
         EXPECT_TRUE(QDir(TestOutputDir()).isEmpty()) << arguments.join(u' ').toStdString();
     }
+}
+
+TEST_F(RenderCommandTest, AfterTwoDashesEveryWordIsAFileName)
+{
+    // Names that begin with "-" are relative ones, in the folder the command runs in.
+    const QString map = QStringLiteral(ORBIMAP_GOLDEN_DIR "/TypicalCircular.pla");
+    const QString previous = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(TestOutputDir()));
+    const TProcessRun written = RunRenderCommand({QStringLiteral("--scale"), QStringLiteral("2"), map,
+                                                  QStringLiteral("--"), QStringLiteral("-x.png")});
+    const TProcessRun help = RunRenderCommand({QStringLiteral("--"), map, QStringLiteral("--help")});
+    ASSERT_TRUE(QDir::setCurrent(previous));
+
+    EXPECT_EQ(written.ExitCode, 0) << written.Err.toStdString();
+    EXPECT_EQ(QImage(File(QStringLiteral("-x.png"))).size(), QSize(1124, 900));
+    EXPECT_EQ(help.ExitCode, 2);
+    EXPECT_EQ(help.Err, QStringLiteral("orbimap-render: --help: the picture's name must end in .png, .svg or .pdf\n"));
+    EXPECT_TRUE(help.Out.isEmpty());
 }
 
 TEST_F(RenderCommandTest, WritesThePictureTheExtensionNames)

@@ -31,19 +31,21 @@ TAddDialog::TAddDialog(Editing::TMapDocument& document)
 
 void TAddDialog::Button2Click()
 {
-    // A number of any size is weighed by its value, so one too large for a position is refused for
-    // what it is; only text that is no number closes the dialog unasked.
-    const auto startValue = Platform::ReadInt32Clamped(Edit1->Text());
-    const auto lengthValue = Platform::ReadInt32Clamped(Edit2->Text());
-    if (!startValue || !lengthValue) {
-        Close();
+    const QString startText = Edit1->Text();
+    const QString lengthText = Edit2->Text();
+    if (const auto problem = Platform::WholeNumberFieldsProblem({startText, lengthText})) {
+        Platform::MessageBox(*problem, Platform::ErrorCaption);
         return;
     }
-    if (const auto refusal = Document::InsertRefusal(FDocument.Data(), *startValue, *lengthValue)) {
+    // A number of any size is weighed by its value, so one too large for a position is refused for
+    // what it is.
+    const int start = *Platform::ReadInt32Clamped(startText);
+    const int length = *Platform::ReadInt32Clamped(lengthText);
+    if (const auto refusal = Document::InsertRefusal(FDocument.Data(), start, length)) {
         Platform::MessageBox(*refusal, Platform::ErrorCaption);
         return;
     }
-    FDocument.InsertFragment(*startValue, *lengthValue);
+    FDocument.InsertFragment(start, length);
     Close();
 }
 

@@ -1,7 +1,7 @@
-// orbimap-convert [--fill-sequence] [--arrange-labels] IN OUT: a map between a map file (.pla) and a
-// GenBank file (.gb, .gbk, .genbank), each told by its extension. A GenBank import's report goes to
-// standard output. On any failure it says so in one line on standard error, exits with 1 and leaves
-// OUT as it was.
+// orbimap-convert [--fill-sequence] [--arrange-labels] [--] IN OUT: a map between a map file (.pla)
+// and a GenBank file (.gb, .gbk, .genbank), each told by its extension; after "--" every word is a
+// file name. A GenBank import's report goes to standard output. On any failure it says so in one
+// line on standard error, exits with 1 and leaves OUT as it was.
 
 #include "Document/DocumentRecord.h"
 #include "Document/MapFile.h"
@@ -21,14 +21,16 @@
 namespace {
 
 const char Usage[] =
-    "Usage: orbimap-convert [--fill-sequence] IN OUT\n"
-    "       orbimap-convert --arrange-labels IN OUT.pla\n"
+    "Usage: orbimap-convert [--fill-sequence] [--] IN OUT\n"
+    "       orbimap-convert --arrange-labels [--] IN OUT.pla\n"
     "Converts a plasmid map between a map file (.pla) and a GenBank file (.gb, .gbk, .genbank),\n"
     "each told by its extension. What a GenBank import took and what it skipped is printed.\n"
     "  --fill-sequence   a GenBank file written without a known sequence gets n in its place,\n"
     "                    for programs that take the length of a record without sequence for 0\n"
     "  --arrange-labels  the labels that are not pinned go where Data > Arrange labels puts them,\n"
     "                    and the map file keeps their places; how many found no room is printed\n"
+    "  --                ends the options: every word after it is a file name, also one that\n"
+    "                    begins with -\n"
     "Exits with 0 on success and 1 when IN cannot be read or OUT cannot be written; then OUT\n"
     "stays as it was.\n";
 
@@ -86,13 +88,20 @@ int main(int argc, char* argv[])
     bool fillSequence = false;
     bool arrangeLabels = false;
     QStringList files;
+    bool optionsEnded = false;
     for (int i = 1; i < argc; ++i) {
         const QString argument = QString::fromLocal8Bit(argv[i]);
+        if (optionsEnded) {
+            files << argument;
+            continue;
+        }
         if (argument == u"--help" || argument == u"-h") {
             std::fputs(Usage, stdout);
             return 0;
         }
-        if (argument == u"--arrange-labels")
+        if (argument == u"--")
+            optionsEnded = true;
+        else if (argument == u"--arrange-labels")
             arrangeLabels = true;
         else if (argument == u"--fill-sequence")
             fillSequence = true;

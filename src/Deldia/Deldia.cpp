@@ -31,19 +31,21 @@ TDeleteDialog::TDeleteDialog(Editing::TMapDocument& document)
 
 void TDeleteDialog::Button2Click()
 {
-    // A number of any size is weighed by its value, so one too large for a position is refused for
-    // what it is; only text that is no number closes the dialog unasked.
-    const auto startValue = Platform::ReadInt32Clamped(Edit1->Text());
-    const auto endValue = Platform::ReadInt32Clamped(Edit2->Text());
-    if (!startValue || !endValue) {
-        Close();
+    const QString startText = Edit1->Text();
+    const QString endText = Edit2->Text();
+    if (const auto problem = Platform::WholeNumberFieldsProblem({startText, endText})) {
+        Platform::MessageBox(*problem, Platform::ErrorCaption);
         return;
     }
-    if (const auto refusal = Document::DeleteRefusal(FDocument.Length(), *startValue, *endValue)) {
+    // A number of any size is weighed by its value, so one too large for a position is refused for
+    // what it is.
+    const int start = *Platform::ReadInt32Clamped(startText);
+    const int end = *Platform::ReadInt32Clamped(endText);
+    if (const auto refusal = Document::DeleteRefusal(FDocument.Length(), start, end)) {
         Platform::MessageBox(*refusal, Platform::ErrorCaption);
         return;
     }
-    FDocument.DeleteFragment(*startValue, *endValue);
+    FDocument.DeleteFragment(start, end);
     Close();
 }
 

@@ -6,11 +6,13 @@
 #include "Mapview/MapView.h"
 #include "Platform/MessageBox.h"
 #include "Platform/Modal.h"
+#include "Platform/Question.h"
 
 #include <QClipboard>
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QGuiApplication>
 #include <QLabel>
@@ -95,14 +97,23 @@ std::optional<Export::TPngOptions> AskPngSize()
     return dialog->Options();
 }
 
-// The format a name's own extension names; a name with another extension gets the chosen type.
-TPictureFormat ChosenFormat(const QString& fileName, const QString& filter)
+// The type chosen in the file dialog.
+TPictureFormat FormatOfFilter(const QString& filter)
 {
-    if (const std::optional<TPictureFormat> named = Export::FormatOfFileName(fileName))
-        return *named;
     if (filter == PdfFilter)
         return TPictureFormat::Pdf;
     return filter == PngFilter ? TPictureFormat::Png : TPictureFormat::Svg;
+}
+
+// The file dialog asked whether to replace the name chosen in it; a name the chosen type's
+// extension was added to is asked about here.
+bool MayWrite(const QString& fileName, const QString& chosenName)
+{
+    if (fileName == chosenName || !QFileInfo::exists(fileName))
+        return true;
+    return Platform::AskYesNo(
+        QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(QFileInfo(fileName).fileName()),
+        QStringLiteral("Export picture"));
 }
 
 } // namespace
@@ -116,7 +127,12 @@ void TPlasmidForm::ExportPicture1Click()
         dialog.Filter = SvgFilter;
     if (!dialog.Execute())
         return;
-    const TPictureFormat format = ChosenFormat(dialog.FileName, dialog.Filter);
+    const TPictureFormat chosen = FormatOfFilter(dialog.Filter);
+    const QString fileName = Export::PictureFileName(dialog.FileName, chosen);
+    if (!MayWrite(fileName, dialog.FileName))
+        return;
+    dialog.FileName = fileName;
+    const TPictureFormat format = Export::FormatOfFileName(fileName).value_or(chosen);
     Export::TPngOptions png;
     if (format == TPictureFormat::Png) {
         const std::optional<Export::TPngOptions> size = AskPngSize();

@@ -407,11 +407,17 @@ void TMapDocument::UnpinAllLabels()
 
 void TMapDocument::InsertFragment(int start, int length)
 {
+    // No base pair added moves no feature, and so no label either.
+    if (length == 0)
+        return;
     Do(StepTo(QStringLiteral("Insert fragment %1 bp at %2").arg(length).arg(start), Inserted(FData, start, length)));
 }
 
 void TMapDocument::DeleteFragment(int start, int end)
 {
+    // No base pair taken away: no feature goes with it, none moves, and no label either.
+    if (start == end)
+        return;
     Do(StepTo(QStringLiteral("Delete fragment %1..%2").arg(start).arg(end), Deleted(FData, start, end)));
 }
 

@@ -95,7 +95,8 @@ public:
 
     // The fragment edits, once their refusals (Document::InsertRefusal, DeleteRefusal) passed:
     // features move, shrink or vanish, sites and gene labels go to their default places, the MCS
-    // box keeps its place. A changed length drops an imported sequence.
+    // box keeps its place. A changed length drops an imported sequence. An edit of no base pairs
+    // (a length of 0, a stretch from a position to itself) changes nothing.
     void InsertFragment(int start, int length);
     void DeleteFragment(int start, int end);
 

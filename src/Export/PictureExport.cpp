@@ -7,11 +7,15 @@
 #include <QBuffer>
 #include <QFileInfo>
 #include <QFontInfo>
+#include <QMimeDatabase>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QRegularExpression>
 #include <QSvgGenerator>
+
+#include <algorithm>
+#include <utility>
 
 namespace Export {
 
@@ -64,18 +68,34 @@ QByteArray WithPixelSize(QByteArray svg)
                        QStringLiteral("<svg width=\"%1\" height=\"%2\"").arg(PictureWidth).arg(PictureHeight).toUtf8());
 }
 
+// Each format and the extension that names it.
+constexpr std::pair<TPictureFormat, QLatin1StringView> Extensions[] = {
+    {TPictureFormat::Png, QLatin1StringView("png")},
+    {TPictureFormat::Svg, QLatin1StringView("svg")},
+    {TPictureFormat::Pdf, QLatin1StringView("pdf")},
+};
+
 } // namespace
 
 std::optional<TPictureFormat> FormatOfFileName(const QString& fileName)
 {
-    const QString suffix = QFileInfo(fileName).suffix().toLower();
-    if (suffix == QLatin1String("png"))
-        return TPictureFormat::Png;
-    if (suffix == QLatin1String("svg"))
-        return TPictureFormat::Svg;
-    if (suffix == QLatin1String("pdf"))
-        return TPictureFormat::Pdf;
+    const QString suffix = QFileInfo(fileName).suffix();
+    for (const auto& [format, extension] : Extensions)
+        if (suffix.compare(extension, Qt::CaseInsensitive) == 0)
+            return format;
     return std::nullopt;
+}
+
+QString PictureFileName(const QString& fileName, TPictureFormat chosen)
+{
+    if (FormatOfFileName(fileName))
+        return fileName;
+    const bool hasExtension = !QFileInfo(fileName).suffix().isEmpty();
+    if (hasExtension && QMimeDatabase().mimeTypesForFileName(fileName).isEmpty())
+        return fileName;
+    const auto named = std::find_if(std::begin(Extensions), std::end(Extensions),
+                                    [chosen](const auto& entry) { return entry.first == chosen; });
+    return fileName + u'.' + named->second;
 }
 
 QByteArray SvgBytes(const Map::TMapFigure& figure, const QString& title)

@@ -22,6 +22,13 @@ enum class TPictureFormat { Png, Svg, Pdf };
 // any other name.
 std::optional<TPictureFormat> FormatOfFileName(const QString& fileName);
 
+// The name a picture of the chosen format is written under: the name itself when its extension
+// names one of the three formats, which it is then written in, or no type of file the system
+// knows ("map.v2"); the name with the chosen format's extension added when it has no extension,
+// or one of another type, so that "pic.jpg" chosen as SVG is written as "pic.jpg.svg" and no SVG
+// drawing poses as a JPEG picture.
+QString PictureFileName(const QString& fileName, TPictureFormat chosen);
+
 constexpr int MinScale = 1;
 constexpr int MaxScale = 8;
 // A picture unit is a pixel of a 96-dpi screen.

@@ -49,22 +49,18 @@ void TOriginDialog::FormShow()
 void TOriginDialog::Button2Click()
 {
     const QString text = Edit1->Text();
-    if (text.isEmpty()) {
-        Platform::MessageBox(QStringLiteral("Must supply all values"), Platform::ErrorCaption);
+    if (const auto problem = Platform::WholeNumberFieldsProblem({text})) {
+        Platform::MessageBox(*problem, Platform::ErrorCaption);
         return;
     }
     // A number of any size is weighed by its value, so one too large for a position is refused for
     // what it is.
-    const auto position = Platform::ReadInt32Clamped(text);
-    if (!position) {
-        Platform::MessageBox(QStringLiteral("Must supply integer values only!"), Platform::ErrorCaption);
-        return;
-    }
-    if (const auto refusal = Document::OriginRefusal(FDocument.Length(), *position)) {
+    const int position = *Platform::ReadInt32Clamped(text);
+    if (const auto refusal = Document::OriginRefusal(FDocument.Length(), position)) {
         Platform::MessageBox(*refusal, Platform::ErrorCaption);
         return;
     }
-    FDocument.SetOrigin(*position);
+    FDocument.SetOrigin(position);
     Close();
 }
 

@@ -102,6 +102,15 @@ std::optional<std::int32_t> ReadInt32Clamped(const QString& text)
     return ValueOf(*number);
 }
 
+std::optional<QString> WholeNumberFieldsProblem(std::initializer_list<QString> texts)
+{
+    if (std::any_of(texts.begin(), texts.end(), [](const QString& text) { return text.isEmpty(); }))
+        return QStringLiteral("Must supply all values");
+    if (std::any_of(texts.begin(), texts.end(), [](const QString& text) { return !ReadInt32Clamped(text); }))
+        return QStringLiteral("Must supply integer values only!");
+    return std::nullopt;
+}
+
 std::optional<std::int16_t> ReadIntField(const QString& text)
 {
     const auto value = ReadInt32(text);

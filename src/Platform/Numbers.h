@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 
 namespace Platform {
@@ -27,6 +28,10 @@ std::optional<std::int32_t> ReadInt32(const QString& text);
 // ReadInt32 for a number of any size: one that does not fit in 32 bits gives the 32-bit limit of
 // its sign, so that it can be refused for its size rather than taken as no number at all.
 std::optional<std::int32_t> ReadInt32Clamped(const QString& text);
+// Why fields that must each hold a whole number cannot be taken, in the words of the program's
+// error box, or nothing when every one reads by ReadInt32Clamped: "Must supply all values" while
+// one is empty, else "Must supply integer values only!" while one holds no number.
+std::optional<QString> WholeNumberFieldsProblem(std::initializer_list<QString> texts);
 
 // The integer-field rule of the program: ReadInt32, and the value must also lie in the 16-bit
 // signed range (70000 is refused rather than turned into 4464).

@@ -1,9 +1,9 @@
-// orbimap-render [--scale N] [--arrange-labels] MAP OUT: the map of a file as the program shows it,
-// written as a PNG, SVG or PDF picture as the extension of OUT says; a MAP named .gb, .gbk or
-// .genbank is read as a GenBank file; --arrange-labels first arranges the labels as Data > Arrange
-// labels does. It needs no display and no window: the map is drawn from the document alone. A
-// wrong option or scale gives one line on standard error and exit code 2; any other failure one
-// line and exit code 1, and no picture is left behind.
+// orbimap-render [--scale N] [--arrange-labels] [--] MAP OUT: the map of a file as the program
+// shows it, written as a PNG, SVG or PDF picture as the extension of OUT says; a MAP named .gb,
+// .gbk or .genbank is read as a GenBank file; --arrange-labels first arranges the labels as Data >
+// Arrange labels does; after "--" every word is a file name. It needs no display and no window: the
+// map is drawn from the document alone. A wrong option or scale gives one line on standard error
+// and exit code 2; any other failure one line and exit code 1, and no picture is left behind.
 
 #include "Document/DocumentRecord.h"
 #include "Document/MapFile.h"
@@ -24,7 +24,7 @@
 namespace {
 
 const char Usage[] =
-    "Usage: orbimap-render [--scale N] [--arrange-labels] MAP OUT\n"
+    "Usage: orbimap-render [--scale N] [--arrange-labels] [--] MAP OUT\n"
     "Reads the plasmid map file MAP (a .pla map file, or a GenBank file: .gb, .gbk or .genbank)\n"
     "and writes its map as the program shows it (562 x 450 pixels, labels included) to OUT, as\n"
     "the extension of OUT says:\n"
@@ -34,6 +34,7 @@ const char Usage[] =
     "  .pdf  a PDF document: one page of 562 x 450 points, the font embedded\n"
     "--arrange-labels draws the labels that are not pinned where Data > Arrange labels puts them,\n"
     "and prints how many found no room.\n"
+    "-- ends the options: every word after it is a file name, also one that begins with -.\n"
     "For example:\n"
     "  orbimap-render pUC19.pla pUC19.png\n"
     "  orbimap-render --scale 4 pUC19.pla pUC19-poster.png\n"
@@ -71,9 +72,14 @@ struct TArguments {
 std::variant<TArguments, QString> ParseArguments(const QStringList& arguments)
 {
     TArguments parsed;
+    bool optionsEnded = false;
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString& argument = arguments[i];
-        if (argument == QLatin1String("--scale") || argument.startsWith(QLatin1String("--scale="))) {
+        if (optionsEnded) {
+            parsed.Files << argument;
+        } else if (argument == QLatin1String("--")) {
+            optionsEnded = true;
+        } else if (argument == QLatin1String("--scale") || argument.startsWith(QLatin1String("--scale="))) {
             const bool joined = argument.contains(u'=');
             if (!joined && i + 1 == arguments.size())
                 return QStringLiteral("--scale needs a number from %1 to %2").arg(Export::MinScale).arg(Export::MaxScale);
@@ -102,12 +108,14 @@ std::variant<TArguments, QString> ParseArguments(const QStringList& arguments)
 int main(int argc, char* argv[])
 {
     QStringList arguments;
-    for (int i = 1; i < argc; ++i) {
-        if (qstrcmp(argv[i], "--help") == 0 || qstrcmp(argv[i], "-h") == 0) {
-            std::fputs(Usage, stdout);
-            return 0;
-        }
+    for (int i = 1; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
+    // Help is asked for anywhere among the options, also after a wrong one.
+    const qsizetype optionsEnd = arguments.indexOf(QStringLiteral("--"));
+    const QStringList beforeFiles = optionsEnd < 0 ? arguments : arguments.first(optionsEnd);
+    if (beforeFiles.contains(QStringLiteral("--help")) || beforeFiles.contains(QStringLiteral("-h"))) {
+        std::fputs(Usage, stdout);
+        return 0;
     }
     const auto parsed = ParseArguments(arguments);
     if (const QString* problem = std::get_if<QString>(&parsed))
