@@ -165,6 +165,7 @@ TEST_F(GenbankCommandsTest, ImportedLabelsGoWhereTheDialogsPutNewOnes)
 TEST_F(GenbankCommandsTest, ImportAsksAsOpenDoesAndADamagedFileTakesNothingAway)
 {
     BuildDocument();
+    SaveMap();
     const Document::TDocumentData before = PlasmidForm->Document.Data();
 
     AnswerQuestion(false);

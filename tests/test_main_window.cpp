@@ -90,8 +90,8 @@ TEST_F(MainWindowTest, CommandStatesFollowTheParameters)
     DefinePlasmid(QStringLiteral("pUC19"), 2686, false);
     EXPECT_EQ(DocumentCommandStates(), allOn) << "after OK";
 
-    // New, its question answered with OK, and a new plasmid of no valid length given up.
-    AnswerModal([](QDialog&) { AskDialog->OKBtnClick(); });
+    // New, its question answered with Discard, and a new plasmid of no valid length given up.
+    AnswerButton(QMessageBox::Discard);
     AnswerModal([](QDialog&) {
         ParaDialog->PlasmidLength->SetText(QStringLiteral("abc"));
         ParaDialog->Button1Click();
@@ -199,6 +199,7 @@ TEST_F(MainWindowTest, ExitWithoutPlasmidEndsAtOnce)
 TEST_F(MainWindowTest, ExitAndCloseAskTheSameQuestionWhileAPlasmidIsDefined)
 {
     DefinePlasmid(QStringLiteral("pBR322"), 4361, false);
+    SaveMap();
     const QImage before = MapBitmap();
     QString asked;
     auto cancel = [&asked](QDialog&) {

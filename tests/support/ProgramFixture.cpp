@@ -122,6 +122,18 @@ std::vector<QString> ProgramTest::MessageTexts() const
 
 void ProgramTest::AnswerModal(std::function<void(QDialog&)> script) { FModalScripts.push_back(std::move(script)); }
 
+void ProgramTest::AnswerButton(QMessageBox::StandardButton button, QString* asked)
+{
+    AnswerModal([button, asked](QDialog& dialog) {
+        auto* box = qobject_cast<QMessageBox*>(&dialog);
+        ASSERT_NE(box, nullptr) << "a question in a message box, not " << dialog.windowTitle().toStdString();
+        if (asked)
+            *asked = box->text();
+        ASSERT_NE(box->button(button), nullptr) << "the question has no such button";
+        box->button(button)->click();
+    });
+}
+
 void ProgramTest::AnswerFileDialog(std::optional<QString> name)
 {
     FFileAnswers.push_back(name ? std::optional<Platform::TFileChoice>({*name, QString()}) : std::nullopt);
@@ -140,6 +152,11 @@ void ProgramTest::DefinePlasmid(const QString& name, int length, bool linear)
     ParaDialog->PlasmidLength->SetText(QString::number(length));
     ParaDialog->cbLinear->setChecked(linear);
     ParaDialog->Button2Click();
+}
+
+void ProgramTest::SaveMap()
+{
+    PlasmidForm->Document.Save(QDir(TestOutputDir()).filePath(QStringLiteral("saved-map.pla")));
 }
 
 QImage ProgramTest::MapBitmap() { return PlasmidForm->Image1->Picture().copy(); }
