@@ -239,8 +239,8 @@ protected:
     static QString UnsavedQuestion(TCommand command)
     {
         return command == cmExit || command == cmClose
-            ? QStringLiteral("The plasmid has changes that are not saved. Save them before you exit?")
-            : QStringLiteral("The plasmid has changes that are not saved. Save them before it is deleted?");
+            ? QStringLiteral("The plasmid has unsaved changes. Save them before you exit?")
+            : QStringLiteral("The plasmid has unsaved changes. Save them before it is deleted?");
     }
 
     // A plasmid with a change since it was saved, to the file named, if any.

@@ -58,7 +58,7 @@ bool TPlasmidForm::AskBeforeLeaving(const QString& key, const QString& unsavedQu
 bool TPlasmidForm::AskBeforeReplacing()
 {
     return AskBeforeLeaving(QStringLiteral("asknew"),
-                            QStringLiteral("The plasmid has changes that are not saved. Save them before it is deleted?"));
+                            QStringLiteral("The plasmid has unsaved changes. Save them before it is deleted?"));
 }
 
 void TPlasmidForm::ClearAll()

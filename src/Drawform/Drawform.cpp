@@ -323,7 +323,7 @@ bool TPlasmidForm::MayExit()
 {
     return !PlasmidDefined()
         || AskBeforeLeaving(QStringLiteral("askexit"),
-                            QStringLiteral("The plasmid has changes that are not saved. Save them before you exit?"));
+                            QStringLiteral("The plasmid has unsaved changes. Save them before you exit?"));
 }
 
 void TPlasmidForm::Exit1Click()
