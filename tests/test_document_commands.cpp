@@ -224,6 +224,47 @@ TEST_F(DocumentCommandsTest, SaveAsAddsTheMapExtension)
     EXPECT_EQ(PlasmidForm->SaveDialog1.FileName, saved);
 }
 
+// The sites and MCS dialogs keep their fields from one showing to the next, but not past the
+// plasmid: once New or Open empties the document they show what a new plasmid's dialogs show.
+TEST_F(DocumentCommandsTest, NewAndOpenLeaveNothingOfTheOldPlasmidInTheSitesAndMcsDialogs)
+{
+    for (const bool open : {false, true}) {
+        SCOPED_TRACE(open ? "Open" : "New");
+        PlasmidForm->Document.Reset({});
+        BuildDocument();
+        // The site loaded and its name typed over, the MCS loaded and its start and end shown.
+        SiteDialog->show();
+        SiteDialog->LstSite->SetItemIndex(0);
+        SiteDialog->LstSiteClick();
+        SiteDialog->ChkLocation->setChecked(true);
+        SiteDialog->EdtName->SetText(QStringLiteral("Typed"));
+        SiteDialog->hide();
+        MCSDialog->show();
+        MCSDialog->LstSite->SetItemIndex(0);
+        MCSDialog->LstSiteClick();
+        MCSDialog->ChkShow->setChecked(true);
+        MCSDialog->hide();
+        ASSERT_EQ(MCSDialog->EdtStart->Text(), QStringLiteral("100"));
+        SaveMap();
+
+        AnswerQuestion(true);
+        if (open) {
+            AnswerFileDialog(std::nullopt);
+            PlasmidForm->Open1Click();
+        } else {
+            AnswerModal([](QDialog&) { ParaDialog->Button1Click(); });
+            PlasmidForm->New1Click();
+        }
+        for (const Platform::TEdit* field : {SiteDialog->EdtName, SiteDialog->EdtLocation, MCSDialog->EdtName,
+                                             MCSDialog->EdtStart, MCSDialog->EdtEnd})
+            EXPECT_EQ(field->Text(), QString()) << field->accessibleName().toStdString();
+        EXPECT_FALSE(SiteDialog->ChkLocation->isChecked());
+        EXPECT_FALSE(MCSDialog->ChkShow->isChecked());
+        EXPECT_EQ(SiteDialog->LstSite->Tag, -1);
+        EXPECT_EQ(MCSDialog->LstSite->Tag, -1);
+    }
+}
+
 // New, Open, Import GenBank, Exit and the window's close button leave the map. With unsaved
 // changes they ask whether to save them first, Save the default: Enter saves, as Save does, and
 // the command goes on once the map is written; Escape and Cancel keep everything.

@@ -883,7 +883,8 @@ TEST_F(SitesDialogTest, AClearedDocumentTakesEverySiteAndLine)
     PlasmidForm->ClearAll();
     EXPECT_EQ(SiteDialog->LstSite->Count(), 0);
     EXPECT_TRUE(PlasmidForm->Image1->Labels().empty());
-    EXPECT_EQ(SiteDialog->EdtName->Text(), QStringLiteral("BamHI")) << "the fields are left as they are";
+    EXPECT_EQ(SiteDialog->EdtName->Text(), QString()) << "nothing of the old plasmid is offered for the next";
+    EXPECT_FALSE(SiteDialog->ChkLocation->isChecked());
     EXPECT_EQ(SiteDialog->LstSite->Tag, -1) << "no current entry once the entries are gone";
     ExpectFreshRedrawPicture(QStringLiteral("delete-all"));
     EXPECT_FALSE(MapBitmap() == withLines) << "the lines were on the map before";

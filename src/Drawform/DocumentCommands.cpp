@@ -5,10 +5,12 @@
 #include "Document/MapFile.h"
 #include "Drawform/Drawform.h"
 #include "Genbank/GenbankFile.h"
+#include "Mcsdia/Mcsdia.h"
 #include "Paradia/Paradia.h"
 #include "Platform/MessageBox.h"
 #include "Platform/Modal.h"
 #include "Platform/Question.h"
+#include "Sitedia/Sitedia.h"
 
 
 namespace {
@@ -67,6 +69,9 @@ void TPlasmidForm::ClearAll()
     Document::TDocumentData empty;
     empty.Plasmid.Linear = Document.Linear();
     Document.Reset(std::move(empty));
+    // What was typed or loaded for the old plasmid is not offered for the next one.
+    SiteDialog->ClearFields();
+    MCSDialog->ClearFields();
 }
 
 void TPlasmidForm::New1Click()

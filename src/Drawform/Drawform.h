@@ -145,8 +145,8 @@ public:
     void OpenLabelDialog(Map::TLabelRef label);
     void DeleteLabelFeature(Map::TLabelRef label);
 
-    // Empties the document: sites, MCS, genes, name, length, notes and an imported sequence. The
-    // kind of map stays.
+    // Empties the document: sites, MCS, genes, name, length, notes and an imported sequence, and
+    // the fields of the sites and MCS dialogs. The kind of map stays.
     void ClearAll();
     // A plasmid is defined: its length is valid.
     bool PlasmidDefined() const { return Document.Length() > 0; }

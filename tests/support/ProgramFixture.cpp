@@ -90,14 +90,9 @@ void ProgramTest::SetUp()
     PlasmidForm->FontDialog1 = TFontDialog();
     PlasmidForm->Image1->SetMapFont(PlasmidForm->FontDialog1.Font);
     // The dialogs live for the whole run and keep their fields and current-entry markers between
-    // showings, also past a cleared document; each test starts with them empty.
-    for (Platform::TEdit* edit : {SiteDialog->EdtName, SiteDialog->EdtLocation, MCSDialog->EdtName, MCSDialog->EdtStart,
-                                  MCSDialog->EdtEnd})
-        edit->SetText(QString());
-    SiteDialog->ChkLocation->setChecked(false);
-    MCSDialog->ChkShow->setChecked(false);
-    SiteDialog->LstSite->Tag = -1;
-    MCSDialog->LstSite->Tag = -1;
+    // showings; each test starts with them empty.
+    SiteDialog->ClearFields();
+    MCSDialog->ClearFields();
 }
 
 void ProgramTest::TearDown()
