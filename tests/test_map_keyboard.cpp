@@ -17,7 +17,6 @@
 
 #include <QMessageBox>
 #include <QPainter>
-#include <QPushButton>
 #include <QTest>
 
 namespace {
@@ -310,21 +309,17 @@ TEST_F(MapKeyboardTest, DeleteAsksAndDeletesTheFocusedFeature)
         FocusView();
         for (int i = 0; i < item.Tabs; ++i)
             Press(Qt::Key_Tab);
-        const auto answer = [&item](QMessageBox::StandardButton button) {
-            return [&item, button](QDialog& dialog) {
-                auto* box = qobject_cast<QMessageBox*>(&dialog);
-                ASSERT_NE(box, nullptr);
-                EXPECT_EQ(box->text(), QString::fromLatin1(item.Question));
-                box->button(button)->click();
-            };
-        };
-        AnswerModal(answer(QMessageBox::No));
+        QString asked;
+        AnswerButton(QMessageBox::No, &asked);
         Press(Qt::Key_Delete);
+        EXPECT_EQ(asked, QString::fromLatin1(item.Question));
         EXPECT_EQ(Data(), before);
 
         FocusView();
-        AnswerModal(answer(QMessageBox::Yes));
+        asked.clear();
+        AnswerButton(QMessageBox::Yes, &asked);
         Press(Qt::Key_Delete);
+        EXPECT_EQ(asked, QString::fromLatin1(item.Question));
         EXPECT_EQ(View()->Labels().size(), 7u);
         EXPECT_EQ(View()->FocusedLabel(), item.Next);
     }
@@ -335,7 +330,7 @@ TEST_F(MapKeyboardTest, DeleteAsksAndDeletesTheFocusedFeature)
     FocusView();
     Press(Qt::Key_Tab);
     Press(Qt::Key_Tab);
-    AnswerModal([](QDialog& dialog) { static_cast<QMessageBox&>(dialog).button(QMessageBox::Yes)->click(); });
+    AnswerButton(QMessageBox::Yes);
     Press(Qt::Key_Delete);
     ASSERT_EQ(Data().Sites.size(), 3u);
     EXPECT_EQ(Data().Sites[0].Name, QStringLiteral("S0"));
