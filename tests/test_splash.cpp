@@ -62,6 +62,9 @@ public:
         const QString ready = QDir(TestOutputDir()).filePath(QStringLiteral("window-manager-ready"));
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("DISPLAY"), display);
+        // Its settings the system's, its log and session files in the test's folder, not the user's.
+        for (const char* folder : {"XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME"})
+            environment.insert(QLatin1String(folder), QDir(TestOutputDir()).filePath(QLatin1String(folder)));
         FManager.setProcessEnvironment(environment);
         FManager.start(QStringLiteral("openbox"),
                        {QStringLiteral("--sm-disable"), QStringLiteral("--startup"), QStringLiteral("touch \"%1\"").arg(ready)});
