@@ -7,13 +7,17 @@
 #include "ViewLabels.h"
 
 #include "Drawform/Drawform.h"
+#include "Editing/MapDocument.h"
 #include "Genedia/GeneDialogControls.h"
 #include "Genedia/Genedia.h"
+#include "Paradia/Paradia.h"
 #include "Sitedia/Sitedia.h"
 #include "Map/LabelPins.h"
 #include "Mapview/MapView.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QDir>
 
 namespace {
 
@@ -106,6 +110,43 @@ TEST_F(ArrangeCommandTest, ChangingAFeatureInItsDialogKeepsItsLabelPinned)
     ASSERT_EQ(Data().Genes[0].Style, 2);
     EXPECT_TRUE(Map::IsPinned(Data(), {TLabelKind::lkSite, 1}));
     EXPECT_TRUE(Map::IsPinned(Data(), {TLabelKind::lkGene, 0}));
+}
+
+// Arranged places belong to the map's kind and length: OK in the parameters dialog with nothing
+// new, or with a new name only, keeps every one of them, and the next Save writes them.
+TEST_F(ArrangeCommandTest, PlasmidParametersWithTheSameKindAndLengthKeepTheArrangedPlaces)
+{
+    for (const QString& name : {QStringLiteral("pCrowd"), QStringLiteral("pRenamed")}) {
+        PlasmidForm->Document.Reset({});
+        BuildCrowd();
+        PlasmidForm->ArrangeLabels1->trigger();
+        const Document::TDocumentData arranged = Data();
+        ASSERT_EQ(arranged.Sites[0].Hold, Document::TLabelHold::Kept);
+
+        AnswerModal([&name](QDialog&) {
+            ParaDialog->PlasmidName->SetText(name);
+            ParaDialog->Button2Click();
+        });
+        PlasmidForm->Plasmidparameters1Click();
+        EXPECT_EQ(Data().Plasmid.Name, name);
+        EXPECT_EQ(Data().Sites, arranged.Sites) << name.toStdString();
+        EXPECT_EQ(Data().Genes, arranged.Genes) << name.toStdString();
+
+        const QString file = QDir(TestOutputDir()).filePath(QStringLiteral("arranged.pla"));
+        AnswerFileDialog(file);
+        PlasmidForm->SaveAs1Click();
+        Editing::TMapDocument reopened;
+        reopened.Open(file);
+        EXPECT_EQ(reopened.Data().Sites, arranged.Sites) << name.toStdString();
+    }
+
+    // A change of the kind of map does put them back.
+    AnswerModal([](QDialog&) {
+        ParaDialog->cbLinear->setChecked(true);
+        ParaDialog->Button2Click();
+    });
+    PlasmidForm->Plasmidparameters1Click();
+    EXPECT_EQ(Data().Sites[0].Hold, Document::TLabelHold::Free);
 }
 
 } // namespace

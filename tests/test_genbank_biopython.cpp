@@ -4,7 +4,7 @@
 
 #include "Genbank/Export.h"
 #include "Genbank/GenbankFile.h"
-#include "ProgramFixture.h"
+#include "TestOutput.h"
 #include "Processes.h"
 
 #include <QDate>

@@ -69,12 +69,7 @@ protected:
     // Answers the question of the export about a missing sequence.
     void AnswerFill(bool fill, QString* asked = nullptr)
     {
-        AnswerModal([fill, asked](QDialog& dialog) {
-            auto& question = dynamic_cast<QMessageBox&>(dialog);
-            if (asked)
-                *asked = question.text();
-            question.button(fill ? QMessageBox::Yes : QMessageBox::No)->click();
-        });
+        AnswerButton(fill ? QMessageBox::Yes : QMessageBox::No, asked);
     }
 
     void BuildDocument()
@@ -165,6 +160,7 @@ TEST_F(GenbankCommandsTest, ImportedLabelsGoWhereTheDialogsPutNewOnes)
 TEST_F(GenbankCommandsTest, ImportAsksAsOpenDoesAndADamagedFileTakesNothingAway)
 {
     BuildDocument();
+    SaveMap();
     const Document::TDocumentData before = PlasmidForm->Document.Data();
 
     AnswerQuestion(false);

@@ -23,6 +23,7 @@
 #include <QPrinter>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTextDocumentFragment>
 #include <QToolButton>
 
 namespace {
@@ -90,8 +91,8 @@ TEST_F(MainWindowTest, CommandStatesFollowTheParameters)
     DefinePlasmid(QStringLiteral("pUC19"), 2686, false);
     EXPECT_EQ(DocumentCommandStates(), allOn) << "after OK";
 
-    // New, its question answered with OK, and a new plasmid of no valid length given up.
-    AnswerModal([](QDialog&) { AskDialog->OKBtnClick(); });
+    // New, its question answered with Discard, and a new plasmid of no valid length given up.
+    AnswerButton(QMessageBox::Discard);
     AnswerModal([](QDialog&) {
         ParaDialog->PlasmidLength->SetText(QStringLiteral("abc"));
         ParaDialog->Button1Click();
@@ -199,6 +200,7 @@ TEST_F(MainWindowTest, ExitWithoutPlasmidEndsAtOnce)
 TEST_F(MainWindowTest, ExitAndCloseAskTheSameQuestionWhileAPlasmidIsDefined)
 {
     DefinePlasmid(QStringLiteral("pBR322"), 4361, false);
+    SaveMap();
     const QImage before = MapBitmap();
     QString asked;
     auto cancel = [&asked](QDialog&) {
@@ -309,6 +311,53 @@ TEST_F(MainWindowTest, ContentsOpensHelpAtContextZero)
     EXPECT_TRUE(Platform::HelpWindow()->isVisible());
     EXPECT_FALSE(Platform::HelpWindow()->Browser()->toPlainText().isEmpty());
     Platform::HelpWindow()->hide();
+}
+
+// The help describes the program as it is: its table of the menus names every command of each
+// menu, and its contents lead to a section on each of the commands beyond the old program's.
+TEST_F(MainWindowTest, TheHelpNamesEveryMenuCommandAndHasASectionOnEachNewerOne)
+{
+    QFile file(QStringLiteral(":/help/orbimap.html"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString help = QString::fromUtf8(file.readAll());
+    const auto plain = [](const QString& html) { return QTextDocumentFragment::fromHtml(html).toPlainText().simplified(); };
+    const auto caption = [](QString text) { return text.remove(u'&').simplified(); };
+
+    for (QAction* menuAction : PlasmidForm->menuBar()->actions()) {
+        const QString menu = caption(menuAction->text());
+        SCOPED_TRACE(menu.toStdString());
+        const QString rowStart = QStringLiteral("<tr><td><b>%1</b></td><td>").arg(menu);
+        const qsizetype start = help.indexOf(rowStart);
+        ASSERT_GE(start, 0) << "the menu has no row in the help's table of menus";
+        const QString row = plain(help.mid(start, help.indexOf(QStringLiteral("</tr>"), start) - start));
+        for (const QAction* command : menuAction->menu()->actions()) {
+            const QString name = caption(command->text());
+            EXPECT_TRUE(command->isSeparator() || row.contains(name)) << name.toStdString();
+        }
+    }
+
+    struct TSection {
+        const char* Anchor;
+        QStringList Names;
+    };
+    const TSection sections[] = {
+        {"genbank", {QStringLiteral("Import GenBank"), QStringLiteral("Export GenBank")}},
+        {"picture", {QStringLiteral("Export picture"), QStringLiteral("SVG"), QStringLiteral("PDF"), QStringLiteral("PNG")}},
+        {"undo", {QStringLiteral("Undo"), QStringLiteral("Redo"), QStringLiteral("Ctrl+Z")}},
+        {"drag", {QStringLiteral("Arrange labels"), QStringLiteral("Unpin all labels"), QStringLiteral("pinned")}},
+        {"context-14", {QStringLiteral("Set origin")}},
+        {"keyboard", {QStringLiteral("Tab"), QStringLiteral("Arrow keys"), QStringLiteral("Enter"), QStringLiteral("Delete")}},
+    };
+    for (const TSection& section : sections) {
+        SCOPED_TRACE(section.Anchor);
+        EXPECT_TRUE(help.contains(QStringLiteral("<a href=\"#%1\">").arg(QLatin1String(section.Anchor))))
+            << "listed in the contents";
+        const qsizetype start = help.indexOf(QStringLiteral("<h2><a name=\"%1\">").arg(QLatin1String(section.Anchor)));
+        ASSERT_GE(start, 0) << "no section";
+        const QString text = plain(help.mid(start, help.indexOf(QStringLiteral("<h2>"), start + 1) - start));
+        for (const QString& name : section.Names)
+            EXPECT_TRUE(text.contains(name)) << name.toStdString();
+    }
 }
 
 } // namespace

@@ -502,6 +502,7 @@ TEST_F(MapFileTest, FilesThatCannotBeReadLeaveTheOpenPlasmid)
         {File(QString(200, u'd') + QStringLiteral("/map.pla")), QStringLiteral("File not found")},
     };
     BuildDocument(false);
+    SaveMap();
     PlasmidForm->SaveDialog1.FileName = File(QStringLiteral("open.pla"));
     const Document::TDocumentData before = Data();
     const QImage picture = MapBitmap();

@@ -17,7 +17,6 @@
 
 #include <QMessageBox>
 #include <QPainter>
-#include <QPushButton>
 #include <QTest>
 
 namespace {
@@ -105,7 +104,7 @@ TEST_F(MapKeyboardTest, TabGoesThroughTheLabelsInMapOrderAndLeavesThemAfterTheLa
     };
     const TStop order[] = {
         {Site(3), " Site location: 50"}, {Site(1), " Site location: 100"}, {Site(0), " Site location: 500"},
-        {Site(2), " Site location: 500"}, {Mcs(), " Orbimap is ready"},    {Gene(1), " G1 400 -> 200"},
+        {Site(2), " Site location: 500"}, {Mcs(), " MCS 300 -> 350"},      {Gene(1), " G1 400 -> 200"},
         {Gene(2), " G2 200 -> 250"},      {Gene(0), " G0 600 -> 700"},    {Gene(3), " G3 900 -> 100 through 0"},
     };
     for (const TStop& stop : order) {
@@ -179,17 +178,24 @@ TEST_F(MapKeyboardTest, ArrowKeysMoveTheFocusedLabelAsADragDoesPixelForPixel)
         DocumentBuilder::AddMcs(400, 450, {QStringLiteral("SmaI"), QStringLiteral("KpnI")});
         DocumentBuilder::AddGene(QStringLiteral("bla"), 600, 800, 0, 1);
     };
-    // Tabs from the view to the label, and the keys: 3 left, 10 right, 20 up and 4 down.
+    // Tabs from the view to the label, and the keys: 3 left, 10 right, 20 up and 4 down. The
+    // status line says at once that the label moved is pinned, after the drop as after the key.
     struct TCase {
         TLabelRef Label;
         int Tabs;
+        QString Hint;
     };
     const QPoint by(-3 + 10, -20 + 4);
-    for (const TCase& item : {TCase{Site(0), 1}, TCase{Mcs(), 3}, TCase{Gene(0), 4}}) {
+    const QString pinned = QStringLiteral(" (pinned)");
+    for (const TCase& item : {TCase{Site(0), 1, QStringLiteral(" Site location: 100")},
+                              TCase{Mcs(), 3, QStringLiteral(" MCS 400 -> 450")},
+                              TCase{Gene(0), 4, QStringLiteral(" bla 600 -> 800")}}) {
         SCOPED_TRACE(static_cast<int>(item.Label.Kind));
         PlasmidForm->ClearAll();
         build();
+        EXPECT_EQ(ViewLabels::HintAt(ViewLabels::VisiblePoint(item.Label)), item.Hint);
         ViewLabels::Drag(item.Label, by);
+        EXPECT_EQ(PlasmidForm->StatusPanel->text(), item.Hint + pinned) << "right after the drop";
         const Document::TDocumentData dragged = Data();
         const QImage draggedPixels = ViewPixels();
         const QImage draggedPicture = MapBitmap();
@@ -200,12 +206,15 @@ TEST_F(MapKeyboardTest, ArrowKeysMoveTheFocusedLabelAsADragDoesPixelForPixel)
         for (int i = 0; i < item.Tabs; ++i)
             Press(Qt::Key_Tab);
         ASSERT_EQ(View()->FocusedLabel(), item.Label);
+        EXPECT_EQ(PlasmidForm->StatusPanel->text(), item.Hint);
         int moves = 0;
         int changes = 0;
         const auto moved = QObject::connect(&PlasmidForm->Document, &Editing::TMapDocument::LabelMoved, [&] { ++moves; });
         const auto changed = QObject::connect(&PlasmidForm->Document, &Editing::TMapDocument::Changed, [&] { ++changes; });
-        for (int i = 0; i < 3; ++i)
-            Press(Qt::Key_Left);
+        Press(Qt::Key_Left);
+        EXPECT_EQ(PlasmidForm->StatusPanel->text(), item.Hint + pinned) << "right after the first key";
+        Press(Qt::Key_Left);
+        Press(Qt::Key_Left);
         Press(Qt::Key_Right, Qt::ShiftModifier);
         Press(Qt::Key_Up, Qt::ShiftModifier);
         Press(Qt::Key_Up, Qt::ShiftModifier);
@@ -300,21 +309,17 @@ TEST_F(MapKeyboardTest, DeleteAsksAndDeletesTheFocusedFeature)
         FocusView();
         for (int i = 0; i < item.Tabs; ++i)
             Press(Qt::Key_Tab);
-        const auto answer = [&item](QMessageBox::StandardButton button) {
-            return [&item, button](QDialog& dialog) {
-                auto* box = qobject_cast<QMessageBox*>(&dialog);
-                ASSERT_NE(box, nullptr);
-                EXPECT_EQ(box->text(), QString::fromLatin1(item.Question));
-                box->button(button)->click();
-            };
-        };
-        AnswerModal(answer(QMessageBox::No));
+        QString asked;
+        AnswerButton(QMessageBox::No, &asked);
         Press(Qt::Key_Delete);
+        EXPECT_EQ(asked, QString::fromLatin1(item.Question));
         EXPECT_EQ(Data(), before);
 
         FocusView();
-        AnswerModal(answer(QMessageBox::Yes));
+        asked.clear();
+        AnswerButton(QMessageBox::Yes, &asked);
         Press(Qt::Key_Delete);
+        EXPECT_EQ(asked, QString::fromLatin1(item.Question));
         EXPECT_EQ(View()->Labels().size(), 7u);
         EXPECT_EQ(View()->FocusedLabel(), item.Next);
     }
@@ -325,7 +330,7 @@ TEST_F(MapKeyboardTest, DeleteAsksAndDeletesTheFocusedFeature)
     FocusView();
     Press(Qt::Key_Tab);
     Press(Qt::Key_Tab);
-    AnswerModal([](QDialog& dialog) { static_cast<QMessageBox&>(dialog).button(QMessageBox::Yes)->click(); });
+    AnswerButton(QMessageBox::Yes);
     Press(Qt::Key_Delete);
     ASSERT_EQ(Data().Sites.size(), 3u);
     EXPECT_EQ(Data().Sites[0].Name, QStringLiteral("S0"));

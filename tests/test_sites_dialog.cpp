@@ -827,7 +827,7 @@ TEST_F(SitesDialogTest, HelpShowsTheSitesContext)
     EXPECT_TRUE(Messages.empty());
 }
 
-TEST_F(SitesDialogTest, TheParametersOkPutsEveryLabelBackAtItsDefaultPlace)
+TEST_F(SitesDialogTest, TheParametersOkOnANewKindOfMapPutsEveryLabelBackAtItsDefaultPlace)
 {
     OpenOn(1000, false);
     AddGenes();
@@ -845,21 +845,19 @@ TEST_F(SitesDialogTest, TheParametersOkPutsEveryLabelBackAtItsDefaultPlace)
     // The homes of 50, 420 and 720 of 1000: at radius 200, and below the line at x = 20 + Round(p / 2).
     const TPoint circularHomes[] = {{339, 31}, {374, 397}, {81, 259}};
     const int linearX[] = {45, 230, 380};
-    // The same parameters accepted again.
+    // The same parameters accepted again: the places were found for this map, and stay.
+    const std::vector<Document::TSite> before = PlasmidForm->Document.Data().Sites;
     DefinePlasmid(QStringLiteral("pSites"), 1000, false);
-    for (int i = 0; i < 3; ++i) {
-        SCOPED_TRACE(i);
-        const TPoint place = circularHomes[i];
-        EXPECT_EQ(SiteBounds(i).topLeft(), QPoint(place.x, place.y));
-        EXPECT_EQ(Site(i).LabelPos, place);
-        EXPECT_EQ(SiteBounds(i).size(), sizes[static_cast<std::size_t>(i)]);
-    }
+    EXPECT_EQ(PlasmidForm->Document.Data().Sites, before);
+    EXPECT_EQ(SiteBounds(0).topLeft(), QPoint(339 + 60, 31 + 30));
     ExpectFreshRedrawPicture(QStringLiteral("recalc"));
 
     // A new map kind accepted in the parameters dialog: every label to its new place.
     DefinePlasmid(QStringLiteral("pSites"), 1000, true);
     for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
         EXPECT_EQ(SiteBounds(i).topLeft(), QPoint(linearX[i], 350));
+        EXPECT_EQ(SiteBounds(i).size(), sizes[static_cast<std::size_t>(i)]);
         EXPECT_EQ(StateOf(i).SiteBase, (TPoint{linearX[i], 300}));
     }
     ExpectFreshRedrawPicture(QStringLiteral("recalc-linear"));
@@ -869,6 +867,7 @@ TEST_F(SitesDialogTest, TheParametersOkPutsEveryLabelBackAtItsDefaultPlace)
     const TPoint pinned = Site(2).LabelPos;
     DefinePlasmid(QStringLiteral("pSites"), 1000, false);
     EXPECT_EQ(Site(2).LabelPos, pinned);
+    EXPECT_EQ(Site(0).LabelPos, circularHomes[0]);
     EXPECT_EQ(Site(1).LabelPos, circularHomes[1]);
 }
 
@@ -884,7 +883,8 @@ TEST_F(SitesDialogTest, AClearedDocumentTakesEverySiteAndLine)
     PlasmidForm->ClearAll();
     EXPECT_EQ(SiteDialog->LstSite->Count(), 0);
     EXPECT_TRUE(PlasmidForm->Image1->Labels().empty());
-    EXPECT_EQ(SiteDialog->EdtName->Text(), QStringLiteral("BamHI")) << "the fields are left as they are";
+    EXPECT_EQ(SiteDialog->EdtName->Text(), QString()) << "nothing of the old plasmid is offered for the next";
+    EXPECT_FALSE(SiteDialog->ChkLocation->isChecked());
     EXPECT_EQ(SiteDialog->LstSite->Tag, -1) << "no current entry once the entries are gone";
     ExpectFreshRedrawPicture(QStringLiteral("delete-all"));
     EXPECT_FALSE(MapBitmap() == withLines) << "the lines were on the map before";

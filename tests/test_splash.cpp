@@ -1,14 +1,22 @@
 // The splash screen: a frameless window on top of the others, centred, with the program's name and
-// version and the helix picture, made before any other window of the program exists.
+// version and the helix picture, made before any other window of the program exists, and on the
+// screen painted for as long as it is there.
 
 #include "ControlPlaces.h"
 #include "Platform/Startup.h"
+#include "Processes.h"
 #include "Splash/Splash.h"
+#include "TestOutput.h"
 
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QProcess>
 #include <QScreen>
+#include <QThread>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -33,6 +41,58 @@ protected:
 TSplashScreen* SplashTest::Splash = nullptr;
 
 QImage Rgb(const QImage& image) { return image.convertToFormat(QImage::Format_RGB32); }
+
+// An X server of the test's own with a window manager on it, which puts every new window on the
+// screen some time after the program asked for it, as on a desktop.
+class TDisplayWithWindowManager {
+public:
+    TDisplayWithWindowManager()
+    {
+        // Xvfb writes its display's number once it takes connections.
+        FServer.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                                               QStringLiteral("0"), QStringLiteral("1280x1024x24"),
+                                               QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+        while (!FServer.canReadLine() && FServer.waitForReadyRead(10000)) {
+        }
+        const QString number = QString::fromLatin1(FServer.readLine().trimmed());
+        if (number.isEmpty())
+            return;
+        const QString display = u':' + number;
+        // The window manager runs the command once it manages the screen.
+        const QString ready = QDir(TestOutputDir()).filePath(QStringLiteral("window-manager-ready"));
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("DISPLAY"), display);
+        // Its settings the system's, its log and session files in the test's folder, not the user's.
+        for (const char* folder : {"XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME"})
+            environment.insert(QLatin1String(folder), QDir(TestOutputDir()).filePath(QLatin1String(folder)));
+        FManager.setProcessEnvironment(environment);
+        FManager.start(QStringLiteral("openbox"),
+                       {QStringLiteral("--sm-disable"), QStringLiteral("--startup"), QStringLiteral("touch \"%1\"").arg(ready)});
+        QElapsedTimer waited;
+        waited.start();
+        while (!QFile::exists(ready) && waited.elapsed() < 10000)
+            QThread::msleep(20);
+        if (QFile::exists(ready))
+            FDisplay = display;
+    }
+    ~TDisplayWithWindowManager()
+    {
+        for (QProcess* process : {&FManager, &FServer}) {
+            process->terminate();
+            if (!process->waitForFinished(5000)) {
+                process->kill();
+                process->waitForFinished();
+            }
+        }
+    }
+    // Empty when the server or the window manager did not start.
+    QString Display() const { return FDisplay; }
+
+private:
+    QProcess FServer;
+    QProcess FManager;
+    QString FDisplay;
+};
 
 } // namespace
 
@@ -95,4 +155,24 @@ TEST_F(SplashTest, ShowsTheHelixPictureInsideTheBevelsOfItsPanel)
     // The bevels and the panel around the picture are not part of it.
     EXPECT_NE(shown.pixel(272 + 1, 12 + 1), shown.pixel(272 + 5, 12 + 5)) << "raised and lowered bevels";
     Splash->hide();
+}
+
+// The start-up makes its forms, handling no event, the moment the splash screen is shown; on a
+// desktop the splash is on the screen only some time later. So the screen must show the splash
+// painted the moment it was shown, or the user sees a blank rectangle for its whole life.
+TEST_F(SplashTest, IsOnTheScreenPaintedTheMomentItIsShownUnderAWindowManager)
+{
+    const TDisplayWithWindowManager display;
+    ASSERT_FALSE(display.Display().isEmpty()) << "Xvfb with openbox on it did not start";
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    environment.insert(QStringLiteral("DISPLAY"), display.Display());
+    const QString shot = QDir(TestOutputDir()).filePath(QStringLiteral("on-the-screen.png"));
+    const TProcessRun run = RunProcessIn(environment, QStringLiteral(ORBIMAP_SPLASH_PROBE_PATH), {shot});
+    ASSERT_EQ(run.ExitCode, 0) << run.Err.toStdString();
+
+    Splash->show();
+    const QImage painted = Rgb(Splash->grab().toImage());
+    Splash->hide();
+    EXPECT_TRUE(SameImage(Rgb(QImage(shot)), painted, QStringLiteral("splash-on-the-screen")));
 }

@@ -384,7 +384,7 @@ TEST_F(UndoTest, NewOpenAndImportStartANewHistory)
     const std::pair<const char*, std::function<void()>> opens[] = {
         {"New",
          [&] {
-             AnswerModal([](QDialog&) { AskDialog->OKBtnClick(); });
+             AnswerButton(QMessageBox::Discard);
              AnswerModal([&](QDialog&) {
                  // While the parameters of the new plasmid are asked.
                  expectNewHistory();
@@ -398,14 +398,14 @@ TEST_F(UndoTest, NewOpenAndImportStartANewHistory)
          }},
         {"Open",
          [&] {
-             AnswerModal([](QDialog&) { AskDialog->OKBtnClick(); });
+             AnswerButton(QMessageBox::Discard);
              AnswerFileDialog(mapFile);
              PlasmidForm->Open1Click();
              expectNewHistory();
          }},
         {"Import",
          [&] {
-             AnswerModal([](QDialog&) { AskDialog->OKBtnClick(); });
+             AnswerButton(QMessageBox::Discard);
              AnswerFileDialog(genbankFile);
              PlasmidForm->ImportGenbank1Click();
              expectNewHistory();
@@ -454,7 +454,7 @@ TEST_F(UndoTest, TheStatusLineAndTheTitleShowWhetherTheMapChangedSinceItWasSaved
     EXPECT_FALSE(marked()) << "undone to the saved map";
     EXPECT_EQ(title(), QStringLiteral("Orbimap 1.02"));
 
-    // Exit asks while there is a plasmid, saved or not, as it always did.
+    // Undone to the saved map, Exit asks its question of a map without unsaved changes.
     AnswerModal([](QDialog&) { AskDialog->CancelBtnClick(); });
     PlasmidForm->Exit1Click();
     EXPECT_EQ(TerminateRequests, 0);

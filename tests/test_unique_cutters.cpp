@@ -4,7 +4,7 @@
 
 #include "Genbank/EnzymeTable.h"
 #include "Genbank/UniqueCutters.h"
-#include "ProgramFixture.h"
+#include "TestOutput.h"
 #include "Processes.h"
 
 #include <QByteArray>

@@ -5,18 +5,15 @@
 #include "Document/MapFile.h"
 #include "Drawform/Drawform.h"
 #include "Genbank/GenbankFile.h"
+#include "Mcsdia/Mcsdia.h"
 #include "Paradia/Paradia.h"
 #include "Platform/MessageBox.h"
 #include "Platform/Modal.h"
+#include "Platform/Question.h"
+#include "Sitedia/Sitedia.h"
 
 
 namespace {
-
-bool AskNew()
-{
-    AskDialog->Ask(QStringLiteral("asknew"));
-    return AskDialog->Tag == 1;
-}
 
 // Reads the whole chosen map file and checks it; nothing when it cannot enter the document, which
 // the error box has reported. Nothing of the document is touched here.
@@ -30,16 +27,41 @@ std::optional<TPlasmidForm::TChosenMap> ReadChosenFile(const QString& fileName)
     }
 }
 
-void WriteTo(const QString& fileName)
+bool WriteTo(const QString& fileName)
 {
     try {
         PlasmidForm->Document.Save(fileName);
+        return true;
     } catch (const Document::EInOutError& error) {
         Platform::ShowError(error.Message());
+        return false;
     }
 }
 
 } // namespace
+
+bool TPlasmidForm::AskBeforeLeaving(const QString& key, const QString& unsavedQuestion)
+{
+    if (!Document.Modified()) {
+        AskDialog->Ask(key);
+        return AskDialog->Tag == 1;
+    }
+    switch (Platform::AskSaveDiscardCancel(unsavedQuestion, QStringLiteral("Orbimap"))) {
+    case Platform::TSaveAnswer::Save:
+        return SaveMap();
+    case Platform::TSaveAnswer::Discard:
+        return true;
+    case Platform::TSaveAnswer::Cancel:
+        break;
+    }
+    return false;
+}
+
+bool TPlasmidForm::AskBeforeReplacing()
+{
+    return AskBeforeLeaving(QStringLiteral("asknew"),
+                            QStringLiteral("The plasmid has unsaved changes. Save them before it is deleted?"));
+}
 
 void TPlasmidForm::ClearAll()
 {
@@ -47,12 +69,15 @@ void TPlasmidForm::ClearAll()
     Document::TDocumentData empty;
     empty.Plasmid.Linear = Document.Linear();
     Document.Reset(std::move(empty));
+    // What was typed or loaded for the old plasmid is not offered for the next one.
+    SiteDialog->ClearFields();
+    MCSDialog->ClearFields();
 }
 
 void TPlasmidForm::New1Click()
 {
     if (PlasmidDefined()) {
-        if (!AskNew())
+        if (!AskBeforeReplacing())
             return;
         ClearAll();
         SaveDialog1.FileName.clear();
@@ -66,7 +91,7 @@ void TPlasmidForm::OpenMap(Platform::TFileDialog& dialog, const QString& pattern
 {
     std::optional<TChosenMap> map;
     if (PlasmidDefined()) {
-        if (AskNew()) {
+        if (AskBeforeReplacing()) {
             dialog.FileName = pattern;
             const bool chosen = dialog.Execute();
             // A file that cannot be read is refused before the old plasmid is touched.
@@ -117,21 +142,15 @@ bool TPlasmidForm::RefuseEmptySave()
     return true;
 }
 
-void TPlasmidForm::Save1Click()
+void TPlasmidForm::Save1Click() { SaveMap(); }
+
+void TPlasmidForm::SaveAs1Click() { SaveMapAs(); }
+
+bool TPlasmidForm::SaveMap()
 {
-    if (SaveDialog1.FileName.isEmpty()) {
-        SaveAs1Click();
-        return;
-    }
-    if (RefuseEmptySave())
-        return;
-    WriteTo(SaveDialog1.FileName);
+    if (SaveDialog1.FileName.isEmpty())
+        return SaveMapAs();
+    return !RefuseEmptySave() && WriteTo(SaveDialog1.FileName);
 }
 
-void TPlasmidForm::SaveAs1Click()
-{
-    if (RefuseEmptySave())
-        return;
-    if (SaveDialog1.Execute())
-        WriteTo(SaveDialog1.FileName);
-}
+bool TPlasmidForm::SaveMapAs() { return !RefuseEmptySave() && SaveDialog1.Execute() && WriteTo(SaveDialog1.FileName); }

@@ -2,7 +2,6 @@
 
 #include "Aboutdia/Aboutdia.h"
 #include "Adddia/Adddia.h"
-#include "Askdia/Askdia.h"
 #include "Deldia/Deldia.h"
 #include "Genedia/Genedia.h"
 #include "Map/ArrangeLabels.h"
@@ -320,26 +319,22 @@ QImage TPlasmidForm::MapPicture() const
     return Map::PaintMap(Document.Data(), Image1->MapFont(), Image1->WindowOuterSize());
 }
 
+bool TPlasmidForm::MayExit()
+{
+    return !PlasmidDefined()
+        || AskBeforeLeaving(QStringLiteral("askexit"),
+                            QStringLiteral("The plasmid has unsaved changes. Save them before you exit?"));
+}
+
 void TPlasmidForm::Exit1Click()
 {
-    if (PlasmidDefined()) {
-        AskDialog->Ask(QStringLiteral("askexit"));
-        if (AskDialog->Tag != 1)
-            return;
-    }
-    Platform::Terminate(0);
+    if (MayExit())
+        Platform::Terminate(0);
 }
 
 void TPlasmidForm::closeEvent(QCloseEvent* event)
 {
-    event->ignore();
-    if (PlasmidDefined()) {
-        AskDialog->Ask(QStringLiteral("askexit"));
-        if (AskDialog->Tag == 1)
-            event->accept();
-    } else {
-        event->accept();
-    }
+    event->setAccepted(MayExit());
 }
 
 void TPlasmidForm::Site1Click() { Platform::ExecModal(*SiteDialog); }

@@ -145,8 +145,8 @@ public:
     void OpenLabelDialog(Map::TLabelRef label);
     void DeleteLabelFeature(Map::TLabelRef label);
 
-    // Empties the document: sites, MCS, genes, name, length, notes and an imported sequence. The
-    // kind of map stays.
+    // Empties the document: sites, MCS, genes, name, length, notes and an imported sequence, and
+    // the fields of the sites and MCS dialogs. The kind of map stays.
     void ClearAll();
     // A plasmid is defined: its length is valid.
     bool PlasmidDefined() const { return Document.Length() > 0; }
@@ -169,7 +169,7 @@ public:
     using TMapReader = std::function<std::optional<TChosenMap>(const QString& fileName)>;
 
 protected:
-    // FormCloseQuery: closing the window asks first while a plasmid is defined.
+    // FormCloseQuery: closing the window asks first while a plasmid is defined, as Exit does.
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -188,6 +188,17 @@ private:
     static std::optional<TChosenMap> ReadChosenGenbank(const QString& fileName);
     // A map without a plasmid is not written: it would overwrite a file with nothing.
     bool RefuseEmptySave();
+    // Save and Save As; true once the map is written.
+    bool SaveMap();
+    bool SaveMapAs();
+    // The question before the map goes, with the dialog's key: true when the command may go on. A
+    // map with changes that are not saved is asked about in the question given instead, which
+    // offers to save them first, as Save does; a save that fails or is cancelled answers false.
+    bool AskBeforeLeaving(const QString& key, const QString& unsavedQuestion);
+    // New, Open and Import GenBank while a plasmid is defined.
+    bool AskBeforeReplacing();
+    // Exit and closing the window: at once without a plasmid, otherwise after the question.
+    bool MayExit();
 };
 
 extern TPlasmidForm* PlasmidForm;

@@ -7,7 +7,6 @@
 #include "Platform/Startup.h"
 #include "Splash/Splash.h"
 
-#include <QApplication>
 #include <memory>
 
 void StartUp(const QString& mapFile)
@@ -17,9 +16,7 @@ void StartUp(const QString& mapFile)
     {
         // The splash screen goes before the main window shows, also when creating the forms fails.
         const auto splash = std::make_unique<TSplashScreen>();
-        splash->show();
-        splash->repaint();
-        QApplication::processEvents();
+        splash->ShowPainted();
         CreateForms();
         Platform::SetHelpFile(QStringLiteral("ORBIMAP.HLP"));
     }

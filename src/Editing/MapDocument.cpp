@@ -304,7 +304,9 @@ void TMapDocument::ApplyPlasmid(const Document::TPlasmid& plasmid)
 {
     TDocumentData after = FData;
     after.Plasmid = plasmid;
-    PutUnpinnedSitesAtDefaults(after);
+    // The places were found for the map's kind and length: a new name, or nothing new, keeps them.
+    if (plasmid.Linear != FData.Plasmid.Linear || plasmid.Length() != FData.Plasmid.Length())
+        PutUnpinnedSitesAtDefaults(after);
     Do(StepTo(PlasmidStepName(FData.Plasmid, plasmid), after));
 }
 

@@ -63,8 +63,8 @@ public:
 
     // Name, length and kind of map; every label keeps its place.
     void SetPlasmid(const Document::TPlasmid& plasmid);
-    // The same, then every site label back at its default place for the new map, as after the
-    // parameters dialog's OK and Switch mode.
+    // The same, as after the parameters dialog's OK and Switch mode: when the map's kind or length
+    // changes, every site label that is not pinned goes back to its default place for the new map.
     void ApplyPlasmid(const Document::TPlasmid& plasmid);
     void SetNotes(const Document::TNotes& notes);
 

@@ -141,14 +141,14 @@ QString FeatureHint(const TDocumentData& document, TLabelRef label)
     case TLabelKind::lkSite:
         return QStringLiteral(" Site location: %1").arg(SiteOf(document, label.Index).Location);
     case TLabelKind::lkMcs:
+        // Worded as a gene's, the MCS named as its list names it.
+        return QStringLiteral(" MCS %1 -> %2").arg(document.Mcs->Start).arg(document.Mcs->End);
+    case TLabelKind::lkGene:
         break;
-    case TLabelKind::lkGene: {
-        const Document::TGene& gene = GeneOf(document, label.Index);
-        const QString hint = QStringLiteral(" %1 %2 -> %3").arg(gene.Name).arg(gene.Start).arg(gene.End);
-        return gene.ThroughOrigin ? hint + QStringLiteral(" through 0") : hint;
     }
-    }
-    return {};
+    const Document::TGene& gene = GeneOf(document, label.Index);
+    const QString hint = QStringLiteral(" %1 %2 -> %3").arg(gene.Name).arg(gene.Start).arg(gene.End);
+    return gene.ThroughOrigin ? hint + QStringLiteral(" through 0") : hint;
 }
 
 } // namespace
@@ -156,9 +156,7 @@ QString FeatureHint(const TDocumentData& document, TLabelRef label)
 QString LabelHint(const TDocumentData& document, TLabelRef label)
 {
     const QString hint = FeatureHint(document, label);
-    if (!IsPinned(document, label))
-        return hint;
-    return (hint.isEmpty() ? QStringLiteral(" MCS") : hint) + QStringLiteral(" (pinned)");
+    return IsPinned(document, label) ? hint + QStringLiteral(" (pinned)") : hint;
 }
 
 } // namespace Map

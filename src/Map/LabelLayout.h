@@ -49,8 +49,7 @@ std::optional<TFigurePoints> LeaderFigure(const Document::TDocumentData& documen
 QRect CentreLabelBounds(const Document::TDocumentData& document, const QFont& font, QSize windowOuterSize);
 void DrawCentre(QPainter& painter, const Document::TDocumentData& document, const QFont& font, const QRect& bounds);
 
-// What the status line says while the pointer is over the label, and that it is pinned when it is;
-// nothing for an MCS box that is not pinned.
+// What the status line says while the pointer is over the label, and that it is pinned when it is.
 QString LabelHint(const Document::TDocumentData& document, TLabelRef label);
 
 } // namespace Map

@@ -308,6 +308,8 @@ void TMapView::mouseReleaseEvent(QMouseEvent* event)
         return;
     const TPlacedLabel& placed = FLabels.at(static_cast<std::size_t>(FDrag->Slot));
     PutLabel(placed.Ref, placed.Bounds.topLeft());
+    // The label dropped is pinned, which its hint says at once.
+    ShowHintAt(event->position().toPoint());
 }
 
 void TMapView::PutLabel(TLabelRef label, QPoint corner)
@@ -326,10 +328,7 @@ void TMapView::leaveEvent(QEvent* event)
 
 QString TMapView::HintFor(std::optional<TLabelRef> label) const
 {
-    QString hint = label ? Map::LabelHint(FDocument.Data(), *label) : QString();
-    if (hint.isEmpty())
-        hint = Platform::EffectiveHint(this);
-    return hint;
+    return label ? Map::LabelHint(FDocument.Data(), *label) : Platform::EffectiveHint(this);
 }
 
 void TMapView::ShowHintAt(QPoint point)
@@ -421,19 +420,18 @@ void TMapView::keyPressEvent(QKeyEvent* event)
         return;
     }
     const int step = modifiers == Qt::ShiftModifier ? 10 : 1;
-    const QPoint corner = Placed(*FFocused).Bounds.topLeft();
     switch (event->key()) {
     case Qt::Key_Left:
-        PutLabel(*FFocused, corner + QPoint(-step, 0));
+        MoveFocusedLabel({-step, 0});
         break;
     case Qt::Key_Right:
-        PutLabel(*FFocused, corner + QPoint(step, 0));
+        MoveFocusedLabel({step, 0});
         break;
     case Qt::Key_Up:
-        PutLabel(*FFocused, corner + QPoint(0, -step));
+        MoveFocusedLabel({0, -step});
         break;
     case Qt::Key_Down:
-        PutLabel(*FFocused, corner + QPoint(0, step));
+        MoveFocusedLabel({0, step});
         break;
     case Qt::Key_Return:
     case Qt::Key_Enter:
@@ -447,6 +445,13 @@ void TMapView::keyPressEvent(QKeyEvent* event)
         return;
     }
     event->accept();
+}
+
+void TMapView::MoveFocusedLabel(QPoint by)
+{
+    PutLabel(*FFocused, Placed(*FFocused).Bounds.topLeft() + by);
+    // The label moved is pinned, which its hint says at once.
+    ShowFocusedHint();
 }
 
 void TMapView::DeleteFocusedLabel()

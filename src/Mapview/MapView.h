@@ -105,6 +105,8 @@ private:
     void ShowFocusedHint();
     // What the pixels of the label cover: its bounds, and its focus frame when it is focused.
     QRect PaintArea(const Map::TPlacedLabel& label) const;
+    // An arrow key: the focused label put that far from where it is.
+    void MoveFocusedLabel(QPoint by);
     void DeleteFocusedLabel();
     // Draws or erases the label's leader figure, when it has one, and repaints what it covers.
     void InvertLeaderFigure(const Map::TPlacedLabel& label);

@@ -306,10 +306,22 @@ void TMCSDialog::ReloadFields()
     } else if (current > 0 && current < LstSite->Count()) {
         EdtName->SetText(LstSite->Text(current));
     } else {
-        LstSite->SetItemIndex(-1);
-        LstSite->Tag = -1;
-        EdtName->SetText(QString());
-        EdtStart->SetText(QString());
-        EdtEnd->SetText(QString());
+        ClearEntryFields();
     }
+}
+
+void TMCSDialog::ClearEntryFields()
+{
+    LstSite->SetItemIndex(-1);
+    LstSite->Tag = -1;
+    EdtName->SetText(QString());
+    EdtStart->SetText(QString());
+    EdtEnd->SetText(QString());
+}
+
+void TMCSDialog::ClearFields()
+{
+    ClearEntryFields();
+    const QSignalBlocker blocker(ChkShow);
+    ChkShow->setChecked(false);
 }

@@ -55,6 +55,9 @@ public:
     // fields loaded again from the entry they show.
     void UndoKeyDown();
     void RedoKeyDown();
+    // The fields as a new plasmid's dialog shows them: empty, "Show start/end" clear, no entry
+    // chosen. Nothing of the document changes.
+    void ClearFields();
 
     // Enter applies the fields: first the name (creating the MCS when there is none), then, while
     // the entry "MCS" is current, the start and end.
@@ -79,6 +82,8 @@ private:
     // After Undo or Redo: the check box shows the MCS's state, the fields the entry current in
     // the list as the document has it now, or nothing when no entry is current.
     void ReloadFields();
+    // No entry chosen, and the name, start and end fields empty.
+    void ClearEntryFields();
 };
 
 extern TMCSDialog* MCSDialog;

@@ -283,12 +283,18 @@ void TSiteDialog::RedoKeyDown()
 
 void TSiteDialog::ReloadFields()
 {
-    const QSignalBlocker blocker(ChkLocation);
     // A list that was filled anew has no entry loaded any more.
     if (LstSite->Tag >= 0 && LstSite->Tag < LstSite->Count()) {
+        const QSignalBlocker blocker(ChkLocation);
         LoadSite(LstSite->Tag);
         return;
     }
+    ClearFields();
+}
+
+void TSiteDialog::ClearFields()
+{
+    const QSignalBlocker blocker(ChkLocation);
     LstSite->SetItemIndex(-1);
     LstSite->Tag = -1;
     EdtName->SetText(QString());

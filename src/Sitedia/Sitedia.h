@@ -63,6 +63,9 @@ public:
     // fields loaded again from the entry they show.
     void UndoKeyDown();
     void RedoKeyDown();
+    // The fields as a new plasmid's dialog shows them: empty, "Show location" clear, no entry
+    // loaded. Nothing of the document changes.
+    void ClearFields();
 
 protected:
     void FormShow() override { SiteDialogShow(); }

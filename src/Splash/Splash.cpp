@@ -2,11 +2,14 @@
 
 #include "Platform/Controls.h"
 
+#include <QEventLoop>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QScreen>
+#include <QTimer>
+#include <QWindow>
 #include <qdrawutil.h>
 
 namespace {
@@ -43,6 +46,30 @@ QLabel* SplashWrappedLabel(QWidget* parent, const QString& text, int left, int t
     return label;
 }
 
+// Ends the loop once the window is on the screen. The expose event goes on to the window, which
+// paints itself on it.
+class TExposeWatcher : public QObject {
+public:
+    TExposeWatcher(QWindow* window, QEventLoop& loop)
+        : FWindow(window)
+        , FLoop(loop)
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Expose && FWindow->isExposed())
+            FLoop.quit();
+        return false;
+    }
+
+private:
+    QWindow* FWindow;
+    QEventLoop& FLoop;
+};
+
 } // namespace
 
 TSplashScreen::TSplashScreen()
@@ -72,4 +99,19 @@ TSplashScreen::TSplashScreen()
 
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->geometry().center() - rect().center());
+}
+
+void TSplashScreen::ShowPainted()
+{
+    show();
+    QWindow* window = windowHandle();
+    if (!window->isExposed()) {
+        QEventLoop loop;
+        const TExposeWatcher watcher(window, loop);
+        QTimer::singleShot(ExposeWait, &loop, &QEventLoop::quit);
+        // Nothing the user does reaches the program before its main window is there.
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    }
+    if (!window->isExposed())
+        hide();
 }

@@ -12,6 +12,14 @@ class TSplashScreen : public QWidget {
 public:
     TSplashScreen();
 
+    // Shows the splash screen and returns once the screen shows it painted. A window manager puts
+    // a new window on the screen some time after the program asked for it, and the start-up then
+    // makes its forms without handling any event: a splash left to be painted when the screen
+    // reports it shown would stay a blank rectangle for its whole life. One that is still not on
+    // the screen after ExposeWait is hidden again, so that it never shows unpainted.
+    void ShowPainted();
+    static constexpr int ExposeWait = 500; // milliseconds
+
     QFrame* Panel1;
     QLabel* Label1;
     QLabel* Version;

@@ -90,14 +90,9 @@ void ProgramTest::SetUp()
     PlasmidForm->FontDialog1 = TFontDialog();
     PlasmidForm->Image1->SetMapFont(PlasmidForm->FontDialog1.Font);
     // The dialogs live for the whole run and keep their fields and current-entry markers between
-    // showings, also past a cleared document; each test starts with them empty.
-    for (Platform::TEdit* edit : {SiteDialog->EdtName, SiteDialog->EdtLocation, MCSDialog->EdtName, MCSDialog->EdtStart,
-                                  MCSDialog->EdtEnd})
-        edit->SetText(QString());
-    SiteDialog->ChkLocation->setChecked(false);
-    MCSDialog->ChkShow->setChecked(false);
-    SiteDialog->LstSite->Tag = -1;
-    MCSDialog->LstSite->Tag = -1;
+    // showings; each test starts with them empty.
+    SiteDialog->ClearFields();
+    MCSDialog->ClearFields();
 }
 
 void ProgramTest::TearDown()
@@ -122,6 +117,18 @@ std::vector<QString> ProgramTest::MessageTexts() const
 
 void ProgramTest::AnswerModal(std::function<void(QDialog&)> script) { FModalScripts.push_back(std::move(script)); }
 
+void ProgramTest::AnswerButton(QMessageBox::StandardButton button, QString* asked)
+{
+    AnswerModal([button, asked](QDialog& dialog) {
+        auto* box = qobject_cast<QMessageBox*>(&dialog);
+        ASSERT_NE(box, nullptr) << "a question in a message box, not " << dialog.windowTitle().toStdString();
+        if (asked)
+            *asked = box->text();
+        ASSERT_NE(box->button(button), nullptr) << "the question has no such button";
+        box->button(button)->click();
+    });
+}
+
 void ProgramTest::AnswerFileDialog(std::optional<QString> name)
 {
     FFileAnswers.push_back(name ? std::optional<Platform::TFileChoice>({*name, QString()}) : std::nullopt);
@@ -140,6 +147,11 @@ void ProgramTest::DefinePlasmid(const QString& name, int length, bool linear)
     ParaDialog->PlasmidLength->SetText(QString::number(length));
     ParaDialog->cbLinear->setChecked(linear);
     ParaDialog->Button2Click();
+}
+
+void ProgramTest::SaveMap()
+{
+    PlasmidForm->Document.Save(QDir(TestOutputDir()).filePath(QStringLiteral("saved-map.pla")));
 }
 
 QImage ProgramTest::MapBitmap() { return PlasmidForm->Image1->Picture().copy(); }

@@ -10,6 +10,7 @@
 #include "TestPrinters.h"
 
 #include <QImage>
+#include <QMessageBox>
 #include <QString>
 #include <functional>
 #include <gtest/gtest.h>
@@ -37,6 +38,9 @@ protected:
     // Answers the next modal forms, one script each, in order. A modal form with no script left is
     // a test failure and is closed at once.
     void AnswerModal(std::function<void(QDialog&)> script);
+    // Answers the next modal form, a question in a message box, with one of its buttons; the
+    // question asked is kept in `asked` when it is given.
+    void AnswerButton(QMessageBox::StandardButton button, QString* asked = nullptr);
     // Answers the next file dialogs: a name, or nothing for Cancel; or a name and a file type.
     void AnswerFileDialog(std::optional<QString> name);
     void AnswerFileDialog(const QString& name, const QString& filter);
@@ -50,6 +54,8 @@ protected:
 
     // A defined plasmid through the parameters dialog's OK, as the user gives it.
     void DefinePlasmid(const QString& name, int length, bool linear);
+    // The map saved to a file of the test's own, as the user saves it: it has no unsaved changes.
+    static void SaveMap();
 
     static QImage MapBitmap();
     // The centre label's text as the map view draws it; empty while the view shows no centre label.
