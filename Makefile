@@ -6,6 +6,7 @@
 BUILD      ?= build
 SAN_BUILD  ?= build-sanitize
 BENCH_BUILD ?= build-bench
+FUZZ_BUILD ?= build-fuzz
 JOBS       ?= $(shell nproc)
 PACKAGES   := cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools qt6-base-private-dev libgl-dev fonts-liberation2 \
               libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth poppler-utils clang libclang-rt-14-dev \
@@ -60,7 +61,7 @@ bench: setup
 	xvfb-run -a -s "-screen 0 1280x1024x24" $(BENCH_BUILD)/bench/orbimap_view_bench
 
 fuzz: setup
-	fuzz/run.sh $(FUZZ_SECONDS)
+	ORBIMAP_FUZZ_BUILD=$(FUZZ_BUILD) fuzz/run.sh $(FUZZ_SECONDS)
 
 clean:
-	rm -rf $(BUILD) $(SAN_BUILD) $(BENCH_BUILD)
+	rm -rf $(BUILD) $(SAN_BUILD) $(BENCH_BUILD) $(FUZZ_BUILD)
