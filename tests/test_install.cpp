@@ -231,16 +231,19 @@ TEST_F(PackageTest, HoldsTheInstalledFilesUnderUsr)
 }
 
 // Debian's own check of a package: no error, no warning, and none of the hardening Debian builds its
-// programs with missing (which lintian tells as information only).
+// programs with missing (which lintian tells as information only). A build without optimisation,
+// as the sanitizers' is, cannot fortify libc calls.
 TEST_F(PackageTest, LintianFindsNoErrorNoWarningAndNoHardeningMissing)
 {
     const TProcessRun lintian = RunProcess(QStringLiteral("lintian"),
                                            {QStringLiteral("--display-info"), QStringLiteral("--fail-on"),
                                             QStringLiteral("error,warning"), PackageFile()});
+    const bool fortified = ORBIMAP_FORTIFIED;
     QStringList faults;
     for (const QString& line : lintian.Out.split(u'\n', Qt::SkipEmptyParts))
         if (line.startsWith(QLatin1String("E: ")) || line.startsWith(QLatin1String("W: ")) ||
-            line.contains(QLatin1String(" hardening-")))
+            (line.contains(QLatin1String(" hardening-")) &&
+             (fortified || !line.contains(QLatin1String(" hardening-no-fortify-functions ")))))
             faults << line;
     EXPECT_EQ(faults.join(u'\n'), QString());
     EXPECT_EQ(lintian.ExitCode, 0) << lintian.Out.toStdString() << lintian.Err.toStdString();
