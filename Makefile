@@ -6,11 +6,12 @@
 BUILD      ?= build
 SAN_BUILD  ?= build-sanitize
 BENCH_BUILD ?= build-bench
+FUZZ_BUILD ?= build-fuzz
 JOBS       ?= $(shell nproc)
 PACKAGES   := cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools qt6-base-private-dev libgl-dev fonts-liberation2 \
               libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth poppler-utils clang libclang-rt-14-dev \
               pkg-config qt6-svg-dev dpkg-dev file desktop-file-utils shared-mime-info gtk-update-icon-cache \
-              xdg-utils libglib2.0-bin python3-biopython librsvg2-bin openbox
+              xdg-utils libglib2.0-bin python3-biopython librsvg2-bin openbox lintian
 SUDO       := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 # Through env, because sudo drops the caller's environment: a package that asks a question must
 # not stop the build at a prompt.
@@ -60,7 +61,7 @@ bench: setup
 	xvfb-run -a -s "-screen 0 1280x1024x24" $(BENCH_BUILD)/bench/orbimap_view_bench
 
 fuzz: setup
-	fuzz/run.sh $(FUZZ_SECONDS)
+	ORBIMAP_FUZZ_BUILD=$(FUZZ_BUILD) fuzz/run.sh $(FUZZ_SECONDS)
 
 clean:
-	rm -rf $(BUILD) $(SAN_BUILD) $(BENCH_BUILD)
+	rm -rf $(BUILD) $(SAN_BUILD) $(BENCH_BUILD) $(FUZZ_BUILD)

@@ -19,13 +19,21 @@ using namespace MapFixtures;
 // Every paint the last step asked for, carried out and flushed to the window.
 void Show() { QCoreApplication::processEvents(); }
 
-// The window shown and on the screen before anything is measured.
+// The window shown, on the screen and active before anything is measured. Keys and the focus go
+// to the active window only, and under Xvfb no window manager makes the window active: the program
+// asks the display for the input focus itself.
 void StartShownProgram()
 {
     StartProgram();
     static const bool exposed = QTest::qWaitForWindowExposed(PlasmidForm);
     if (!exposed)
         qFatal("the main window was never shown on the display");
+    static const bool active = [] {
+        PlasmidForm->activateWindow();
+        return QTest::qWaitForWindowActive(PlasmidForm);
+    }();
+    if (!active)
+        qFatal("the main window never became the active window");
 }
 
 void BM_ShownOpenHeavy(benchmark::State& state)

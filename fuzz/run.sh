@@ -8,13 +8,14 @@
 # fuzz/genbank_regressions (GenBank records), where test_pla_codec and test_genbank_import replay
 # every file and fail until the reader handles it; the script then exits non-zero. Commit such an
 # input with the fix: the folders keep every input that was once dangerous.
-# Builds go to $ORBIMAP_FUZZ_BUILD (default /tmp/orbimap-fuzz).
+# Builds go to $ORBIMAP_FUZZ_BUILD, by default build-fuzz in the clone: a folder of its own for each
+# clone, so that one user's run never stands in the way of another's.
 set -eu
 
 seconds=${1:?usage: fuzz/run.sh SECONDS}
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(dirname "$here")
-build=${ORBIMAP_FUZZ_BUILD:-/tmp/orbimap-fuzz}
+build=${ORBIMAP_FUZZ_BUILD:-$root/build-fuzz}
 mkdir -p "$build" "$here/corpus"
 
 codec="$root/src/Document/PlaCodec.cpp $root/src/Document/PlaExtension.cpp $root/src/Document/Cp1252.cpp

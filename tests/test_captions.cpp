@@ -5,7 +5,9 @@
 #include "Map/Labels.h"
 #include "Platform/Fonts.h"
 #include "TestOutput.h"
+#include "TestPrinters.h"
 
+#include <QFontInfo>
 #include <QPainter>
 #include <gtest/gtest.h>
 
@@ -35,19 +37,29 @@ QImage Drawn(const QRect& bounds, const QFont& font, const QString& text, bool b
 
 TEST(Captions, ACaptionIsCentredAsThePainterCentresItsText)
 {
-    const QFont fonts[] = {Platform::MakeFont(QStringLiteral("Arial"), 12, true),
-                           Platform::MakeFont(QStringLiteral("Arial"), 9, false),
-                           Platform::MakeFont(QStringLiteral("DejaVu Serif"), 15, true),
-                           Platform::MakeFont(QStringLiteral("Liberation Mono"), 11, false),
-                           [] {
-                               QFont italic = Platform::MakeFont(QStringLiteral("DejaVu Sans"), 14, true);
-                               italic.setItalic(true);
-                               return italic;
-                           }()};
+    // Fonts of the package the program depends on, so that each is drawn in the face it names
+    // wherever the tests run, where a missing font would be drawn in a stand-in.
+    struct TFont {
+        const char* Family;
+        int PixelHeight;
+        bool Bold;
+        bool Italic;
+        const char* Drawn; // the family the font is drawn in
+    };
+    const TFont fonts[] = {{"Arial", 12, true, false, "Liberation Sans"},
+                           {"Arial", 9, false, false, "Liberation Sans"},
+                           {"Liberation Serif", 15, true, false, "Liberation Serif"},
+                           {"Liberation Mono", 11, false, false, "Liberation Mono"},
+                           {"Liberation Sans", 14, true, true, "Liberation Sans"}};
     const QString texts[] = {QStringLiteral("EcoRI"), QStringLiteral("lacZ alpha"), QStringLiteral("HindIII 2617"),
                              QStringLiteral("i"), QStringLiteral("W\tW"), QStringLiteral("ÄÖÜ ß"), QStringLiteral("fff")};
     int font = 0;
-    for (const QFont& mapFont : fonts) {
+    for (const TFont& chosen : fonts) {
+        QFont mapFont = Platform::MakeFont(QString::fromLatin1(chosen.Family), chosen.PixelHeight, chosen.Bold);
+        mapFont.setItalic(chosen.Italic);
+        const QFontInfo face(mapFont);
+        EXPECT_EQ(face.family(), QString::fromLatin1(chosen.Drawn)) << "font " << font;
+        EXPECT_EQ(face.italic(), chosen.Italic) << "font " << font;
         for (const QString& text : texts) {
             const int width = Map::TextWidth(mapFont, text);
             // As wide as the text, one blank wider, narrower; at odd and even places.

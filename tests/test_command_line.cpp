@@ -81,6 +81,8 @@ TEST(CommandLineTest, AnswersAndRefusalsNeedNoDisplay)
     EXPECT_EQ(help.ExitCode, 0);
     EXPECT_TRUE(help.Out.startsWith(QStringLiteral("Usage: orbimap [FILE]\n"))) << help.Out.toStdString();
     EXPECT_TRUE(help.Out.contains(QStringLiteral("--version"))) << help.Out.toStdString();
+    EXPECT_TRUE(help.Out.contains(QStringLiteral("a GenBank file (.gb, .gbk, .genbank) as File > Import GenBank")))
+        << help.Out.toStdString();
     EXPECT_TRUE(help.Err.isEmpty()) << help.Err.toStdString();
 }
 

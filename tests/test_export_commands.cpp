@@ -143,7 +143,7 @@ TEST_F(ExportCommandsTest, ANameTheExtensionWasAddedToIsReplacedOnlyWhenTheUserS
 TEST_F(ExportCommandsTest, DrawsTheMapTheWindowShowsInTheFontFilesFontsChose)
 {
     // As File > Fonts leaves it once its dialog chose the font.
-    PlasmidForm->FontDialog1.Font = Platform::MakeFont(QStringLiteral("DejaVu Sans"), 14, false);
+    PlasmidForm->FontDialog1.Font = Platform::MakeFont(QStringLiteral("Liberation Serif"), 14, false);
     PlasmidForm->Image1->SetMapFont(PlasmidForm->FontDialog1.Font);
     BuildMap();
     const QImage shown = PlasmidForm->MapPicture();
@@ -156,7 +156,7 @@ TEST_F(ExportCommandsTest, DrawsTheMapTheWindowShowsInTheFontFilesFontsChose)
     AnswerFileDialog(File(QStringLiteral("map.svg")), SvgType);
     PlasmidForm->ExportPicture1Click();
     const QByteArray svg = FileBytes(File(QStringLiteral("map.svg")));
-    EXPECT_TRUE(svg.contains("font-family=\"DejaVu Sans, sans-serif\" font-size=\"14\""));
+    EXPECT_TRUE(svg.contains("font-family=\"Liberation Serif, sans-serif\" font-size=\"14\""));
     EXPECT_TRUE(LiesOn(RasteriseSvg(File(QStringLiteral("map.svg")), QSize(562, 450)), shown, QStringLiteral("svg")));
     EXPECT_TRUE(Messages.empty());
 }

@@ -12,21 +12,32 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QMap>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <iterator>
+#include <utility>
 
 namespace {
 
 const QString BuildDir = QStringLiteral(ORBIMAP_BUILD_DIR);
 const QString MapType = QStringLiteral("application/x-orbimap-map");
 
+const QStringList Programs{QStringLiteral("orbimap"), QStringLiteral("orbimap-render"),
+                           QStringLiteral("orbimap-convert")};
+
 // Every file an install puts under its prefix, and nothing else: no cache of its own.
 QStringList InstalledFiles()
 {
-    QStringList files{QStringLiteral("bin/orbimap"), QStringLiteral("bin/orbimap-render"),
-                      QStringLiteral("share/applications/orbimap.desktop"),
+    QStringList files{QStringLiteral("share/applications/orbimap.desktop"),
                       QStringLiteral("share/doc/orbimap/orbimap.html"),
+                      QStringLiteral("share/doc/orbimap/changelog.gz"),
+                      QStringLiteral("share/doc/orbimap/copyright"),
                       QStringLiteral("share/mime/packages/orbimap.xml"),
                       QStringLiteral("share/icons/hicolor/scalable/apps/orbimap.svg"),
                       QStringLiteral("share/icons/hicolor/scalable/mimetypes/application-x-orbimap-map.svg")};
+    for (const QString& program : Programs)
+        files << QStringLiteral("bin/") + program << QStringLiteral("share/man/man1/%1.1.gz").arg(program);
     for (const char* size : {"16x16", "32x32", "48x48", "64x64", "128x128", "256x256"}) {
         const QString folder = QStringLiteral("share/icons/hicolor/") + QLatin1String(size);
         files << folder + QStringLiteral("/apps/orbimap.png")
@@ -185,22 +196,137 @@ QString PackageFile()
     return BuildDir + QStringLiteral("/test-output/package/orbimap_1.02_%1.deb").arg(architecture);
 }
 
+// What the package holds, as dpkg lists it: its files and its folders, named from the root without
+// a leading "./".
+struct TPackageContents {
+    QStringList Files;
+    QStringList Folders;
+};
+
+TPackageContents PackageContents()
+{
+    const TProcessRun contents = RunProcess(QStringLiteral("dpkg-deb"), {QStringLiteral("--contents"), PackageFile()});
+    EXPECT_EQ(contents.ExitCode, 0) << contents.Err.toStdString();
+    TPackageContents held;
+    for (const QString& line : contents.Out.split(u'\n', Qt::SkipEmptyParts)) {
+        QString name = line.section(u' ', -1).mid(2);
+        if (line.startsWith(u'-'))
+            held.Files << name;
+        else if (line.startsWith(u'd') && name.endsWith(u'/'))
+            held.Folders << name.chopped(1);
+    }
+    held.Files.sort();
+    return held;
+}
+
 using PackageTest = InstallTest;
 
 TEST_F(PackageTest, HoldsTheInstalledFilesUnderUsr)
 {
     ASSERT_TRUE(QFile::exists(PackageFile())) << PackageFile().toStdString();
-    const TProcessRun contents = RunProcess(QStringLiteral("dpkg-deb"), {QStringLiteral("--contents"), PackageFile()});
-    ASSERT_EQ(contents.ExitCode, 0) << contents.Err.toStdString();
-    QStringList files;
-    for (const QString& line : contents.Out.split(u'\n', Qt::SkipEmptyParts))
-        if (line.startsWith(u'-'))
-            files << line.section(u' ', -1);
-    files.sort();
     QStringList expected;
     for (const QString& file : InstalledFiles())
-        expected << QStringLiteral("./usr/") + file;
-    EXPECT_EQ(files, expected);
+        expected << QStringLiteral("usr/") + file;
+    EXPECT_EQ(PackageContents().Files, expected);
+}
+
+// Debian's own check of a package: no error, no warning, and none of the hardening Debian builds its
+// programs with missing (which lintian tells as information only). A build without optimisation,
+// as the sanitizers' is, cannot fortify libc calls.
+TEST_F(PackageTest, LintianFindsNoErrorNoWarningAndNoHardeningMissing)
+{
+    const TProcessRun lintian = RunProcess(QStringLiteral("lintian"),
+                                           {QStringLiteral("--display-info"), QStringLiteral("--fail-on"),
+                                            QStringLiteral("error,warning"), PackageFile()});
+    const bool fortified = ORBIMAP_FORTIFIED;
+    QStringList faults;
+    for (const QString& line : lintian.Out.split(u'\n', Qt::SkipEmptyParts))
+        if (line.startsWith(QLatin1String("E: ")) || line.startsWith(QLatin1String("W: ")) ||
+            (line.contains(QLatin1String(" hardening-")) &&
+             (fortified || !line.contains(QLatin1String(" hardening-no-fortify-functions ")))))
+            faults << line;
+    EXPECT_EQ(faults.join(u'\n'), QString());
+    EXPECT_EQ(lintian.ExitCode, 0) << lintian.Out.toStdString() << lintian.Err.toStdString();
+}
+
+// The caches as the packages that own them refresh them through their dpkg triggers, when a package
+// puts files into the folders they watch or takes files away.
+void RefreshCachesUnder(const QString& root)
+{
+    const QString data = root + QStringLiteral("/usr/share/");
+    for (const auto& [program, arguments] :
+         {std::pair{QStringLiteral("update-mime-database"), QStringList{data + QStringLiteral("mime")}},
+          std::pair{QStringLiteral("update-desktop-database"),
+                    QStringList{QStringLiteral("-q"), data + QStringLiteral("applications")}},
+          std::pair{QStringLiteral("gtk-update-icon-cache"),
+                    QStringList{QStringLiteral("-q"), QStringLiteral("-t"), QStringLiteral("-f"),
+                                data + QStringLiteral("icons/hicolor")}}}) {
+        const TProcessRun run = RunProcess(program, arguments);
+        EXPECT_EQ(run.ExitCode, 0) << program.toStdString() << ": " << run.Err.toStdString();
+    }
+}
+
+// Every file and folder under the root.
+QStringList EverythingUnder(const QString& root)
+{
+    QStringList names;
+    for (QDirIterator it(root, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+         it.hasNext();)
+        names << QDir(root).relativeFilePath(it.next());
+    names.sort();
+    return names;
+}
+
+// A removal as dpkg carries it out, on a root of the test's own that has the system's MIME types:
+// the package's files unpacked and the caches refreshed, then its files taken away, its folders
+// that are left empty, its postrm run and the caches refreshed again. Nothing may be left of it, also
+// not what a refresh wrote for the types it brought.
+TEST_F(PackageTest, ARemovalLeavesNothingOfThePackageBehind)
+{
+    const QString root = Output(QStringLiteral("root"));
+    const QString data = root + QStringLiteral("/usr/share/");
+    for (const char* folder : {"mime/packages", "applications", "icons/hicolor"})
+        ASSERT_TRUE(QDir().mkpath(data + QLatin1String(folder)));
+    ASSERT_TRUE(QFile::copy(QStringLiteral("/usr/share/mime/packages/freedesktop.org.xml"),
+                            data + QStringLiteral("mime/packages/freedesktop.org.xml")));
+    RefreshCachesUnder(root);
+    const QStringList before = EverythingUnder(root);
+
+    const TProcessRun unpack = RunProcess(QStringLiteral("dpkg"), {QStringLiteral("-x"), PackageFile(), root});
+    ASSERT_EQ(unpack.ExitCode, 0) << unpack.Err.toStdString();
+    RefreshCachesUnder(root);
+    ASSERT_TRUE(QFile::exists(data + QStringLiteral("mime/chemical/x-genbank.xml")))
+        << "the refresh writes a file for the GenBank type";
+
+    TPackageContents contents = PackageContents();
+    for (const QString& file : contents.Files)
+        EXPECT_TRUE(QFile::remove(root + u'/' + file)) << file.toStdString();
+    // The deepest first, and a folder that still holds something stays, as dpkg leaves it.
+    std::sort(contents.Folders.begin(), contents.Folders.end(),
+              [](const QString& a, const QString& b) { return a.size() > b.size(); });
+    for (const QString& folder : contents.Folders)
+        QDir(root).rmdir(folder);
+    const QString control = Output(QStringLiteral("control"));
+    const TProcessRun extract =
+        RunProcess(QStringLiteral("dpkg-deb"), {QStringLiteral("--control"), PackageFile(), control});
+    ASSERT_EQ(extract.ExitCode, 0) << extract.Err.toStdString();
+    if (const QString postrm = control + QStringLiteral("/postrm"); QFile::exists(postrm)) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("DPKG_ROOT"), root);
+        const TProcessRun run = RunProcessIn(environment, postrm, {QStringLiteral("remove")});
+        EXPECT_EQ(run.ExitCode, 0) << run.Err.toStdString();
+    }
+    RefreshCachesUnder(root);
+
+    const QStringList after = EverythingUnder(root);
+    const auto notIn = [](const QStringList& names, const QStringList& others) {
+        QStringList only;
+        std::copy_if(names.begin(), names.end(), std::back_inserter(only),
+                     [&others](const QString& name) { return !others.contains(name); });
+        return only;
+    };
+    EXPECT_EQ(notIn(after, before), QStringList()) << "left behind";
+    EXPECT_EQ(notIn(before, after), QStringList()) << "taken away";
 }
 
 // The packages of the libraries the programs link, as this system names them, and the fonts the
@@ -230,11 +356,55 @@ TEST_F(PackageTest, DependsOnThePackagesOfTheLinkedLibraries)
         EXPECT_TRUE(names.contains(package)) << package.toStdString() << " not in " << depends.toStdString();
 }
 
-TEST_F(PackageTest, RunsFromAFolderItWasUnpackedInto)
+// What the package manager shows of the package before it is installed.
+TEST_F(PackageTest, ItsDescriptionTellsWhatItsProgramsDo)
+{
+    const TProcessRun field =
+        RunProcess(QStringLiteral("dpkg-deb"), {QStringLiteral("--field"), PackageFile(), QStringLiteral("Description")});
+    ASSERT_EQ(field.ExitCode, 0) << field.Err.toStdString();
+    for (const char* told : {"orbimap-render", "orbimap-convert", "SVG", "PDF", "PNG", "imports GenBank files",
+                             "exports maps as GenBank"})
+        EXPECT_TRUE(field.Out.simplified().contains(QLatin1String(told))) << told << " not in " << field.Out.toStdString();
+}
+
+// The package's files, unpacked as dpkg unpacks them into the root of the test's output folder.
+QString UnpackedPackage()
 {
     const QString root = Output(QStringLiteral("root"));
     const TProcessRun unpack = RunProcess(QStringLiteral("dpkg"), {QStringLiteral("-x"), PackageFile(), root});
-    ASSERT_EQ(unpack.ExitCode, 0) << unpack.Err.toStdString();
+    EXPECT_EQ(unpack.ExitCode, 0) << unpack.Err.toStdString();
+    return root;
+}
+
+// Each program's manual page names every option its --help names, in the roff of an option
+// ("\-\-scale").
+TEST_F(PackageTest, EachProgramHasAManualPageWithTheOptionsItsHelpNames)
+{
+    const QString root = UnpackedPackage();
+    const QRegularExpression option(QStringLiteral("(?:^|[\\s\\[,])(--?[a-z][a-z-]*)"));
+    for (const QString& program : Programs) {
+        const TProcessRun help = RunProcess(root + QStringLiteral("/usr/bin/") + program, {QStringLiteral("--help")},
+                                            {QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("DISPLAY")});
+        ASSERT_EQ(help.ExitCode, 0) << program.toStdString();
+        const TProcessRun page = RunProcess(
+            QStringLiteral("gzip"), {QStringLiteral("-dc"), root + QStringLiteral("/usr/share/man/man1/%1.1.gz").arg(program)});
+        ASSERT_EQ(page.ExitCode, 0) << program.toStdString() << ": " << page.Err.toStdString();
+        EXPECT_TRUE(page.Out.startsWith(QStringLiteral(".TH ") + program.toUpper().replace(u'-', QStringLiteral("\\-"))))
+            << page.Out.left(80).toStdString();
+        QStringList options;
+        for (auto it = option.globalMatch(help.Out); it.hasNext();)
+            options << it.next().captured(1);
+        options.removeDuplicates();
+        EXPECT_GE(options.size(), 2) << program.toStdString() << "'s help names its options";
+        for (const QString& named : options)
+            EXPECT_TRUE(page.Out.contains(QString(named).replace(u'-', QStringLiteral("\\-"))))
+                << program.toStdString() << ": " << named.toStdString() << " is not in the manual page";
+    }
+}
+
+TEST_F(PackageTest, RunsFromAFolderItWasUnpackedInto)
+{
+    const QString root = UnpackedPackage();
     const QStringList noDisplay{QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("DISPLAY")};
 
     const QString render = root + QStringLiteral("/usr/bin/orbimap-render");
@@ -253,6 +423,13 @@ TEST_F(PackageTest, RunsFromAFolderItWasUnpackedInto)
     ASSERT_EQ(drawn.ExitCode, 0) << drawn.Err.toStdString();
     EXPECT_TRUE(SameImage(QImage(picture), QImage(QStringLiteral(ORBIMAP_GOLDEN_DIR "/TypicalCircular.png")),
                           QStringLiteral("map")));
+
+    // And the unpacked converter writes the map as a GenBank record.
+    const QString record = Output(QStringLiteral("map.gb"));
+    const TProcessRun converted = RunProcess(root + QStringLiteral("/usr/bin/orbimap-convert"),
+                                             {QStringLiteral(ORBIMAP_GOLDEN_DIR "/TypicalCircular.pla"), record}, noDisplay);
+    ASSERT_EQ(converted.ExitCode, 0) << converted.Err.toStdString();
+    EXPECT_TRUE(FileBytes(record).startsWith("LOCUS ")) << FileBytes(record).left(80).toStdString();
 }
 
 } // namespace

@@ -29,8 +29,9 @@ QString HelpText()
 {
     return QStringLiteral(
         "Usage: orbimap [FILE]\n"
-        "Draws and edits plasmid maps. FILE, a map file (.pla), is opened at start-up as File > Open\n"
-        "opens it; a file that cannot be read is reported and the program starts without a plasmid.\n"
+        "Draws and edits plasmid maps. FILE is opened at start-up: a map file (.pla) as File > Open\n"
+        "opens it, a GenBank file (.gb, .gbk, .genbank) as File > Import GenBank imports it. A file\n"
+        "that cannot be read is reported, and the program starts without a plasmid.\n"
         "\n"
         "  -h, --help   show this text and exit\n"
         "  --version    show the version and exit\n");
