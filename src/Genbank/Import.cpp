@@ -10,6 +10,7 @@
 #include "Genbank/UniqueCutters.h"
 
 #include <algorithm>
+#include <cstring>
 #include <utility>
 
 namespace Genbank {
@@ -133,22 +134,27 @@ private:
             Skip(feature, location.Unsupported);
             return true;
         }
+        // A feature that cannot be placed on the record leaves the others as good as they are.
         std::vector<TStretch> parts;
         for (const TLocationPart& part : location.Parts) {
             for (const int base : {part.First, part.Last})
-                if (base < 1 || base > R.Length)
-                    return Refuse(feature.Line, QStringLiteral("the location \"%1\" names base %2; the record has "
-                                                               "bases 1 to %3")
-                                                    .arg(feature.Location)
-                                                    .arg(base)
-                                                    .arg(R.Length));
+                if (base < 1 || base > R.Length) {
+                    Skip(feature, QStringLiteral("it names base %1, and the record has bases 1 to %2")
+                                      .arg(base)
+                                      .arg(R.Length));
+                    return true;
+                }
             if (part.First <= part.Last) {
                 parts.push_back({part.First, part.Last, part.Minus, part.Between});
                 continue;
             }
-            if (!R.Circular)
-                return Refuse(feature.Line, QStringLiteral("the location \"%1\" runs backwards on a linear record")
-                                                .arg(feature.Location));
+            if (!R.Circular) {
+                Skip(feature, QStringLiteral("it runs from base %1 over the end to base %2, and the LOCUS line says "
+                                             "the record is linear")
+                                  .arg(part.First)
+                                  .arg(part.Last));
+                return true;
+            }
             const TStretch toEnd{part.First, R.Length, part.Minus, false};
             const TStretch fromStart{1, part.Last, part.Minus, false};
             parts.push_back(part.Minus ? fromStart : toEnd);
@@ -202,8 +208,13 @@ private:
         return std::nullopt;
     }
 
+    // The export writes every name as the /label of a feature in its own conventions, an empty
+    // name too; other features are named by the first of their names that is not blank.
     static QString NameOf(const TFeature& feature)
     {
+        const std::optional<QString> label = feature.Value(NameQualifiers.front());
+        if (label && (WrittenAsGene(feature) || (feature.Key == u"misc_feature" && IsSite(feature))))
+            return label->trimmed();
         for (const QString& qualifier : NameQualifiers)
             if (const std::optional<QString> value = NameValue(feature, qualifier);
                 value && !value->trimmed().isEmpty())
@@ -296,11 +307,36 @@ private:
         });
         Document::TSite site;
         site.Name = name.left(SiteNameLength).trimmed();
-        site.Location = Position(style && style->Location ? *style->Location : SpanOf(stretches).first);
+        site.Location = Position(style && style->Location ? *style->Location : SiteLocation(feature, name, stretches));
         site.ShowLocation = style && style->ShowLocation;
         site.CaptionColour = ColourFor(feature, stretches.front().Minus);
         Doc().Sites.push_back(site);
         ++Report().FeatureSites;
+    }
+
+    // A restriction_site of an enzyme of the table that covers the enzyme's site is placed at its
+    // cut, as the unique cutters are; with a sequence, the bases there must read the site, and the
+    // strand they read it on gives the cut. Any other site lies at its first base.
+    int SiteLocation(const TFeature& feature, const QString& name, const std::vector<TStretch>& stretches) const
+    {
+        const auto [first, last] = SpanOf(stretches);
+        const std::span<const TEnzyme> enzymes = Enzymes();
+        const auto enzyme = std::find_if(enzymes.begin(), enzymes.end(),
+                                         [&](const TEnzyme& known) { return name == QLatin1String(known.Name); });
+        const int covered = first <= last ? last - first + 1 : R.Length - first + 1 + last;
+        if (feature.Key != u"restriction_site" || stretches.front().Between || enzyme == enzymes.end() ||
+            covered != static_cast<int>(std::strlen(enzyme->Site)))
+            return first;
+        bool bottomStrand = stretches.front().Minus;
+        if (Out.Sequence) {
+            const bool top = ReadsSite(*enzyme, *Out.Sequence, first - 1, false, R.Circular);
+            const bool bottom = ReadsSite(*enzyme, *Out.Sequence, first - 1, true, R.Circular);
+            if (!top && !bottom)
+                return first;
+            if (top != bottom)
+                bottomStrand = bottom;
+        }
+        return CutOfSite(*enzyme, first - 1, bottomStrand, R.Length, R.Circular).value_or(first);
     }
 
     void TakeMcs(const TFeature& feature, const std::vector<TStretch>& stretches)
@@ -384,7 +420,8 @@ private:
                 start = style->Start.value_or(start);
                 end = style->End.value_or(end);
             }
-            if (ends.Between || start == end) {
+            // The export writes a gene that starts where it ends as one base.
+            if (ends.Between || (start == end && !WrittenAsGene(feature))) {
                 Skip(feature, QStringLiteral("%1 is one base long or lies between two, and a gene needs two bases")
                                   .arg(oneGene ? QStringLiteral("it") : QStringLiteral("a part of it")));
                 continue;
