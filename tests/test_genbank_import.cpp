@@ -518,9 +518,10 @@ struct TOwnSite {
     int Place;
 };
 
-// A record's own restriction_site over its enzyme's site lies at the enzyme's cut, where the
-// unique cutters put it: on the top strand after base p + CutForward, on the bottom one after
-// p + CutReverse, for a site from base p + 1. Any other site lies at its first base.
+// A record's own restriction_site on its enzyme's site lies at the enzyme's cut, where the unique
+// cutters put it: on the top strand after base p + CutForward, on the bottom one after
+// p + CutReverse, for a site from base p + 1. Without a sequence only a stretch as long as the
+// site is known to be the site; any other site lies at its first base.
 TEST(GenbankImport, ARecordsOwnSiteLiesAtItsEnzymesCut)
 {
     const TOwnSite cases[] = {
@@ -550,26 +551,37 @@ TEST(GenbankImport, ARecordsOwnSiteLiesAtItsEnzymesCut)
         EXPECT_EQ(SiteAt(import.Document.Sites, c.Name), c.Place);
     }
 
-    // With a sequence, the strand that reads the site gives the cut, whatever the location says;
-    // a stretch that does not read the site is no site of that enzyme.
+    // With a sequence, the enzyme's site that the feature lies on gives the cut, read on the strand
+    // that reads it, whatever the location says; a place that is on no such site stays as it is.
     QByteArray bases(3000, 'a');
-    bases.replace(20, 6, "gagacc");
-    const QByteArray features = Feature("restriction_site", "21..26", Qualifier("label", "BsaI")) +
-                                Feature("restriction_site", "101..106", Qualifier("label", "PstI"));
-    const Genbank::TImport withSequence = Imported(Record(features, 3000, "circular", Origin(bases)));
-    EXPECT_EQ(SiteAt(withSequence.Document.Sites, "BsaI"), 15);
-    EXPECT_EQ(SiteAt(withSequence.Document.Sites, "PstI"), 101);
+    bases.replace(20, 6, "gagacc").replace(2997, 3, "gaa").replace(0, 3, "ttc");
+    struct TOnSequence {
+        const char* Location;
+        const char* Name;
+        int Place;
+    };
+    const TOnSequence onSequence[] = {
+        {"21..26", "BsaI", 15},  {"complement(21)", "BsaI", 15}, {"24", "BsaI", 15}, {"20..22", "BsaI", 15},
+        {"2999", "EcoRI", 2998}, {"2^3", "EcoRI", 2998},           {"101..106", "PstI", 101},
+    };
+    for (const TOnSequence& c : onSequence) {
+        SCOPED_TRACE(std::string(c.Location) + " " + c.Name);
+        const QByteArray features = Feature("restriction_site", c.Location, Qualifier("label", c.Name));
+        const Genbank::TImport import = Imported(Record(features, 3000, "circular", Origin(bases)));
+        EXPECT_EQ(SiteAt(import.Document.Sites, c.Name), c.Place);
+    }
 }
 
-// NEB's pUC19 with the sites of its MCS as a record lists them, each over its enzyme's site: each
-// enzyme, which cuts pUC19 once, is shown once, at its cut.
+// NEB's pUC19 with sites of its MCS as records list them: the enzyme's site, its first base, a
+// place between two of its bases. Each enzyme, which cuts pUC19 once, is shown once, at its cut.
 TEST(GenbankImport, NoEnzymeOfPuc19IsShownTwice)
 {
     QByteArray text = FileBytes(DataFile("pUC19_MarkBudde.gb"));
     const QByteArray sites = Feature("restriction_site", "396..401", Qualifier("label", "EcoRI")) +
-                             Feature("restriction_site", "408..413", Qualifier("label", "KpnI")) +
+                             Feature("restriction_site", "408", Qualifier("label", "KpnI")) +
                              Feature("restriction_site", "435..440", Qualifier("label", "PstI")) +
-                             Feature("restriction_site", "complement(447..452)", Qualifier("label", "HindIII"));
+                             Feature("restriction_site", "complement(447..452)", Qualifier("label", "HindIII")) +
+                             Feature("restriction_site", "419^420", Qualifier("label", "BamHI"));
     text.replace("ORIGIN\n", sites + "ORIGIN\n");
     const Genbank::TImport import = Imported(text);
     const std::vector<TSite>& found = import.Document.Sites;
@@ -577,8 +589,9 @@ TEST(GenbankImport, NoEnzymeOfPuc19IsShownTwice)
     EXPECT_EQ(SiteAt(found, "KpnI"), 412);
     EXPECT_EQ(SiteAt(found, "PstI"), 439);
     EXPECT_EQ(SiteAt(found, "HindIII"), 447);
-    EXPECT_EQ(import.Report.FeatureSites, 4);
-    EXPECT_EQ(import.Report.CutterSites, import.Report.UniqueCutters - 4);
+    EXPECT_EQ(SiteAt(found, "BamHI"), 417);
+    EXPECT_EQ(import.Report.FeatureSites, 5);
+    EXPECT_EQ(import.Report.CutterSites, import.Report.UniqueCutters - 5);
     std::vector<std::pair<QString, int>> places;
     for (const TSite& site : found)
         places.emplace_back(site.Name, site.Location);

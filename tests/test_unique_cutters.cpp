@@ -13,6 +13,7 @@
 #include <QStringList>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <map>
 #include <optional>
@@ -106,6 +107,11 @@ TEST(EnzymeTable, HoldsSoldEnzymesWithTheirCuts)
     for (const Genbank::TEnzyme& enzyme : Enzymes())
         byName[enzyme.Name] = enzyme;
     ASSERT_GT(byName.size(), 500u);
+    // Sorted by name, each once, for a search by name.
+    EXPECT_TRUE(std::is_sorted(Enzymes().begin(), Enzymes().end(), [](const Genbank::TEnzyme& a, const Genbank::TEnzyme& b) {
+        return std::strcmp(a.Name, b.Name) < 0;
+    }));
+    EXPECT_EQ(byName.size(), Enzymes().size());
     struct TKnown {
         const char* Name;
         const char* Site;

@@ -314,29 +314,44 @@ private:
         ++Report().FeatureSites;
     }
 
-    // A restriction_site of an enzyme of the table that covers the enzyme's site is placed at its
-    // cut, as the unique cutters are; with a sequence, the bases there must read the site, and the
-    // strand they read it on gives the cut. Any other site lies at its first base.
+    // A restriction_site of an enzyme of the table lies at the enzyme's cut, where the unique
+    // cutters put it too. With a sequence, that is the cut of the enzyme's site that the feature
+    // lies on, whatever part of it the feature marks, a stretch no longer than the site (the site
+    // from the feature's first base first); without one, only a stretch as long as the site is
+    // known to be the site, read on the feature's strand. Any other site lies at its first base.
     int SiteLocation(const TFeature& feature, const QString& name, const std::vector<TStretch>& stretches) const
     {
         const auto [first, last] = SpanOf(stretches);
-        const std::span<const TEnzyme> enzymes = Enzymes();
-        const auto enzyme = std::find_if(enzymes.begin(), enzymes.end(),
-                                         [&](const TEnzyme& known) { return name == QLatin1String(known.Name); });
-        const int covered = first <= last ? last - first + 1 : R.Length - first + 1 + last;
-        if (feature.Key != u"restriction_site" || stretches.front().Between || enzyme == enzymes.end() ||
-            covered != static_cast<int>(std::strlen(enzyme->Site)))
+        if (feature.Key != u"restriction_site")
             return first;
-        bool bottomStrand = stretches.front().Minus;
-        if (Out.Sequence) {
-            const bool top = ReadsSite(*enzyme, *Out.Sequence, first - 1, false, R.Circular);
-            const bool bottom = ReadsSite(*enzyme, *Out.Sequence, first - 1, true, R.Circular);
-            if (!top && !bottom)
-                return first;
-            if (top != bottom)
-                bottomStrand = bottom;
+        const std::span<const TEnzyme> enzymes = Enzymes();
+        auto before = [](const TEnzyme& known, const QString& sought) {
+            return QString::compare(QLatin1String(known.Name), sought, Qt::CaseSensitive) < 0;
+        };
+        const auto enzyme = std::lower_bound(enzymes.begin(), enzymes.end(), name, before);
+        if (enzyme == enzymes.end() || name != QLatin1String(enzyme->Name))
+            return first;
+        const bool minus = stretches.front().Minus;
+        const int siteLength = static_cast<int>(std::strlen(enzyme->Site));
+        const int covered = first <= last ? last - first + 1 : R.Length - first + 1 + last;
+        if (covered > siteLength)
+            return first;
+        auto cutOf = [&](int p, bool bottomStrand) {
+            return CutOfSite(*enzyme, p, bottomStrand, R.Length, R.Circular).value_or(first);
+        };
+        if (!Out.Sequence)
+            return !stretches.front().Between && covered == siteLength ? cutOf(first - 1, minus) : first;
+        // Sites that reach the feature's first base, from there back, then those that begin on it.
+        for (int step = 0; step < siteLength + covered - 1; ++step) {
+            int p = step < siteLength ? first - 1 - step : first - 1 + step - siteLength + 1;
+            if (R.Circular)
+                p = (p % R.Length + R.Length) % R.Length;
+            const bool top = ReadsSite(*enzyme, *Out.Sequence, p, false, R.Circular);
+            const bool bottom = ReadsSite(*enzyme, *Out.Sequence, p, true, R.Circular);
+            if (top || bottom)
+                return cutOf(p, top && bottom ? minus : bottom);
         }
-        return CutOfSite(*enzyme, first - 1, bottomStrand, R.Length, R.Circular).value_or(first);
+        return first;
     }
 
     void TakeMcs(const TFeature& feature, const std::vector<TStretch>& stretches)

@@ -6,7 +6,7 @@
 // - The notes: the COMMENT's lines; when its first two lines are "Author: ..." and "Date: ...",
 //   they give the author and the date.
 // - Features: a restriction_site, or a misc_feature noted "restriction site", becomes a site at its
-//   start, a restriction_site of an enzyme of the table over the enzyme's site at its cut; a
+//   start, a restriction_site of an enzyme of the table on the enzyme's site at its cut; a
 //   feature named MCS or "multiple cloning site" becomes the MCS, unless its /orbimap_style gives
 //   the style or thickness that the export writes for genes only; every other feature but the
 //   record's source becomes a gene, styled by FeatureStyles.h, one of a single base only when the
