@@ -321,7 +321,10 @@ private:
     // known to be the site, read on the feature's strand. Any other site lies at its first base.
     int SiteLocation(const TFeature& feature, const QString& name, const std::vector<TStretch>& stretches) const
     {
-        const auto [first, last] = SpanOf(stretches);
+        // Named apart: clang 14, which builds the fuzzers, cannot capture a structured binding.
+        const std::pair<int, int> span = SpanOf(stretches);
+        const int first = span.first;
+        const int last = span.second;
         if (feature.Key != u"restriction_site")
             return first;
         const std::span<const TEnzyme> enzymes = Enzymes();
