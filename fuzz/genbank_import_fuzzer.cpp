@@ -28,6 +28,16 @@ void Require(bool condition, const char* rule)
     }
 }
 
+// The lines of the text as the import counts them: each ends with LF, CR LF or CR alone.
+int LineCount(const QByteArray& text)
+{
+    int lines = 1;
+    for (qsizetype i = 0; i < text.size(); ++i)
+        if (text[i] == '\n' || (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n')))
+            ++lines;
+    return lines;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -36,9 +46,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QByteArray text = QByteArray::fromRawData(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     const Genbank::TImportResult result = Genbank::ImportGenbank(text);
     if (!result.Import) {
-        const auto lines = static_cast<int>(std::count(text.begin(), text.end(), '\n')) + 1;
         Require(!result.Error.Text.isEmpty(), "a refused record says why");
-        Require(result.Error.Line >= 1 && result.Error.Line <= lines, "a refusal names a line of the text");
+        Require(result.Error.Line >= 1 && result.Error.Line <= LineCount(text), "a refusal names a line of the text");
         return 0;
     }
     const Document::TDocumentData& map = result.Import->Document;
@@ -46,7 +55,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(length >= 1, "an imported map has a length");
     auto onMap = [length](int position) { return position >= 0 && position <= length; };
     for (const Document::TGene& gene : map.Genes) {
-        Require(onMap(gene.Start) && onMap(gene.End) && gene.Start != gene.End, "genes lie on the plasmid");
+        Require(onMap(gene.Start) && onMap(gene.End) && !(gene.ThroughOrigin && gene.Start == gene.End),
+                "genes lie on the plasmid, and one that starts where it ends is not through position 0");
         Require(gene.Style >= 0 && gene.Style <= 8 && gene.Thickness >= 0 && gene.Thickness <= 3,
                 "genes have the styles and thicknesses of the lists");
     }

@@ -95,7 +95,7 @@ TEST(ConvertCommand, FilesItCannotReadOrWriteGiveOneLineAndLeaveTheOutput)
 {
     const QString damaged = File(QStringLiteral("damaged.gb"));
     WriteBytes(damaged, "LOCUS       pTest 100 bp DNA circular\nFEATURES             Location/Qualifiers\n"
-                        "     CDS             90..120\n//\n");
+                        "     CDS             join(90..100,\n//\n");
     const QString pla = File(QStringLiteral("puc.pla"));
     WriteBytes(pla, Document::EncodePla(Puc()).Bytes);
     const QString out = File(QStringLiteral("old.gb"));
@@ -120,7 +120,7 @@ TEST(ConvertCommand, FilesItCannotReadOrWriteGiveOneLineAndLeaveTheOutput)
         {{pla, fifoPla}, fifoPla + ": Not a regular file"},
         {{pla, linkPla}, linkPla + ": Not a regular file"},
         {{pla, fifoGb}, fifoGb + ": Not a regular file"},
-        {{damaged, out}, damaged + ": line 3: the location \"90..120\" names base 120; the record has bases 1 to 100"},
+        {{damaged, out}, damaged + ": line 3: the location \"join(90..100,\" cannot be read"},
         {{File(QStringLiteral("missing.gb")), out}, File(QStringLiteral("missing.gb")) + ": File not found"},
         {{File(QStringLiteral("missing.pla")), out}, File(QStringLiteral("missing.pla")) + ": File not found"},
         {{pla, File(QStringLiteral("map.txt"))},

@@ -2,10 +2,12 @@
 // every export with each feature at its place, and the import reads what Biopython writes, with
 // and without sequence, and refuses such files once they are damaged.
 
+#include "Genbank/EnzymeTable.h"
 #include "Genbank/Export.h"
 #include "Genbank/GenbankFile.h"
 #include "TestOutput.h"
 #include "Processes.h"
+#include "TestFiles.h"
 
 #include <QDate>
 #include <QFile>
@@ -33,12 +35,14 @@ for name in sys.argv[1:]:
     record = SeqIO.read(name, "genbank")
     features = []
     for feature in record.features:
-        parts = [[int(part.start) + 1, int(part.end), part.strand] for part in feature.location.parts]
-        bases = [int(base) + 1 for base in feature.location]
+        # Biopython gives no location to a feature it cannot place.
+        location = feature.location
+        parts = [[int(part.start) + 1, int(part.end), part.strand] for part in location.parts] if location else []
+        bases = [int(base) + 1 for base in location] if location else []
         features.append({"type": feature.type, "label": feature.qualifiers.get("label", [""])[0],
                          "note": feature.qualifiers.get("note", []), "parts": parts, "bases": bases})
     records.append({"length": len(record), "topology": record.annotations.get("topology", ""),
-                    "name": record.name, "features": features})
+                    "name": record.name, "description": record.description, "features": features})
 print(json.dumps(records))
 )";
 
@@ -61,11 +65,13 @@ QJsonArray Part(int first, int last, int strand) { return QJsonArray{QJsonArray{
 TEST(GenbankBiopython, BiopythonReadsEveryExportWithEveryFeatureAtItsPlace)
 {
     TDocumentData circular;
-    circular.Plasmid = {"pUC19 mod", "2686", false};
+    circular.Plasmid = {"pUC19 mod, a cloning vector with a name that runs on over the eighty columns of a line",
+                        "2686", false};
     circular.Notes = {"Lab 4", "12.03.1998", {"Cloning vector"}};
     circular.Sites = {{"EcoRI", 396, false, {}}, {"zero", 0, true, {}}};
     circular.Mcs = Document::TMcs{"MCS", {"EcoRI", "SacI"}, 2600, 30, false, {}};
-    circular.Genes = {{"bla", 2486, 1626, 1, 2, {}, {}}, {"lacZ", 0, 469, 4, 3, {}, {}}};
+    circular.Genes = {{"bla", 2486, 1626, 1, 2, {}, {}}, {"lacZ", 0, 469, 4, 3, {}, {}}, {"at 0", 0, 0, 1, 1, {}, {}},
+                      {"one base", 5, 5, 1, 1, {}, {}}, {"", 100, 200, 1, 1, {}, {}}};
     TDocumentData linear = circular;
     linear.Plasmid = {"linear map", "2686", true};
     linear.Mcs = Document::TMcs{"MCS", {}, 396, 452, true, {}};
@@ -81,6 +87,9 @@ TEST(GenbankBiopython, BiopythonReadsEveryExportWithEveryFeatureAtItsPlace)
     const std::vector<TExpectedFeature> circularFeatures = {
         {"gene", "bla", Part(1626, 2486, -1)},
         {"gene", "lacZ", Part(1, 469, 1)},
+        {"gene", "at 0", Part(1, 1, 1)},
+        {"gene", "one base", Part(5, 5, 1)},
+        {"gene", "", Part(100, 200, 1)},
         {"misc_feature", "EcoRI", Part(396, 396, 1)},
         {"misc_feature", "zero", Part(1, 1, 1)},
         {"misc_feature", "MCS", QJsonArray{QJsonArray{2600, 2686, 1}, QJsonArray{1, 30, 1}}},
@@ -104,8 +113,11 @@ TEST(GenbankBiopython, BiopythonReadsEveryExportWithEveryFeatureAtItsPlace)
             EXPECT_EQ(feature["parts"].toArray(), want.Parts) << want.Label.toStdString();
         }
     }
-    EXPECT_EQ(records[0].toObject()["name"].toString(), QStringLiteral("pUC19_mod"));
-    EXPECT_EQ(records[0].toObject()["features"].toArray()[4].toObject()["note"].toArray(),
+    EXPECT_EQ(records[0].toObject()["name"].toString(), QStringLiteral("pUC19_mod__a_clo"));
+    // Biopython joins the wrapped DEFINITION's lines and drops its final period.
+    EXPECT_EQ(records[0].toObject()["description"].toString(), circular.Plasmid.Name);
+    EXPECT_EQ(records[1].toObject()["description"].toString(), linear.Plasmid.Name);
+    EXPECT_EQ(records[0].toObject()["features"].toArray()[7].toObject()["note"].toArray(),
               (QJsonArray{"MCS site: EcoRI", "MCS site: SacI"}));
 }
 
@@ -321,19 +333,16 @@ TEST_F(GenbankFromBiopython, TheImportReadsItsFilesWithAndWithoutSequence)
 TEST_F(GenbankFromBiopython, DamagedCopiesAreRefusedWithTheirLine)
 {
     const QByteArray with = Text("with.gb");
-    const QByteArray without = Text("without.gb");
     const qsizetype locus = with.indexOf('\n');
     struct TCase {
         QString File;
         QString Error;
     };
-    // Biopython's record: LOCUS on line 1, the rep_origin feature on line 27, ORIGIN on line 29 and
-    // 76 characters to a line of sequence, so that 200 characters after ORIGIN end inside line 32.
+    // Biopython's record: LOCUS on line 1, ORIGIN on line 29 and 76 characters to a line of
+    // sequence, so that 200 characters after ORIGIN end inside line 32.
     const TCase cases[] = {
         {Damaged("cut.gb", with.left(with.indexOf("ORIGIN") + 200)),
          "line 32: the file ends before the record's end line \"//\": it is cut short"},
-        {Damaged("past.gb", QByteArray(without).replace("600..700", "600..3001")),
-         "line 27: the location \"600..3001\" names base 3001; the record has bases 1 to 3000"},
         {Damaged("nolength.gb", "LOCUS       pBio    DNA     circular UNK 01-JAN-1980" + with.mid(locus)),
          "line 1: the LOCUS line gives no length in bp"},
     };
@@ -342,6 +351,146 @@ TEST_F(GenbankFromBiopython, DamagedCopiesAreRefusedWithTheirLine)
         EXPECT_FALSE(read.Import) << c.File.toStdString();
         EXPECT_EQ(read.Error, c.Error);
     }
+}
+
+// A copy whose rep_origin, on line 27, names a base past the record's end: that feature is skipped
+// and reported, every other one imported.
+TEST_F(GenbankFromBiopython, AFeatureOffTheRecordIsSkipped)
+{
+    const Genbank::TFileImport read =
+        Genbank::ImportGenbankFile(Damaged("past.gb", Text("without.gb").replace("600..700", "600..3001")));
+    ASSERT_TRUE(read.Import) << read.Error.toStdString();
+    EXPECT_EQ(read.Import->Report.Genes, 4);
+    EXPECT_TRUE(read.Import->Report.Lines().contains(
+        "Skipped rep_origin 600..3001 (line 27): it names base 3001, and the record has bases 1 to 3000."));
+}
+
+// A gene's outer bounds and its strand: first base, last base, 1 or -1.
+using TBounds = std::vector<std::tuple<QString, int, int, int>>;
+
+TBounds BiopythonBounds(const QJsonObject& record)
+{
+    TBounds bounds;
+    for (const QJsonValue& value : record["features"].toArray()) {
+        const QJsonObject feature = value.toObject();
+        const QJsonArray parts = feature["parts"].toArray();
+        if (feature["type"].toString() == u"source" || parts.isEmpty())
+            continue;
+        int first = parts[0].toArray()[0].toInt();
+        int last = parts[0].toArray()[1].toInt();
+        for (const QJsonValue& part : parts) {
+            first = std::min(first, part.toArray()[0].toInt());
+            last = std::max(last, part.toArray()[1].toInt());
+        }
+        bounds.emplace_back(feature["label"].toString(), first, last, parts[0].toArray()[2].toInt());
+    }
+    return bounds;
+}
+
+TBounds ImportedBounds(const std::vector<Document::TGene>& genes)
+{
+    TBounds bounds;
+    for (const Document::TGene& gene : genes)
+        bounds.emplace_back(gene.Name, std::min(gene.Start, gene.End), std::max(gene.Start, gene.End),
+                            gene.Start <= gene.End ? 1 : -1);
+    return bounds;
+}
+
+// Ends known only to lie in a range: the import takes each at its outer bound, as Biopython does.
+TEST(GenbankBiopython, FuzzyEndsAreTakenAsBiopythonTakesThem)
+{
+    const char* locations[] = {"(5.10)..(12.15)", "complement((5.10)..(12.15))", "(5.10)..12", "5..(12.15)",
+                               "join((5.10)..20,30..(40.45))", "complement(<100..(200.210))", "(1.3)..>300"};
+    QByteArray text = "LOCUS       pFuzzy       300 bp    DNA     linear   SYN 01-JAN-2020\n"
+                      "DEFINITION  fuzzy ends.\nFEATURES             Location/Qualifiers\n";
+    for (const char* location : locations)
+        text += "     misc_feature    " + QByteArray(location) + "\n                     /label=\"" + location + "\"\n";
+    text += "ORIGIN\n//\n";
+    const QString file = TestOutputDir() + QStringLiteral("/fuzzy.gb");
+    WriteFileBytes(file, text);
+    const TProcessRun run = RunPython(QString::fromLatin1(ReadWithBiopython), {file});
+    ASSERT_EQ(run.ExitCode, 0) << run.Err.toStdString();
+    const QJsonArray records = QJsonDocument::fromJson(run.Out.toUtf8()).array();
+    ASSERT_EQ(records.size(), 1);
+    const TBounds theirs = BiopythonBounds(records[0].toObject());
+    ASSERT_EQ(theirs.size(), std::size(locations));
+    const Genbank::TFileImport read = Genbank::ImportGenbankFile(file);
+    ASSERT_TRUE(read.Import) << read.Error.toStdString();
+    EXPECT_EQ(ImportedBounds(read.Import->Document.Genes), theirs);
+}
+
+// A real export whose LOCUS line says linear: every feature Biopython places is a gene at the
+// same place, on the same strand; the one it cannot place, 8569..276, the import skips.
+TEST(GenbankBiopython, ARealLinearExportIsReadAsBiopythonReadsIt)
+{
+    const QString file = QStringLiteral(ORBIMAP_SOURCE_DIR "/tests/data/addgene-plasmid-11664-sequence-180430.gbk");
+    const TProcessRun run = RunPython(QString::fromLatin1(ReadWithBiopython), {file});
+    ASSERT_EQ(run.ExitCode, 0) << run.Err.toStdString();
+    const QJsonObject record = QJsonDocument::fromJson(run.Out.toUtf8()).array()[0].toObject();
+    EXPECT_EQ(record["topology"].toString(), QStringLiteral("linear"));
+    const Genbank::TFileImport read = Genbank::ImportGenbankFile(file);
+    ASSERT_TRUE(read.Import) << read.Error.toStdString();
+    const TBounds theirs = BiopythonBounds(record);
+    EXPECT_EQ(theirs.size(), 32u);
+    EXPECT_EQ(ImportedBounds(read.Import->Document.Genes), theirs);
+    std::vector<QString> unplaced;
+    for (const QJsonValue& feature : record["features"].toArray())
+        if (feature.toObject()["parts"].toArray().isEmpty())
+            unplaced.push_back(feature.toObject()["type"].toString());
+    EXPECT_EQ(unplaced, std::vector<QString>{"enhancer"});
+    ASSERT_EQ(read.Import->Report.Skipped.size(), 2u);
+    EXPECT_EQ(read.Import->Report.Skipped[1].Location, QStringLiteral("8569..276"));
+}
+
+// The enzymes of the table that cut a real record once, each with the base its cut follows, by
+// Biopython's own search.
+const char BiopythonUniqueCuts[] = R"(
+import sys, warnings
+from Bio import SeqIO
+from Bio.Restriction import Restriction
+warnings.simplefilter("ignore")
+record = SeqIO.read(sys.argv[1], "genbank")
+linear = record.annotations.get("topology") != "circular"
+for name in sys.argv[2].split(","):
+    cuts = getattr(Restriction, name).search(record.seq, linear=linear)
+    if len(cuts) == 1:
+        print(name, (cuts[0] - 2) % len(record) + 1)
+)";
+
+// The MCS of a real circular vector lists the enzymes that Biopython finds cutting it once inside
+// the MCS, by their cuts; every such enzyme is a site of the map at that cut.
+TEST(GenbankBiopython, TheMcsOfARealVectorListsTheEnzymesBiopythonFindsInIt)
+{
+    const QString file = QStringLiteral(ORBIMAP_SOURCE_DIR "/tests/data/pBAD30.gb");
+    QStringList names;
+    for (const Genbank::TEnzyme& enzyme : Genbank::Enzymes())
+        names << QString::fromLatin1(enzyme.Name);
+    const TProcessRun run = RunPython(QString::fromLatin1(BiopythonUniqueCuts), {file, names.join(u',')});
+    ASSERT_EQ(run.ExitCode, 0) << run.Err.toStdString();
+    const Genbank::TFileImport read = Genbank::ImportGenbankFile(file);
+    ASSERT_TRUE(read.Import) << read.Error.toStdString();
+    const Document::TDocumentData& document = read.Import->Document;
+    ASSERT_TRUE(document.Mcs);
+    EXPECT_EQ(document.Mcs->Start, 2286);
+    EXPECT_EQ(document.Mcs->End, 2348);
+    std::vector<std::pair<int, QString>> inside;
+    for (const QString& line : run.Out.split(u'\n', Qt::SkipEmptyParts)) {
+        const QString name = line.section(u' ', 0, 0);
+        const int cut = line.section(u' ', 1, 1).toInt();
+        if (cut >= 2286 && cut <= 2348)
+            inside.emplace_back(cut, name);
+        EXPECT_TRUE(std::count(document.Sites.begin(), document.Sites.end(),
+                               Document::TSite{name, static_cast<std::int16_t>(cut), false, {}}) == 1)
+            << line.toStdString();
+    }
+    std::sort(inside.begin(), inside.end());
+    QStringList theirs;
+    for (const auto& [cut, name] : inside)
+        theirs << name;
+    EXPECT_GE(theirs.size(), 8);
+    EXPECT_TRUE(theirs.contains(QStringLiteral("EcoRI")) && theirs.contains(QStringLiteral("HindIII")));
+    EXPECT_EQ(document.Mcs->Names, theirs);
+    EXPECT_EQ(read.Import->Report.UniqueCutters, static_cast<int>(run.Out.count(u'\n')));
 }
 
 } // namespace

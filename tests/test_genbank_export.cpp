@@ -157,6 +157,17 @@ TEST(GenbankExport, MapsComeBackFromTheirExport)
     aroundLinear.Plasmid.Linear = true;
     documents.push_back(aroundLinear);
 
+    // A gene at 0 alone, genes that start where they end, and names that are empty.
+    TDocumentData points;
+    points.Plasmid = {"points", "1000", false};
+    points.Genes = {{"at 0", 0, 0, 1, 2, {}, {}}, {"one base", 5, 5, 3, 1, {}, {}}, {"", 100, 200, 0, 1, {}, {}},
+                    {"", 1000, 1000, 6, 0, {}, {}}, {"back", 300, 0, 2, 1, {}, {}}};
+    points.Sites = {{"", 10, false, {}}, {"", 0, true, {}}};
+    documents.push_back(points);
+    TDocumentData pointsLinear = points;
+    pointsLinear.Plasmid.Linear = true;
+    documents.push_back(pointsLinear);
+
     TDocumentData manyNames = Puc();
     for (int i = 0; i < 40; ++i)
         manyNames.Mcs->Names << QStringLiteral("Enzyme name %1 with blanks in it").arg(i);
@@ -227,26 +238,36 @@ TEST(GenbankExport, EveryCourseOfAGeneComesBack)
     }
 }
 
+// Every line ends by column 79, as GenBank's do, the DEFINITION and the qualifiers wrapped at
+// single blanks, their lines after the first indented to their column.
 TEST(GenbankExport, LinesStayWithinTheirColumnsAndLongValuesReadBack)
 {
     TDocumentData document = Puc();
     const QString longName = QStringLiteral("a b").repeated(40) + QStringLiteral("  two blanks ") +
-                             QStringLiteral("x").repeated(70);
+                             QStringLiteral("x").repeated(70) + QStringLiteral(" and then some words");
     document.Mcs->Names[1] = longName;
+    document.Plasmid.Name = QStringLiteral("Cloning vector pUC19 with a name as long as those of real records, which "
+                                           "runs on  over double blanks and a very-long-word-") +
+                            QStringLiteral("x").repeated(70) + QStringLiteral(" to its end");
     const QString text = Exported(document);
     int wrapped = 0;
     for (const QString& line : text.split(u'\n')) {
         const bool qualifier = line.startsWith(QString(21, u' '));
         wrapped += qualifier && !line.trimmed().startsWith(u'/');
-        // A value that has no single blank left to break at may run on.
-        if (qualifier && !line.contains(QStringLiteral("xxxx"))) {
+        // A word longer than a line runs on.
+        if (!line.contains(QStringLiteral("xxxx"))) {
             EXPECT_LE(line.size(), 79) << line.toStdString();
         }
     }
-    EXPECT_GE(wrapped, 2);
+    EXPECT_GE(wrapped, 3);
+    EXPECT_TRUE(text.contains("DEFINITION  Cloning vector pUC19 with a name as long as those of real records,\n"
+                              "            which runs on  over double blanks and a\n"
+                              "            very-long-word-xxxx"));
+    EXPECT_TRUE(text.contains(QStringLiteral("x").repeated(70) + "\n            to its end.\n"));
     const Genbank::TImportResult back = Genbank::ImportGenbank(text.toUtf8());
     ASSERT_TRUE(back.Import);
     EXPECT_EQ(back.Import->Document.Mcs->Names, document.Mcs->Names);
+    EXPECT_EQ(back.Import->Document.Plasmid.Name, document.Plasmid.Name);
 }
 
 TEST(GenbankExport, MapsThatGenbankCannotHoldAreRefused)

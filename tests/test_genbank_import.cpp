@@ -2,7 +2,9 @@
 // that are refused whole with the line of their problem. Expected maps are written out by hand from
 // the rules of the import.
 
+#include "Genbank/GenbankFile.h"
 #include "Genbank/Import.h"
+#include "TestFiles.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -113,6 +115,10 @@ TEST(GenbankImport, LocationsGiveGenesAsPeopleReadThem)
         {"join(2900..3000,complement(1..50))", "circular", {{1, 3000, false}}},
         {"join(2900..3000,1..50)", "linear", {{1, 3000, false}}},
         {"complement(join(2900..3000,1..50))", "linear", {{3000, 1, false}}},
+        // An end known only to lie in a range is taken at its outer bound, as Biopython takes it.
+        {"(5.10)..(12.15)", "linear", {{5, 15, false}}},
+        {"complement((5.10)..(12.15))", "linear", {{15, 5, false}}},
+        {"join((5.10)..20,30..(40.45))", "circular", {{5, 45, false}}},
     };
     for (const TGeneCase& c : cases) {
         const Genbank::TImport import = Imported(Record(Feature("CDS", c.Location, Qualifier("label", "bla")), 3000, c.Topology));
@@ -178,13 +184,14 @@ TEST(GenbankImport, SkippedFeaturesAreReportedWithTheirReason)
     const QByteArray features = Feature("source", "1..3000", Qualifier("organism", "synthetic DNA construct")) +
                                 Feature("misc_feature", "J01636.1:1..50", Qualifier("label", "elsewhere")) +
                                 Feature("misc_feature", "17", Qualifier("label", "one base")) +
-                                Feature("assembly_gap", "gap(100)") + Feature("CDS", "join(2999..3000,5)");
+                                Feature("assembly_gap", "gap(100)") + Feature("CDS", "join(2999..3000,5)") +
+                                Feature("misc_feature", "(5.10)");
     const Genbank::TImport import = Imported(Record(features));
     std::vector<std::pair<int, QString>> skipped;
     for (const Genbank::TSkippedFeature& feature : import.Report.Skipped)
         skipped.emplace_back(feature.Line, feature.Key);
     const std::vector<std::pair<int, QString>> expected = {
-        {4, "source"}, {6, "misc_feature"}, {8, "misc_feature"}, {10, "assembly_gap"}, {11, "CDS"}};
+        {4, "source"}, {6, "misc_feature"}, {8, "misc_feature"}, {10, "assembly_gap"}, {11, "CDS"}, {12, "misc_feature"}};
     EXPECT_EQ(skipped, expected);
     // The part of the join before the origin still makes a gene.
     ASSERT_EQ(import.Document.Genes.size(), 1u);
@@ -198,7 +205,93 @@ TEST(GenbankImport, SkippedFeaturesAreReportedWithTheirReason)
                            "Skipped misc_feature 17 (line 8): it is one base long or lies between two, and a gene needs two bases.",
                            "Skipped assembly_gap gap(100) (line 10): its location \"gap(100)\" names no stretch of this record.",
                            "Skipped CDS join(2999..3000,5) (line 11): a part of it is one base long or lies between "
-                           "two, and a gene needs two bases."}));
+                           "two, and a gene needs two bases.",
+                           "Skipped misc_feature (5.10) (line 12): its location \"(5.10)\" is one base somewhere in a range."}));
+}
+
+QString DataFile(const char* name) { return QStringLiteral(ORBIMAP_SOURCE_DIR "/tests/data/") + QLatin1String(name); }
+
+// What the import took of each gene: its name and course.
+using TNamedCourses = std::vector<std::tuple<QString, int, int, bool>>;
+
+TNamedCourses NamedCourses(const std::vector<TGene>& genes)
+{
+    TNamedCourses courses;
+    for (const TGene& gene : genes)
+        courses.emplace_back(gene.Name, gene.Start, gene.End, gene.ThroughOrigin);
+    return courses;
+}
+
+struct TUnplaceable {
+    const char* Key;
+    const char* Location;
+    const char* Topology;
+    const char* Reason;
+};
+
+// A feature that names a base off the record, or that runs backwards over the end of a linear one,
+// is skipped with its reason; the features before and after it are imported as ever.
+TEST(GenbankImport, FeaturesThatCannotBePlacedAreSkippedAndTheRestImported)
+{
+    const TUnplaceable cases[] = {
+        {"CDS", "2990..3010", "circular", "it names base 3010, and the record has bases 1 to 3000"},
+        {"CDS", "complement(0..10)", "circular", "it names base 0, and the record has bases 1 to 3000"},
+        {"CDS", "join(100..200,2990..3001)", "circular", "it names base 3001, and the record has bases 1 to 3000"},
+        {"CDS", "3001", "linear", "it names base 3001, and the record has bases 1 to 3000"},
+        {"restriction_site", "2999..3004", "circular", "it names base 3004, and the record has bases 1 to 3000"},
+        {"CDS", "50..20", "linear",
+         "it runs from base 50 over the end to base 20, and the LOCUS line says the record is linear"},
+        {"CDS", "complement(2900..50)", "linear",
+         "it runs from base 2900 over the end to base 50, and the LOCUS line says the record is linear"},
+        {"misc_feature", "join(2950..2900,1..40)", "linear",
+         "it runs from base 2950 over the end to base 2900, and the LOCUS line says the record is linear"},
+    };
+    for (const TUnplaceable& c : cases) {
+        SCOPED_TRACE(c.Location);
+        const QByteArray features = Feature("CDS", "10..20", Qualifier("label", "before")) +
+                                    Feature(c.Key, c.Location, Qualifier("label", "MCS")) +
+                                    Feature("CDS", "complement(30..40)", Qualifier("label", "after"));
+        const Genbank::TImport import = Imported(Record(features, 3000, c.Topology));
+        EXPECT_EQ(NamedCourses(import.Document.Genes), (TNamedCourses{{"before", 10, 20, false}, {"after", 40, 30, false}}));
+        EXPECT_TRUE(import.Document.Sites.empty());
+        EXPECT_FALSE(import.Document.Mcs);
+        ASSERT_EQ(import.Report.Skipped.size(), 1u);
+        EXPECT_EQ(import.Report.Skipped[0].Line, 6);
+        EXPECT_EQ(import.Report.Skipped[0].Reason, QString::fromUtf8(c.Reason));
+        EXPECT_EQ(import.Report.Genes, 2);
+    }
+}
+
+// Real files that other programs wrote and read: an export whose LOCUS line says linear and whose
+// last feature runs over the end of the record, and a circular pUC19 with a feature off its end
+// and its origin of replication over base 1.
+TEST(GenbankImport, RealFilesWithFeaturesThatCannotBePlacedImportTheRest)
+{
+    const Genbank::TFileImport linear = Genbank::ImportGenbankFile(DataFile("addgene-plasmid-11664-sequence-180430.gbk"));
+    ASSERT_TRUE(linear.Import) << linear.Error.toStdString();
+    EXPECT_TRUE(linear.Import->Document.Plasmid.Linear);
+    EXPECT_EQ(linear.Import->Document.Plasmid.Length(), 8596);
+    EXPECT_EQ(linear.Import->Report.Genes, 32);
+    EXPECT_TRUE(linear.Import->Report.Lines().contains(
+        "Skipped enhancer 8569..276 (line 174): it runs from base 8569 over the end to base 276, and the LOCUS "
+        "line says the record is linear."));
+    EXPECT_EQ(NamedCourses(linear.Import->Document.Genes).back(), (std::tuple<QString, int, int, bool>{"cPPT/CTS", 8315, 8432, false}));
+
+    const Genbank::TFileImport circular = Genbank::ImportGenbankFile(DataFile("puc19_303_regression.gbk"));
+    ASSERT_TRUE(circular.Import) << circular.Error.toStdString();
+    std::vector<std::pair<int, QString>> skipped;
+    for (const Genbank::TSkippedFeature& feature : circular.Import->Report.Skipped)
+        skipped.emplace_back(feature.Line, feature.Reason);
+    EXPECT_EQ(skipped, (std::vector<std::pair<int, QString>>{
+                           {21, "it describes the whole record, no feature of the map"},
+                           {25, "it names base 3207, and the record has bases 1 to 2686"}}));
+    const TNamedCourses genes = NamedCourses(circular.Import->Document.Genes);
+    ASSERT_EQ(genes.size(), 19u);
+    EXPECT_EQ(genes.front(), (std::tuple<QString, int, int, bool>{"pBR322ori-F", 118, 137, false}));
+    EXPECT_EQ(genes.back(), (std::tuple<QString, int, int, bool>{"ori", 2315, 217, true}));
+    ASSERT_TRUE(circular.Import->Document.Mcs);
+    EXPECT_EQ(circular.Import->Document.Mcs->Start, 632);
+    EXPECT_EQ(circular.Import->Document.Mcs->End, 688);
 }
 
 TEST(GenbankImport, HeaderAndCommentGiveThePlasmidAndItsNotes)
@@ -239,6 +332,42 @@ TEST(GenbankImport, TheTablesColumnsLongKeysAndQualifiersOverSeveralLines)
     ASSERT_EQ(import.Document.Genes.size(), 2u);
     EXPECT_EQ(import.Document.Genes[0], (TGene{"sixteen", 20, 10, 6, 1, {}, {}}));
     EXPECT_EQ(import.Document.Genes[1].Name, QStringLiteral("a label that goes on over two"));
+}
+
+// LF, CR LF and CR alone end lines alike, also mixed in one file: the same map, the same report
+// with the same lines, the same refusal on the same line.
+TEST(GenbankImport, LineEndsOfEveryKindReadAlike)
+{
+    QByteArray bases(3000, 'a');
+    bases.replace(100, 6, "gaattc");
+    const QByteArray features = Feature("CDS", "10..20", Qualifier("label", "a label\n                     over two lines")) +
+                                Feature("source", "1..3000") + Feature("misc_feature", "17");
+    const QByteArray lf = Record(features, 3000, "circular", Origin(bases));
+    const QByteArray damaged = Record(Feature("CDS", "1..5", "                     /note=\"open\n") + Feature("CDS", "6..9"));
+    const Genbank::TImport expected = Imported(lf);
+    ASSERT_EQ(expected.Report.Skipped.size(), 2u);
+    EXPECT_EQ(expected.Document.Genes.at(0).Name, QStringLiteral("a label over two lines"));
+    const QByteArray mixed = QByteArray(lf).replace("ORIGIN\n", "ORIGIN\r").replace("\n//", "\r\n//");
+    for (const QByteArray& text : {QByteArray(lf).replace('\n', "\r\n"), QByteArray(lf).replace('\n', '\r'), mixed}) {
+        SCOPED_TRACE(text.left(120).toStdString());
+        const Genbank::TImport import = Imported(text);
+        EXPECT_EQ(import.Document, expected.Document);
+        EXPECT_EQ(import.Sequence, expected.Sequence);
+        EXPECT_EQ(import.Report.Lines(), expected.Report.Lines());
+    }
+    for (const char* end : {"\r\n", "\r"}) {
+        const Genbank::TImportResult result = ImportGenbank(QByteArray(damaged).replace("\n", end));
+        EXPECT_FALSE(result.Import);
+        EXPECT_EQ(result.Error.Message(),
+                  QStringLiteral("line 6: the quoted value of /note that begins on line 5 has no closing quote"));
+    }
+    // A real record, read with its lines ended by CR alone.
+    const QByteArray puc = FileBytes(DataFile("pUC19_MarkBudde.gb"));
+    const Genbank::TImport fromLf = Imported(puc);
+    const Genbank::TImport fromCr = Imported(QByteArray(puc).replace('\n', '\r'));
+    EXPECT_EQ(fromCr.Document, fromLf.Document);
+    EXPECT_EQ(fromCr.Report.Lines(), fromLf.Report.Lines());
+    EXPECT_EQ(fromLf.Document.Plasmid.Length(), 2686);
 }
 
 TEST(GenbankImport, OrbimapStyleGivesBackWhatALocationCannotSay)
@@ -316,37 +445,160 @@ TEST(GenbankImport, AGeneNamedMcsStaysAGene)
     EXPECT_TRUE(import.Report.Skipped.empty());
 }
 
-TEST(GenbankImport, ASequenceAddsItsUniqueCuttersAndNamesTheMcs)
+// The place of the site of that name in the map, -1 when there is none, -2 when there are more.
+int SiteAt(const std::vector<TSite>& sites, const char* name)
 {
-    // a's cut by nothing; EcoRI G^AATTC at 101..106, HindIII A^AGCTT at 201..206, SmaI CCC^GGG at
-    // 1001..1006.
+    int place = -1;
+    for (const TSite& site : sites)
+        if (site.Name == QLatin1String(name))
+            place = place == -1 ? site.Location : -2;
+    return place;
+}
+
+// a's cut by nothing; EcoRI G^AATTC at 101..106, HindIII A^AGCTT at 201..206, SmaI CCC^GGG at
+// 1001..1006: cut after 101, 201 and 1003.
+QByteArray ThreeCutters()
+{
     QByteArray bases(3000, 'a');
-    bases.replace(100, 6, "gaattc").replace(200, 6, "aagctt").replace(1000, 6, "cccggg");
+    return bases.replace(100, 6, "gaattc").replace(200, 6, "aagctt").replace(1000, 6, "cccggg");
+}
+
+TEST(GenbankImport, ASequenceAddsItsUniqueCuttersOnceEach)
+{
+    const QByteArray bases = ThreeCutters();
     const QByteArray features = Feature("restriction_site", "101", Qualifier("label", "EcoRI")) +
-                                Feature("misc_feature", "90..300", Qualifier("label", "MCS"));
+                                Feature("restriction_site", "complement(201..206)", Qualifier("label", "HindIII"));
     const Genbank::TImport import = Imported(Record(features, 3000, "circular", Origin(bases)));
     ASSERT_TRUE(import.Sequence);
     EXPECT_EQ(*import.Sequence, bases);
-    auto siteAt = [&](const char* name) {
-        for (const TSite& site : import.Document.Sites)
-            if (site.Name == QLatin1String(name))
-                return static_cast<int>(site.Location);
-        return -1;
-    };
-    EXPECT_EQ(siteAt("EcoRI"), 101);
-    EXPECT_EQ(siteAt("HindIII"), 201);
-    EXPECT_EQ(siteAt("SmaI"), 1003);
-    EXPECT_EQ(std::count_if(import.Document.Sites.begin(), import.Document.Sites.end(),
-                            [](const TSite& site) { return site.Name == u"EcoRI"; }),
-              1)
-        << "the record's own EcoRI site is not added twice";
-    ASSERT_TRUE(import.Document.Mcs);
-    const QStringList names = import.Document.Mcs->Names;
-    EXPECT_TRUE(names.contains(QStringLiteral("EcoRI")) && names.contains(QStringLiteral("HindIII")));
-    EXPECT_FALSE(names.contains(QStringLiteral("SmaI")));
-    EXPECT_LT(names.indexOf(QStringLiteral("EcoRI")), names.indexOf(QStringLiteral("HindIII")));
+    // The record's own sites lie at the cuts, and are not added a second time.
+    EXPECT_EQ(SiteAt(import.Document.Sites, "EcoRI"), 101);
+    EXPECT_EQ(SiteAt(import.Document.Sites, "HindIII"), 201);
+    EXPECT_EQ(SiteAt(import.Document.Sites, "SmaI"), 1003);
     EXPECT_TRUE(import.Report.SequenceKept);
-    EXPECT_EQ(import.Report.CutterSites, import.Report.UniqueCutters - 1);
+    EXPECT_EQ(import.Report.CutterSites, import.Report.UniqueCutters - 2);
+}
+
+struct TMcsCase {
+    const char* Location;
+    QByteArray Notes;
+    QStringList Names;
+};
+
+// The MCS lists the unique cutters inside it in order, an end on a cut included; a record that
+// names the MCS's sites keeps its own names, none of them twice.
+TEST(GenbankImport, TheMcsListsTheUniqueCuttersInsideIt)
+{
+    const TMcsCase cases[] = {
+        {"90..300", {}, {"EcoRI", "HindIII"}},
+        {"90..101", {}, {"EcoRI"}},
+        {"102..201", {}, {"HindIII"}},
+        {"join(2950..3000,1..150)", {}, {"EcoRI"}},
+        {"90..300", Qualifier("note", "MCS site: EcoRI") + Qualifier("note", "MCS site: HindIII"), {"EcoRI", "HindIII"}},
+        {"90..300", Qualifier("note", "MCS site: HindIII"), {"HindIII"}},
+    };
+    for (const TMcsCase& c : cases) {
+        SCOPED_TRACE(c.Location);
+        const QByteArray features = Feature("misc_feature", c.Location, Qualifier("label", "MCS") + c.Notes);
+        const Genbank::TImport import = Imported(Record(features, 3000, "circular", Origin(ThreeCutters())));
+        ASSERT_TRUE(import.Document.Mcs);
+        // Enzymes that share a cut come by their places in the table.
+        QStringList names = import.Document.Mcs->Names;
+        EXPECT_EQ(QStringList(names).removeDuplicates(), 0);
+        names.removeIf([](const QString& name) { return name != u"EcoRI" && name != u"HindIII" && name != u"SmaI"; });
+        EXPECT_EQ(names, c.Names);
+    }
+}
+
+struct TOwnSite {
+    const char* Key;
+    const char* Location;
+    const char* Name;
+    const char* Topology;
+    int Place;
+};
+
+// A record's own restriction_site on its enzyme's site lies at the enzyme's cut, where the unique
+// cutters put it: on the top strand after base p + CutForward, on the bottom one after
+// p + CutReverse, for a site from base p + 1. Without a sequence only a stretch as long as the
+// site is known to be the site; any other site lies at its first base.
+TEST(GenbankImport, ARecordsOwnSiteLiesAtItsEnzymesCut)
+{
+    const TOwnSite cases[] = {
+        // PstI CTGCA^G, as pUC19 has it at 435..440.
+        {"restriction_site", "435..440", "PstI", "circular", 439},
+        {"restriction_site", "complement(435..440)", "PstI", "circular", 439},
+        // BsaI GGTCTC(1/5) on the top strand from base 11; on the bottom one from base 21.
+        {"restriction_site", "11..16", "BsaI", "circular", 17},
+        {"restriction_site", "complement(21..26)", "BsaI", "circular", 15},
+        // EcoRI G^AATTC over the origin, and BsaI cutting over it.
+        {"restriction_site", "join(2998..3000,1..3)", "EcoRI", "circular", 2998},
+        {"restriction_site", "2995..3000", "BsaI", "circular", 1},
+        // On a linear record that cut lies after its end: the site stays where it begins.
+        {"restriction_site", "2995..3000", "BsaI", "linear", 2995},
+        // A place, not the enzyme's site: one base, between two, a longer stretch; an enzyme the
+        // table does not know; the export's own sites, which lie where they are written.
+        {"restriction_site", "435", "PstI", "circular", 435},
+        {"restriction_site", "439^440", "PstI", "circular", 439},
+        {"restriction_site", "435..441", "PstI", "circular", 435},
+        {"restriction_site", "435..440", "NoSuchI", "circular", 435},
+        {"misc_feature", "435..440", "PstI", "circular", 435},
+    };
+    for (const TOwnSite& c : cases) {
+        SCOPED_TRACE(std::string(c.Location) + " " + c.Name + " " + c.Topology);
+        const QByteArray features = Feature(c.Key, c.Location, Qualifier("label", c.Name) + Qualifier("note", "restriction site"));
+        const Genbank::TImport import = Imported(Record(features, 3000, c.Topology));
+        EXPECT_EQ(SiteAt(import.Document.Sites, c.Name), c.Place);
+    }
+
+    // With a sequence, the enzyme's site that the feature lies on gives the cut, read on the strand
+    // that reads it, whatever the location says; a place that is on no such site stays as it is.
+    QByteArray bases(3000, 'a');
+    bases.replace(20, 6, "gagacc").replace(2997, 3, "gaa").replace(0, 3, "ttc");
+    struct TOnSequence {
+        const char* Location;
+        const char* Name;
+        int Place;
+    };
+    const TOnSequence onSequence[] = {
+        {"21..26", "BsaI", 15},  {"complement(21)", "BsaI", 15}, {"24", "BsaI", 15}, {"20..22", "BsaI", 15},
+        {"2999", "EcoRI", 2998}, {"2^3", "EcoRI", 2998},           {"101..106", "PstI", 101},
+    };
+    for (const TOnSequence& c : onSequence) {
+        SCOPED_TRACE(std::string(c.Location) + " " + c.Name);
+        const QByteArray features = Feature("restriction_site", c.Location, Qualifier("label", c.Name));
+        const Genbank::TImport import = Imported(Record(features, 3000, "circular", Origin(bases)));
+        EXPECT_EQ(SiteAt(import.Document.Sites, c.Name), c.Place);
+    }
+}
+
+// NEB's pUC19 with sites of its MCS as records list them: the enzyme's site, its first base, a
+// place between two of its bases. Each enzyme, which cuts pUC19 once, is shown once, at its cut.
+TEST(GenbankImport, NoEnzymeOfPuc19IsShownTwice)
+{
+    QByteArray text = FileBytes(DataFile("pUC19_MarkBudde.gb"));
+    const QByteArray sites = Feature("restriction_site", "396..401", Qualifier("label", "EcoRI")) +
+                             Feature("restriction_site", "408", Qualifier("label", "KpnI")) +
+                             Feature("restriction_site", "435..440", Qualifier("label", "PstI")) +
+                             Feature("restriction_site", "complement(447..452)", Qualifier("label", "HindIII")) +
+                             Feature("restriction_site", "419^420", Qualifier("label", "BamHI"));
+    text.replace("ORIGIN\n", sites + "ORIGIN\n");
+    const Genbank::TImport import = Imported(text);
+    const std::vector<TSite>& found = import.Document.Sites;
+    EXPECT_EQ(SiteAt(found, "EcoRI"), 396);
+    EXPECT_EQ(SiteAt(found, "KpnI"), 412);
+    EXPECT_EQ(SiteAt(found, "PstI"), 439);
+    EXPECT_EQ(SiteAt(found, "HindIII"), 447);
+    EXPECT_EQ(SiteAt(found, "BamHI"), 417);
+    EXPECT_EQ(import.Report.FeatureSites, 5);
+    EXPECT_EQ(import.Report.CutterSites, import.Report.UniqueCutters - 5);
+    std::vector<std::pair<QString, int>> places;
+    for (const TSite& site : found)
+        places.emplace_back(site.Name, site.Location);
+    std::sort(places.begin(), places.end());
+    EXPECT_EQ(std::adjacent_find(places.begin(), places.end(),
+                                 [](const auto& a, const auto& b) { return a.first == b.first; }),
+              places.end());
 }
 
 TEST(GenbankImport, OnlyTheFirstRecordAndNoSequenceOfOnlyN)
@@ -389,13 +641,9 @@ TEST(GenbankImport, DamagedFilesAreRefusedWithTheirLine)
         {"sequence too long", Record({}, 100, "circular", Origin(QByteArray(120, 'a'))), 6,
          "the sequence is longer than the 100 bp of the LOCUS line"},
         {"no base", Record({}, 10, "circular", "ORIGIN\n        1 acgtacgt*a\n"), 5, "the sequence holds \"*\", which is no base"},
-        {"past the length", Record(Feature("CDS", "2990..3010")), 4,
-         "the location \"2990..3010\" names base 3010; the record has bases 1 to 3000"},
-        {"base 0", Record(Feature("CDS", "complement(0..10)")), 4,
-         "the location \"complement(0..10)\" names base 0; the record has bases 1 to 3000"},
         {"unreadable location", Record(Feature("CDS", "join(1..5,")), 4, "the location \"join(1..5,\" cannot be read"},
-        {"backwards on a linear record", Record(Feature("CDS", "50..20"), 3000, "linear"), 4,
-         "the location \"50..20\" runs backwards on a linear record"},
+        {"an end in a range not closed", Record(Feature("CDS", "(5.10..20")), 4,
+         "the location \"(5.10..20\" cannot be read"},
         {"quotes never closed", Record(Feature("CDS", "1..5", "                     /note=\"open\n") + Feature("CDS", "6..9")),
          6, "the quoted value of /note that begins on line 5 has no closing quote"},
         {"a new record too early", Record({}).replace("//\n", "") + Record({}), 5,

@@ -13,6 +13,7 @@
 #include <QStringList>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <map>
 #include <optional>
@@ -54,12 +55,17 @@ TEST(UniqueCutters, CutPlacesWorkedByHand)
         {"BsaI, bottom strand", As(20) + "GAGACC" + As(10), false, "BsaI", 15},
         // GTY^RAC: GTTAAC is one of its sites, at bases 11..16.
         {"HincII, ambiguous site", As(10) + "GTTAAC" + As(10), false, "HincII", 13},
+        // A site from base 1 of a circle is read again past its end, and must count once.
+        {"EcoRI from base 1 of a circle", "GAATTC" + As(20), true, "EcoRI", 1},
         // GAATTC runs from base 24 over the origin to base 3 of the circle: cut after base 24.
         {"EcoRI across the origin", "TTC" + As(20) + "GAA", true, "EcoRI", 24},
         {"the same, linear", "TTC" + As(20) + "GAA", false, "EcoRI", std::nullopt},
         // BsaI at bases 21..26 of 26 cuts after base 27, that is after base 1 of the circle.
         {"BsaI, cut across the origin", As(20) + "GGTCTC", true, "BsaI", 1},
         {"the same, linear: cut off the end", As(20) + "GGTCTC", false, "BsaI", std::nullopt},
+        // BsaI at bases 21..26 of 27 would cut after the last base, which cuts nothing off a line.
+        {"BsaI, linear: cut after the last base", As(20) + "GGTCTCA", false, "BsaI", std::nullopt},
+        {"the same, circular: cut at the origin", As(20) + "GGTCTCA", true, "BsaI", 27},
         // An unknown base could make GAANTC a second site.
         {"EcoRI and a site that may be one", As(10) + "GAATTC" + As(5) + "GAANTC" + As(5), false, "EcoRI", std::nullopt},
         // Next to a's, no N can make GAATTC.
@@ -101,6 +107,11 @@ TEST(EnzymeTable, HoldsSoldEnzymesWithTheirCuts)
     for (const Genbank::TEnzyme& enzyme : Enzymes())
         byName[enzyme.Name] = enzyme;
     ASSERT_GT(byName.size(), 500u);
+    // Sorted by name, each once, for a search by name.
+    EXPECT_TRUE(std::is_sorted(Enzymes().begin(), Enzymes().end(), [](const Genbank::TEnzyme& a, const Genbank::TEnzyme& b) {
+        return std::strcmp(a.Name, b.Name) < 0;
+    }));
+    EXPECT_EQ(byName.size(), Enzymes().size());
     struct TKnown {
         const char* Name;
         const char* Site;

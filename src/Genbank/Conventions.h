@@ -11,6 +11,9 @@
 //               /ApEinfo_revcolor="#1f77b4"  in the conventions of FeatureColours.h
 //               /note="color: #1f77b4"
 //               /orbimap_style="style=1 thickness=2 outline=#d62728"
+//     gene      300                       a gene that starts where it ends: one base, which
+//               /label=""                 its style words mark as a gene; its /label always,
+//               /orbimap_style="style=0 thickness=1"    an empty name too
 //     gene      join(2600..2686,1..50)    a gene through position 0 from 2600 to 50 on a
 //               /label="rop"              record of 2686 bp; complement(join(...)) when it
 //                                         runs backwards

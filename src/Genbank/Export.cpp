@@ -13,11 +13,38 @@ namespace Genbank {
 namespace {
 
 constexpr int LocusNameLength = 16;
-// Qualifiers begin in column 22 and lines end by column 79.
-constexpr int QualifierWidth = 58;
+// Lines end by column 79; a keyword's text begins in column 13, qualifiers in column 22.
+constexpr int LineWidth = 79;
 constexpr int BasesPerLine = 60;
 const QString TextIndent(12, u' ');
 const QString QualifierIndent(21, u' ');
+
+// The text in lines of at most the width, broken at single blanks only: a reader joins the lines
+// with one blank, so the text reads back as it was. A word longer than the width runs on to the
+// next blank.
+QStringList WrappedAtBlanks(QString text, qsizetype width)
+{
+    auto breaksHere = [&text](qsizetype i) {
+        return text[i] == u' ' && text[i - 1] != u' ' && i + 1 < text.size() && text[i + 1] != u' ';
+    };
+    QStringList lines;
+    while (text.size() > width) {
+        qsizetype cut = width;
+        while (cut > 0 && !breaksHere(cut))
+            --cut;
+        if (cut == 0) {
+            cut = width + 1;
+            while (cut < text.size() && !breaksHere(cut))
+                ++cut;
+            if (cut == text.size())
+                break;
+        }
+        lines << text.left(cut);
+        text = text.mid(cut + 1);
+    }
+    lines << text;
+    return lines;
+}
 
 QString LocusDate(const QDate& date)
 {
@@ -43,18 +70,9 @@ public:
     void Qualifier(const QString& name, QString value)
     {
         value.replace(u'"', QStringLiteral("\"\""));
-        QString text = QStringLiteral("/%1=\"%2\"").arg(name, value);
-        while (text.size() > QualifierWidth) {
-            qsizetype cut = -1;
-            for (qsizetype i = QualifierWidth; i > 0 && cut < 0; --i)
-                if (text[i] == u' ' && text[i - 1] != u' ' && i + 1 < text.size() && text[i + 1] != u' ')
-                    cut = i;
-            if (cut < 0)
-                break;
-            FOut += QualifierIndent + text.left(cut) + u'\n';
-            text = text.mid(cut + 1);
-        }
-        FOut += QualifierIndent + text + u'\n';
+        const QString text = QStringLiteral("/%1=\"%2\"").arg(name, value);
+        for (const QString& line : WrappedAtBlanks(text, LineWidth - QualifierIndent.size()))
+            FOut += QualifierIndent + line + u'\n';
     }
 
     void Colour(const std::optional<Platform::TRgb>& colour)
@@ -141,7 +159,9 @@ private:
                    .arg(FLength, 11)
                    .arg(D.Plasmid.Linear ? QStringLiteral("linear  ") : QStringLiteral("circular"))
                    .arg(LocusDate(FOptions.Date));
-        Out += QStringLiteral("DEFINITION  %1.\n").arg(D.Plasmid.Name);
+        const QStringList definition = WrappedAtBlanks(D.Plasmid.Name + u'.', LineWidth - TextIndent.size());
+        for (qsizetype i = 0; i < definition.size(); ++i)
+            Out += (i == 0 ? QStringLiteral("DEFINITION  ") : TextIndent) + definition[i] + u'\n';
         QStringList comment;
         if (!D.Notes.Author.isEmpty() || !D.Notes.Date.isEmpty() || !D.Notes.Lines.isEmpty() || filled)
             comment << AuthorPrefix + u' ' + D.Notes.Author << DatePrefix + u' ' + D.Notes.Date << D.Notes.Lines;
@@ -190,7 +210,7 @@ private:
         if (gene.ThroughOrigin)
             location = LocationThroughOrigin(gene, words);
         else
-            location = backwards ? Range(Base(gene.End), gene.Start) : Range(Base(gene.Start), gene.End);
+            location = backwards ? Range(Base(gene.End), Base(gene.Start)) : Range(Base(gene.Start), Base(gene.End));
         TFeatureWriter feature(Out, QStringLiteral("gene"),
                                backwards ? QStringLiteral("complement(%1)").arg(location) : location);
         feature.Qualifier(QStringLiteral("label"), gene.Name);

@@ -1,8 +1,9 @@
 #pragma once
 // A map written as a GenBank record (the layout is in Conventions.h): LOCUS with a valid locus
-// name, the length, DNA, the topology and the date; DEFINITION the name; COMMENT the author, the
-// date and the notes; FEATURES the genes, the sites and the MCS; ORIGIN the sequence, empty when
-// none is known. No sequence is invented, unless the options ask for n in its place.
+// name, the length, DNA, the topology and the date; DEFINITION the name, wrapped at blanks as
+// GenBank wraps it; COMMENT the author, the date and the notes; FEATURES the genes, the sites and
+// the MCS; ORIGIN the sequence, empty when none is known. No sequence is invented, unless the
+// options ask for n in its place.
 
 #include "Document/Document.h"
 

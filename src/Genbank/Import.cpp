@@ -11,6 +11,7 @@
 #include "Genbank/UniqueCutters.h"
 
 #include <algorithm>
+#include <cstring>
 #include <utility>
 
 namespace Genbank {
@@ -137,22 +138,27 @@ private:
             Skip(feature, location.Unsupported);
             return true;
         }
+        // A feature that cannot be placed on the record leaves the others as good as they are.
         std::vector<TStretch> parts;
         for (const TLocationPart& part : location.Parts) {
             for (const int base : {part.First, part.Last})
-                if (base < 1 || base > R.Length)
-                    return Refuse(feature.Line, QStringLiteral("the location \"%1\" names base %2; the record has "
-                                                               "bases 1 to %3")
-                                                    .arg(feature.Location)
-                                                    .arg(base)
-                                                    .arg(R.Length));
+                if (base < 1 || base > R.Length) {
+                    Skip(feature, QStringLiteral("it names base %1, and the record has bases 1 to %2")
+                                      .arg(base)
+                                      .arg(R.Length));
+                    return true;
+                }
             if (part.First <= part.Last) {
                 parts.push_back({part.First, part.Last, part.Minus, part.Between});
                 continue;
             }
-            if (!R.Circular)
-                return Refuse(feature.Line, QStringLiteral("the location \"%1\" runs backwards on a linear record")
-                                                .arg(feature.Location));
+            if (!R.Circular) {
+                Skip(feature, QStringLiteral("it runs from base %1 over the end to base %2, and the LOCUS line says "
+                                             "the record is linear")
+                                  .arg(part.First)
+                                  .arg(part.Last));
+                return true;
+            }
             const TStretch toEnd{part.First, R.Length, part.Minus, false};
             const TStretch fromStart{1, part.Last, part.Minus, false};
             parts.push_back(part.Minus ? fromStart : toEnd);
@@ -206,8 +212,13 @@ private:
         return std::nullopt;
     }
 
+    // The export writes every name as the /label of a feature in its own conventions, an empty
+    // name too; other features are named by the first of their names that is not blank.
     static QString NameOf(const TFeature& feature)
     {
+        const std::optional<QString> label = feature.Value(NameQualifiers.front());
+        if (label && (WrittenAsGene(feature) || (feature.Key == u"misc_feature" && IsSite(feature))))
+            return label->trimmed();
         for (const QString& qualifier : NameQualifiers)
             if (const std::optional<QString> value = NameValue(feature, qualifier);
                 value && !value->trimmed().isEmpty())
@@ -300,11 +311,54 @@ private:
         });
         Document::TSite site;
         site.Name = name.left(SiteNameLength).trimmed();
-        site.Location = Position(style && style->Location ? *style->Location : SpanOf(stretches).first);
+        site.Location = Position(style && style->Location ? *style->Location : SiteLocation(feature, name, stretches));
         site.ShowLocation = style && style->ShowLocation;
         site.CaptionColour = ColourFor(feature, stretches.front().Minus);
         Doc().Sites.push_back(site);
         ++Report().FeatureSites;
+    }
+
+    // A restriction_site of an enzyme of the table lies at the enzyme's cut, where the unique
+    // cutters put it too. With a sequence, that is the cut of the enzyme's site that the feature
+    // lies on, whatever part of it the feature marks, a stretch no longer than the site (the site
+    // from the feature's first base first); without one, only a stretch as long as the site is
+    // known to be the site, read on the feature's strand. Any other site lies at its first base.
+    int SiteLocation(const TFeature& feature, const QString& name, const std::vector<TStretch>& stretches) const
+    {
+        // Named apart: clang 14, which builds the fuzzers, cannot capture a structured binding.
+        const std::pair<int, int> span = SpanOf(stretches);
+        const int first = span.first;
+        const int last = span.second;
+        if (feature.Key != u"restriction_site")
+            return first;
+        const std::span<const TEnzyme> enzymes = Enzymes();
+        auto before = [](const TEnzyme& known, const QString& sought) {
+            return QString::compare(QLatin1String(known.Name), sought, Qt::CaseSensitive) < 0;
+        };
+        const auto enzyme = std::lower_bound(enzymes.begin(), enzymes.end(), name, before);
+        if (enzyme == enzymes.end() || name != QLatin1String(enzyme->Name))
+            return first;
+        const bool minus = stretches.front().Minus;
+        const int siteLength = static_cast<int>(std::strlen(enzyme->Site));
+        const int covered = first <= last ? last - first + 1 : R.Length - first + 1 + last;
+        if (covered > siteLength)
+            return first;
+        auto cutOf = [&](int p, bool bottomStrand) {
+            return CutOfSite(*enzyme, p, bottomStrand, R.Length, R.Circular).value_or(first);
+        };
+        if (!Out.Sequence)
+            return !stretches.front().Between && covered == siteLength ? cutOf(first - 1, minus) : first;
+        // Sites that reach the feature's first base, from there back, then those that begin on it.
+        for (int step = 0; step < siteLength + covered - 1; ++step) {
+            int p = step < siteLength ? first - 1 - step : first - 1 + step - siteLength + 1;
+            if (R.Circular)
+                p = (p % R.Length + R.Length) % R.Length;
+            const bool top = ReadsSite(*enzyme, *Out.Sequence, p, false, R.Circular);
+            const bool bottom = ReadsSite(*enzyme, *Out.Sequence, p, true, R.Circular);
+            if (top || bottom)
+                return cutOf(p, top && bottom ? minus : bottom);
+        }
+        return first;
     }
 
     void TakeMcs(const TFeature& feature, const std::vector<TStretch>& stretches)
@@ -388,7 +442,8 @@ private:
                 start = style->Start.value_or(start);
                 end = style->End.value_or(end);
             }
-            if (ends.Between || start == end) {
+            // The export writes a gene that starts where it ends as one base.
+            if (ends.Between || (start == end && !WrittenAsGene(feature))) {
                 Skip(feature, QStringLiteral("%1 is one base long or lies between two, and a gene needs two bases")
                                   .arg(oneGene ? QStringLiteral("it") : QStringLiteral("a part of it")));
                 continue;

@@ -6,10 +6,13 @@
 // - The notes: the COMMENT's lines; when its first two lines are "Author: ..." and "Date: ...",
 //   they give the author and the date.
 // - Features: a restriction_site, or a misc_feature noted "restriction site", becomes a site at its
-//   start; a feature named MCS or "multiple cloning site" becomes the MCS, unless its /orbimap_style
-//   gives the style or thickness that the export writes for genes only; every other feature but
-//   the record's source becomes a gene, styled by FeatureStyles.h. A feature's name is the first of
-//   its /label, /gene, /product and /note, else its type. a..b gives start a and end b;
+//   start, a restriction_site of an enzyme of the table on the enzyme's site at its cut; a
+//   feature named MCS or "multiple cloning site" becomes the MCS, unless its /orbimap_style gives
+//   the style or thickness that the export writes for genes only; every other feature but the
+//   record's source becomes a gene, styled by FeatureStyles.h, one of a single base only when the
+//   export wrote it. A feature's name is the first of its /label, /gene, /product and /note that is
+//   not blank, else its type; in the export's conventions its /label, even an empty one. An end
+//   known only to lie in a range, (5.10), is taken at its outer bound. a..b gives start a and end b;
 //   complement() a gene that runs backwards (its start the higher number). On a circular record a
 //   join across the origin whose parts meet there, join(a..L,1..b) on a record of L bases, is one
 //   gene through position 0 from a to b (from b to a backwards for complement(join(...))); a join
@@ -24,10 +27,11 @@
 //   MCS, unless the record names its sites, lists the unique cutters inside it in order.
 //
 // A damaged record is refused whole, with the line of the problem: cut short, a location that
-// cannot be read or that lies off the record, a LOCUS line without length, a record longer than a
-// map holds. So is a record that would make more sites, MCS names, genes or lines of notes than a
-// map file holds, with the count (Document::CapacityProblem). Label places are left at 0: the map
-// gives new labels their places.
+// cannot be read, a LOCUS line without length, a record longer than a map holds. So is a record that
+// would make more sites, MCS names, genes or lines of notes than a map file holds, with the count
+// (Document::CapacityProblem). A feature that cannot be placed, one that names a base off the record
+// or that runs backwards over the end of a linear record, is skipped and reported. Label places are
+// left at 0: the map gives new labels their places.
 
 #include "Document/Document.h"
 #include "Genbank/Record.h"

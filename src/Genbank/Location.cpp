@@ -111,17 +111,19 @@ private:
             return {};
         }
         TLocationPart part;
-        part.First = ReadPosition();
+        const TPosition first = ReadPosition();
+        part.First = first.Low;
         if (Take(u"..")) {
-            part.Last = ReadPosition();
+            part.Last = ReadPosition().High;
+        } else if (!first.Exact) {
+            SomewhereInARange();
         } else if (Take(u"^")) {
             ReadNumber();
             part.Last = part.First;
             part.Between = true;
         } else if (Take(u".")) {
             ReadNumber();
-            if (!Failed())
-                FUnsupported = QStringLiteral("its location \"%1\" is one base somewhere in a range").arg(FText);
+            SomewhereInARange();
         } else {
             part.Last = part.First;
         }
@@ -130,12 +132,34 @@ private:
         return {part};
     }
 
-    // A partial end, "<1" or ">50", is still that base.
-    int ReadPosition()
+    void SomewhereInARange()
     {
+        if (!Failed())
+            FUnsupported = QStringLiteral("its location \"%1\" is one base somewhere in a range").arg(FText);
+    }
+
+    // A base, or the bounds of an end known only to lie within them.
+    struct TPosition {
+        int Low = 0;
+        int High = 0;
+        bool Exact = true;
+    };
+
+    // A partial end, "<1" or ">50", is still that base. An end somewhere in a range, "(5.10)",
+    // gives a stretch its outer bound: the lower number at its start, the higher at its end.
+    TPosition ReadPosition()
+    {
+        if (Take(u"(")) {
+            const int low = ReadNumber();
+            Expect(u'.');
+            const int high = ReadNumber();
+            Expect(u')');
+            return {low, high, false};
+        }
         if (!Take(u"<"))
             Take(u">");
-        return ReadNumber();
+        const int base = ReadNumber();
+        return {base, base, true};
     }
 
     int ReadNumber()

@@ -1,7 +1,7 @@
 #pragma once
 // A feature's location as the feature table writes it: "396..452", "complement(1626..2486)",
-// "join(2000..2686,1..100)", "<1..>50", "396^397", "12". Only the text is read here; whether the
-// numbers lie on the record is the import's question.
+// "join(2000..2686,1..100)", "<1..>50", "(5.10)..(12.15)", "396^397", "12". Only the text is read
+// here; whether the numbers lie on the record is the import's question.
 
 #include <QString>
 #include <QStringView>
@@ -10,8 +10,8 @@
 
 namespace Genbank {
 
-// One stretch of bases, First..Last as written; First > Last is a stretch written across the
-// origin of a circular record ("2600..50").
+// One stretch of bases, First..Last as written, an end known only to lie in a range at its outer
+// bound; First > Last is a stretch written across the origin of a circular record ("2600..50").
 struct TLocationPart {
     int First = 0;
     int Last = 0;

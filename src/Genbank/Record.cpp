@@ -98,13 +98,11 @@ private:
     {
         if (FAt >= FText.size())
             return false;
-        qsizetype end = FText.indexOf('\n', FAt);
-        if (end < 0)
-            end = FText.size();
+        qsizetype end = FAt;
+        while (end < FText.size() && FText[end] != '\n' && FText[end] != '\r')
+            ++end;
         FLine = FText.sliced(FAt, end - FAt);
-        if (FLine.endsWith('\r'))
-            FLine.chop(1);
-        FAt = end + 1;
+        FAt = end + (FText.sliced(end).startsWith("\r\n") ? 2 : 1);
         ++FLineNumber;
         return true;
     }

@@ -70,7 +70,7 @@ struct TRecordResult {
     TReadError Error;
 };
 
-// Lines end with LF or CR LF; texts are UTF-8.
+// Lines end with LF, CR LF or CR alone; texts are UTF-8.
 TRecordResult ReadRecord(QByteArrayView text);
 
 } // namespace Genbank

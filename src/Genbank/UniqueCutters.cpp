@@ -43,6 +43,31 @@ TBases Complement(TBases bases)
     return static_cast<TBases>(((bases & 1) << 3) | ((bases & 8) >> 3) | ((bases & 2) << 1) | ((bases & 4) >> 1));
 }
 
+// An enzyme's site as the top strand reads it, read on the top strand or the bottom one.
+TSite SiteBases(const TEnzyme& enzyme, bool bottomStrand)
+{
+    TSite forward;
+    for (const char* letter = enzyme.Site; *letter; ++letter)
+        forward.push_back(BasesOf(*letter));
+    if (!bottomStrand)
+        return forward;
+    TSite reverse;
+    for (auto letter = forward.rbegin(); letter != forward.rend(); ++letter)
+        reverse.push_back(Complement(*letter));
+    return reverse;
+}
+
+// The top strand's cut of a site whose first base is base p + 1, the cut lying the offset after p.
+std::optional<int> CutAfter(int p, int offset, int length, bool circular)
+{
+    const int cutAfter = p + offset;
+    if (circular)
+        return ((cutAfter - 1) % length + length) % length + 1;
+    if (cutAfter < 1 || cutAfter > length - 1)
+        return std::nullopt;
+    return cutAfter;
+}
+
 struct TSiteUse {
     int Enzyme;
     int CutFromStart;
@@ -91,12 +116,8 @@ private:
         const std::span<const TEnzyme> enzymes = Enzymes();
         for (std::size_t i = 0; i < enzymes.size(); ++i) {
             const TEnzyme& enzyme = enzymes[i];
-            TSite forward;
-            for (const char* letter = enzyme.Site; *letter; ++letter)
-                forward.push_back(BasesOf(*letter));
-            TSite reverse;
-            for (auto letter = forward.rbegin(); letter != forward.rend(); ++letter)
-                reverse.push_back(Complement(*letter));
+            const TSite forward = SiteBases(enzyme, false);
+            const TSite reverse = SiteBases(enzyme, true);
             use(forward, {static_cast<int>(i), enzyme.CutForward});
             // A palindromic site reads the same on both strands: one site, not two.
             if (reverse != forward)
@@ -166,14 +187,12 @@ std::vector<TUniqueCut> FindUniqueCutters(QByteArrayView sequence, bool circular
     std::vector<TEnzymeCount> counts(Enzymes().size());
     auto found = [&](const TPattern& pattern, int start, bool certain) {
         for (const TSiteUse& use : pattern.Uses) {
-            int cutAfter = start + use.CutFromStart;
-            if (circular)
-                cutAfter = (cutAfter - 1 + length) % length + 1;
-            else if (cutAfter < 1 || cutAfter > length - 1)
+            const std::optional<int> cutAfter = CutAfter(start, use.CutFromStart, length, circular);
+            if (!cutAfter)
                 continue;
             TEnzymeCount& count = counts[static_cast<std::size_t>(use.Enzyme)];
             if (++count.Places == 1 && certain)
-                count.CutAfter = cutAfter;
+                count.CutAfter = *cutAfter;
         }
     };
 
@@ -211,6 +230,26 @@ std::vector<TUniqueCut> FindUniqueCutters(QByteArrayView sequence, bool circular
     std::stable_sort(cuts.begin(), cuts.end(),
                      [](const TUniqueCut& a, const TUniqueCut& b) { return a.CutAfter < b.CutAfter; });
     return cuts;
+}
+
+std::optional<int> CutOfSite(const TEnzyme& enzyme, int p, bool bottomStrand, int length, bool circular)
+{
+    return CutAfter(p, bottomStrand ? enzyme.CutReverse : enzyme.CutForward, length, circular);
+}
+
+bool ReadsSite(const TEnzyme& enzyme, QByteArrayView sequence, int p, bool bottomStrand, bool circular)
+{
+    const TSite site = SiteBases(enzyme, bottomStrand);
+    const auto length = static_cast<qsizetype>(sequence.size());
+    const auto siteLength = static_cast<qsizetype>(site.size());
+    if (p < 0 || p >= length || siteLength > length || (!circular && p + siteLength > length))
+        return false;
+    for (qsizetype k = 0; k < siteLength; ++k) {
+        const TBases letter = BasesOf(sequence[(p + k) % length]);
+        if ((letter & site[static_cast<std::size_t>(k)]) != letter)
+            return false;
+    }
+    return true;
 }
 
 } // namespace Genbank

@@ -9,8 +9,11 @@
 // second site makes no enzyme unique. On a linear sequence a cut before the first or after the
 // last base is no cut, as the enzyme then cuts nothing.
 
+#include "Genbank/EnzymeTable.h"
+
 #include <QByteArrayView>
 
+#include <optional>
 #include <vector>
 
 namespace Genbank {
@@ -26,5 +29,14 @@ struct TUniqueCut {
 // Ordered by cut, then by the enzyme's place in the table. Letters other than IUPAC codes count as
 // unknown bases.
 std::vector<TUniqueCut> FindUniqueCutters(QByteArrayView sequence, bool circular);
+
+// Where the top strand is cut, 1..length, for a site of the enzyme whose first base on the top
+// strand is base p + 1, read on the bottom strand or the top one; none on a linear sequence when
+// the cut falls before its first or after its last base.
+std::optional<int> CutOfSite(const TEnzyme& enzyme, int p, bool bottomStrand, int length, bool circular);
+
+// Whether the letters from base p + 1 on read the enzyme's site, on the top strand or the bottom
+// one, every letter certainly one the site allows; on a circular sequence across its origin too.
+bool ReadsSite(const TEnzyme& enzyme, QByteArrayView sequence, int p, bool bottomStrand, bool circular);
 
 } // namespace Genbank

@@ -1,6 +1,6 @@
 #pragma once
 // Runs other programs from a test as a script would: the command-line renderer and converter, the
-// PDF tools, Biopython.
+// PDF tools, Biopython, EMBOSS.
 
 #include <QProcessEnvironment>
 #include <QString>
