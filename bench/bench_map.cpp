@@ -66,7 +66,7 @@ void BM_DocumentOpenHeavy(benchmark::State& state)
     const QString file = (HeavyDocument(), HeavyMapFile());
     Editing::TMapDocument document;
     for (auto _ : state)
-        document.Reset(Document::FromRecord(Document::ReadDocument(file)));
+        document.Open(file);
 }
 BENCHMARK(BM_DocumentOpenHeavy)->Unit(benchmark::kMicrosecond);
 

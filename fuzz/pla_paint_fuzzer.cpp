@@ -1,10 +1,9 @@
-// Arbitrary bytes the whole way from a map file to a painted map: decoded, checked as Open checks
-// them, made a document and painted with every label, as orbimap-render does, and once more with
-// the labels arranged. Any file that Open would take must arrange and paint without a fault the
-// sanitizers see, and into a picture of the map's size.
+// Arbitrary bytes the whole way from a map file to a painted map: loaded by the loader that Open and
+// orbimap-render read files with, and painted with every label, as orbimap-render does, and once
+// more with the labels arranged. Any file that Open would take must arrange and paint without a
+// fault the sanitizers see, and into a picture of the map's size.
 
-#include "Document/DocumentRecord.h"
-#include "Document/MapFile.h"
+#include "Loading/MapLoader.h"
 #include "Map/ArrangeLabels.h"
 #include "Map/MapPainter.h"
 
@@ -28,10 +27,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const QByteArray bytes =
         QByteArray::fromRawData(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    const Document::TDecodeResult decoded = Document::DecodePla(bytes);
-    if (!decoded.Document || !Document::ProblemWith(*decoded.Document).isEmpty())
+    Loading::TLoadResult loaded = Loading::LoadMap(bytes, Loading::TMapKind::MapFile);
+    if (!loaded.Map)
         return 0;
-    Document::TDocumentData document = Document::FromRecord(*decoded.Document);
+    Document::TDocumentData& document = loaded.Map->Document;
     Map::PlaceSitesAtDefaults(document);
     for (const bool arranged : {false, true}) {
         if (arranged)

@@ -23,9 +23,9 @@ codec="$root/src/Document/PlaCodec.cpp $root/src/Document/PlaExtension.cpp $root
 core="$root/src/Document/Document.cpp $root/src/Document/DocumentRecord.cpp $root/src/Document/GeneCourse.cpp
  $root/src/Document/MapFile.cpp $root/src/Map/Geometry.cpp $root/src/Map/DefaultPlaces.cpp
  $root/src/Platform/Numbers.cpp $root/src/Platform/Rgb.cpp $root/src/Platform/SafeFile.cpp"
-painter="$codec $core $(ls "$root"/src/Map/*.cpp | grep -v -e Geometry.cpp -e DefaultPlaces.cpp)
- $root/src/Platform/Fonts.cpp $root/src/Platform/RasterCanvas.cpp $root/src/Platform/RasterEllipse.cpp"
 genbank="$codec $core $(ls "$root"/src/Genbank/*.cpp)"
+painter="$genbank $(ls "$root"/src/Loading/*.cpp "$root"/src/Map/*.cpp | grep -v -e Geometry.cpp -e DefaultPlaces.cpp)
+ $root/src/Platform/Fonts.cpp $root/src/Platform/RasterCanvas.cpp $root/src/Platform/RasterEllipse.cpp"
 qt=$(pkg-config --cflags --libs Qt6Core)
 qtgui=$(pkg-config --cflags --libs Qt6Gui)
 flags="-std=c++20 -g -O1 -fPIC -Wall -Wextra -I$root/src -fno-omit-frame-pointer -fno-sanitize-recover=all"

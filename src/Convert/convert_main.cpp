@@ -6,8 +6,8 @@
 #include "Document/DocumentRecord.h"
 #include "Document/MapFile.h"
 #include "Genbank/GenbankFile.h"
+#include "Loading/MapLoader.h"
 #include "Map/ArrangeLabels.h"
-#include "Map/DefaultPlaces.h"
 #include "Map/MapPainter.h"
 #include "Platform/Headless.h"
 
@@ -16,7 +16,6 @@
 #include <QGuiApplication>
 
 #include <cstdio>
-#include <optional>
 
 namespace {
 
@@ -34,11 +33,6 @@ const char Usage[] =
     "Exits with 0 on success and 1 when IN cannot be read or OUT cannot be written; then OUT\n"
     "stays as it was.\n";
 
-struct TMap {
-    Document::TDocumentData Document;
-    std::optional<QByteArray> Sequence;
-};
-
 int Fail(const QString& message)
 {
     std::fprintf(stderr, "orbimap-convert: %s\n", qPrintable(message));
@@ -52,29 +46,7 @@ QString UnknownKind(const QString& fileName)
     return QStringLiteral("%1: not a map file (.pla) nor a GenBank file (.gb, .gbk, .genbank)").arg(fileName);
 }
 
-// The map in the file, or the one line that says why there is none.
-std::optional<TMap> ReadMap(const QString& fileName, QString& problem)
-{
-    if (IsMapFileName(fileName)) {
-        try {
-            return TMap{Document::FromRecord(Document::ReadDocument(fileName)), std::nullopt};
-        } catch (const Document::EInOutError& error) {
-            problem = QStringLiteral("%1: %2").arg(fileName, error.Message());
-            return std::nullopt;
-        }
-    }
-    Genbank::TFileImport read = Genbank::ImportGenbankFile(fileName);
-    if (!read.Import) {
-        problem = QStringLiteral("%1: %2").arg(fileName, read.Error);
-        return std::nullopt;
-    }
-    for (const QString& line : read.Import->Report.Lines())
-        std::printf("%s\n", qPrintable(line));
-    Map::PlaceNewLabels(read.Import->Document);
-    return TMap{std::move(read.Import->Document), std::move(read.Import->Sequence)};
-}
-
-QString WriteMap(const QString& fileName, const TMap& map, bool fillSequence)
+QString WriteMap(const QString& fileName, const Loading::TLoadedMap& map, bool fillSequence)
 {
     if (IsMapFileName(fileName))
         return Document::SaveDocument(fileName, Document::ToRecord(map.Document));
@@ -124,22 +96,24 @@ int main(int argc, char* argv[])
         return 2;
     }
 
-    QString problem;
-    std::optional<TMap> map = ReadMap(in, problem);
-    if (!map)
-        return Fail(problem);
+    Loading::TLoadResult loaded = Loading::LoadMapFile(in, Loading::KindOfFileName(in));
+    if (!loaded.Map)
+        return Fail(QStringLiteral("%1: %2").arg(in, loaded.Error));
+    for (const QString& line : loaded.Map->Report)
+        std::printf("%s\n", qPrintable(line));
+    Loading::TLoadedMap& map = *loaded.Map;
     if (arrangeLabels) {
         // Labels are measured in the map font, which takes a GUI application, though no display.
         Platform::PrepareHeadless("orbimap-convert");
         const QGuiApplication app(argc, argv);
         const QString leftOut = Map::LabelsLeftOutMessage(
-            static_cast<int>(Map::ArrangeLabels(map->Document, Map::DefaultMapFont(), Map::UnframedWindowSize).size()));
+            static_cast<int>(Map::ArrangeLabels(map.Document, Map::DefaultMapFont(), Map::UnframedWindowSize).size()));
         if (!leftOut.isEmpty())
             std::printf("%s\n", qPrintable(leftOut));
     }
-    if (const QString written = WriteMap(out, *map, fillSequence); !written.isEmpty())
+    if (const QString written = WriteMap(out, map, fillSequence); !written.isEmpty())
         return Fail(QStringLiteral("%1: %2").arg(out, written));
-    if (fillSequence && !map->Sequence && !IsMapFileName(out))
+    if (fillSequence && !map.Sequence && !IsMapFileName(out))
         std::printf("The sequence is not known: %s holds n in its place.\n", qPrintable(out));
     return 0;
 }

@@ -1,7 +1,5 @@
 #include "Document/MapFile.h"
 
-#include "Platform/SafeFile.h"
-
 namespace Document {
 
 namespace {
@@ -11,8 +9,7 @@ constexpr qint64 MaxPlaFileSize = qint64{PlaHeaderSize} + 32767LL * PlaSiteRecor
     + 32766LL * PlaTextEntrySize + 32767LL * PlaGeneRecordSize + 32767LL * PlaTextEntrySize
     + PlaExtensionHeaderSize + PlaMostExtensionBytes;
 
-} // namespace
-
+// What a record asks for that a map cannot hold, or an empty text when the map can hold it all.
 QString ProblemWith(const TPlaDocument& doc)
 {
     if (doc.Length < 1)
@@ -26,18 +23,34 @@ QString ProblemWith(const TPlaDocument& doc)
     return {};
 }
 
-TPlaDocument ReadDocument(const QString& fileName)
+} // namespace
+
+Platform::TReadResult ReadMapFileBytes(const QString& fileName)
 {
     Platform::TReadResult read = Platform::ReadRegularFile(fileName, MaxPlaFileSize);
     if (read.TooLarge)
-        throw EInOutError(QStringLiteral("Damaged map file: too large for a map"));
+        read.Error = QStringLiteral("Damaged map file: too large for a map");
+    return read;
+}
+
+TDecodeResult DecodeMapFile(const QByteArray& bytes)
+{
+    TDecodeResult decoded = DecodePla(bytes);
+    if (!decoded.Document)
+        return decoded;
+    if (QString problem = ProblemWith(*decoded.Document); !problem.isEmpty())
+        return {std::nullopt, std::move(problem)};
+    return decoded;
+}
+
+TPlaDocument ReadDocument(const QString& fileName)
+{
+    const Platform::TReadResult read = ReadMapFileBytes(fileName);
     if (!read.Error.isEmpty())
         throw EInOutError(read.Error);
-    TDecodeResult decoded = DecodePla(read.Bytes);
+    TDecodeResult decoded = DecodeMapFile(read.Bytes);
     if (!decoded.Document)
         throw EInOutError(decoded.Error);
-    if (const QString problem = ProblemWith(*decoded.Document); !problem.isEmpty())
-        throw EInOutError(problem);
     return std::move(*decoded.Document);
 }
 

@@ -3,6 +3,7 @@
 // written so that a failed save leaves the old file as it was.
 
 #include "Document/PlaCodec.h"
+#include "Platform/SafeFile.h"
 
 #include <QString>
 #include <stdexcept>
@@ -19,13 +20,16 @@ public:
     QString Message() const { return QString::fromStdString(what()); }
 };
 
-// What a record asks for that a map cannot hold (a plasmid length below 1, a gene style or
-// thickness the lists do not have), or an empty text when the map can hold it all.
-QString ProblemWith(const TPlaDocument& record);
+// The bytes of a whole map file; the Error of a file that is missing, not a regular file or larger
+// than any map file ("Damaged map file: too large for a map").
+Platform::TReadResult ReadMapFileBytes(const QString& fileName);
 
-// Reads and checks a whole map file; raises the problem of a file that is missing, not a regular
-// file, too large or damaged, or that asks for what a map cannot hold (a plasmid length below 1, a
-// gene style or thickness the lists do not have).
+// A map file's bytes decoded (DecodePla) and checked: the error of a damaged file, or of one that
+// asks for what a map cannot hold (a plasmid length below 1, a gene style or thickness the lists
+// do not have).
+TDecodeResult DecodeMapFile(const QByteArray& bytes);
+
+// Both: reads and checks a whole map file, raising the problem.
 TPlaDocument ReadDocument(const QString& fileName);
 
 // Writes the record as the whole file. The new file takes the old one's place only once it is

@@ -1,10 +1,8 @@
 // New, Open, Save and Save As, and emptying the document.
 
 #include "Askdia/Askdia.h"
-#include "Document/DocumentRecord.h"
 #include "Document/MapFile.h"
 #include "Drawform/Drawform.h"
-#include "Genbank/GenbankFile.h"
 #include "Mcsdia/Mcsdia.h"
 #include "Paradia/Paradia.h"
 #include "Platform/MessageBox.h"
@@ -16,15 +14,20 @@
 namespace {
 
 // Reads the whole chosen map file and checks it; nothing when it cannot enter the document, which
-// the error box has reported. Nothing of the document is touched here.
-std::optional<TPlasmidForm::TChosenMap> ReadChosenFile(const QString& fileName)
+// the error box has reported. Nothing of the document is touched here. A GenBank record is
+// imported as a new map: it has no file of its own until it is saved.
+std::optional<TPlasmidForm::TChosenMap> ReadChosenFile(const QString& fileName, Loading::TMapKind kind)
 {
-    try {
-        return TPlasmidForm::TChosenMap{Document::ReadDocument(fileName), fileName, std::nullopt, {}, {}};
-    } catch (const Document::EInOutError& error) {
-        Platform::ShowError(error.Message());
+    const bool import = kind == Loading::TMapKind::Genbank;
+    Loading::TLoadResult loaded = Loading::LoadMapFile(fileName, kind);
+    if (!loaded.Map) {
+        Platform::ShowError(import ? QStringLiteral("Unable to import \"%1\": %2").arg(fileName, loaded.Error)
+                                   : loaded.Error);
         return std::nullopt;
     }
+    if (import)
+        return TPlasmidForm::TChosenMap{std::move(*loaded.Map), QString(), QStringLiteral(" GenBank import ")};
+    return TPlasmidForm::TChosenMap{std::move(*loaded.Map), fileName, QString()};
 }
 
 bool WriteTo(const QString& fileName)
@@ -85,9 +88,9 @@ void TPlasmidForm::New1Click()
     Platform::ExecModal(*ParaDialog);
 }
 
-void TPlasmidForm::Open1Click() { OpenMap(OpenDialog1, QStringLiteral("*.pla"), ReadChosenFile); }
+void TPlasmidForm::Open1Click() { OpenMap(OpenDialog1, QStringLiteral("*.pla"), Loading::TMapKind::MapFile); }
 
-void TPlasmidForm::OpenMap(Platform::TFileDialog& dialog, const QString& pattern, const TMapReader& read)
+void TPlasmidForm::OpenMap(Platform::TFileDialog& dialog, const QString& pattern, Loading::TMapKind kind)
 {
     std::optional<TChosenMap> map;
     if (PlasmidDefined()) {
@@ -95,7 +98,7 @@ void TPlasmidForm::OpenMap(Platform::TFileDialog& dialog, const QString& pattern
             dialog.FileName = pattern;
             const bool chosen = dialog.Execute();
             // A file that cannot be read is refused before the old plasmid is touched.
-            if (chosen && !(map = read(dialog.FileName)))
+            if (chosen && !(map = ReadChosenFile(dialog.FileName, kind)))
                 return;
             ClearAll();
             if (!chosen) {
@@ -105,7 +108,7 @@ void TPlasmidForm::OpenMap(Platform::TFileDialog& dialog, const QString& pattern
             AddChosenMap(*map);
         }
     } else if (dialog.Execute()) {
-        if (!(map = read(dialog.FileName)))
+        if (!(map = ReadChosenFile(dialog.FileName, kind)))
             return;
         AddChosenMap(*map);
     }
@@ -115,17 +118,17 @@ void TPlasmidForm::OpenMap(Platform::TFileDialog& dialog, const QString& pattern
 
 void TPlasmidForm::AddChosenMap(const TChosenMap& map)
 {
-    Document.Reset(Document::FromRecord(map.Record), map.Sequence);
+    Document.Reset(map.Document, map.Sequence);
     SaveDialog1.FileName = map.FileName;
 }
 
 void TPlasmidForm::OpenChosenFile(const QString& fileName)
 {
-    const bool genbank = Genbank::IsGenbankFileName(fileName);
+    const Loading::TMapKind kind = Loading::KindOfFileName(fileName);
     // The name the Open dialog starts with next time, as after a choice in it.
-    if (!genbank)
+    if (kind == Loading::TMapKind::MapFile)
         OpenDialog1.FileName = fileName;
-    const std::optional<TChosenMap> map = genbank ? ReadChosenGenbank(fileName) : ReadChosenFile(fileName);
+    const std::optional<TChosenMap> map = ReadChosenFile(fileName, kind);
     if (!map)
         return;
     AddChosenMap(*map);

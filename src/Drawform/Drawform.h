@@ -2,18 +2,14 @@
 // The main window: the document being edited, the map view that shows it, the tool bar, the status
 // line, the menu and the standard dialogs, and the dispatch of every command.
 
-#include "Document/PlaCodec.h"
 #include "Editing/MapDocument.h"
+#include "Loading/MapLoader.h"
 #include "Platform/FileDialogs.h"
 
-#include <QByteArray>
 #include <QFont>
 #include <QImage>
 #include <QMainWindow>
-#include <QStringList>
-#include <functional>
 #include <memory>
-#include <optional>
 
 class QAction;
 class QFrame;
@@ -155,18 +151,13 @@ public:
     // read is reported and leaves everything as it was.
     void OpenChosenFile(const QString& fileName);
 
-    // A map chosen in a file dialog, read whole and checked, before it enters the document.
-    struct TChosenMap {
-        Document::TPlaDocument Record;
+    // A map chosen in a file dialog or on the command line, read whole and checked, before it
+    // enters the document. Its report is shown once the map is drawn, unless empty.
+    struct TChosenMap : Loading::TLoadedMap {
         // The current file name once it is added: the opened map file, none for an import.
         QString FileName;
-        std::optional<QByteArray> Sequence;
-        // Shown once the map is drawn, unless empty.
-        QStringList Report;
         QString ReportCaption;
     };
-    // Nothing when the file cannot enter the document; the reader has shown why.
-    using TMapReader = std::function<std::optional<TChosenMap>(const QString& fileName)>;
 
 protected:
     // FormCloseQuery: closing the window asks first while a plasmid is defined, as Exit does.
@@ -181,11 +172,8 @@ private:
     void ShowHistory();
     // Open and Import GenBank: the question of New when a plasmid is defined, the file dialog, the
     // chosen file read before the old plasmid goes, then the map added and drawn.
-    void OpenMap(Platform::TFileDialog& dialog, const QString& pattern, const TMapReader& read);
+    void OpenMap(Platform::TFileDialog& dialog, const QString& pattern, Loading::TMapKind kind);
     void AddChosenMap(const TChosenMap& map);
-    // A GenBank record read whole and checked, as Import GenBank takes it; nothing when it cannot
-    // be imported, which the error box has reported.
-    static std::optional<TChosenMap> ReadChosenGenbank(const QString& fileName);
     // A map without a plasmid is not written: it would overwrite a file with nothing.
     bool RefuseEmptySave();
     // Save and Save As; true once the map is written.

@@ -2,8 +2,6 @@
 
 #include "Drawform/Drawform.h"
 #include "Genbank/GenbankFile.h"
-#include "Map/DefaultPlaces.h"
-#include "Document/DocumentRecord.h"
 #include "Platform/MessageBox.h"
 #include "Platform/Modal.h"
 
@@ -12,7 +10,6 @@
 
 namespace {
 
-const QString ImportCaption = QStringLiteral(" GenBank import ");
 const QString ExportCaption = QStringLiteral(" GenBank export ");
 
 bool AskFillSequence()
@@ -27,20 +24,7 @@ bool AskFillSequence()
 
 } // namespace
 
-// The imported map is a new one: it has no file of its own until it is saved.
-std::optional<TPlasmidForm::TChosenMap> TPlasmidForm::ReadChosenGenbank(const QString& fileName)
-{
-    Genbank::TFileImport read = Genbank::ImportGenbankFile(fileName);
-    if (!read.Import) {
-        Platform::ShowError(QStringLiteral("Unable to import \"%1\": %2").arg(fileName, read.Error));
-        return std::nullopt;
-    }
-    Map::PlaceNewLabels(read.Import->Document);
-    return TPlasmidForm::TChosenMap{Document::ToRecord(read.Import->Document), QString(),
-                                    std::move(read.Import->Sequence), read.Import->Report.Lines(), ImportCaption};
-}
-
-void TPlasmidForm::ImportGenbank1Click() { OpenMap(ImportDialog1, QStringLiteral("*.gb"), ReadChosenGenbank); }
+void TPlasmidForm::ImportGenbank1Click() { OpenMap(ImportDialog1, QStringLiteral("*.gb"), Loading::TMapKind::Genbank); }
 
 void TPlasmidForm::ExportGenbank1Click()
 {

@@ -5,6 +5,7 @@
 #include "Document/GeneCourse.h"
 #include "Document/MapFile.h"
 #include "Document/MoveOrigin.h"
+#include "Loading/MapLoader.h"
 #include "Map/ArrangeLabels.h"
 #include "Map/DefaultPlaces.h"
 #include "Map/LabelPins.h"
@@ -193,7 +194,13 @@ void TMapDocument::Reset(TDocumentData data, std::optional<QByteArray> sequence)
     emit HistoryChanged();
 }
 
-void TMapDocument::Open(const QString& fileName) { Reset(Document::FromRecord(Document::ReadDocument(fileName))); }
+void TMapDocument::Open(const QString& fileName)
+{
+    Loading::TLoadResult loaded = Loading::LoadMapFile(fileName, Loading::TMapKind::MapFile);
+    if (!loaded.Map)
+        throw Document::EInOutError(loaded.Error);
+    Reset(std::move(loaded.Map->Document));
+}
 
 void TMapDocument::Save(const QString& fileName)
 {

@@ -1,7 +1,5 @@
 #include "Genbank/GenbankFile.h"
 
-#include "Platform/SafeFile.h"
-
 #include <QFileInfo>
 
 namespace Genbank {
@@ -19,12 +17,18 @@ bool IsGenbankFileName(const QString& fileName)
     return suffix == u"gb" || suffix == u"gbk" || suffix == u"genbank";
 }
 
+Platform::TReadResult ReadGenbankFileBytes(const QString& fileName)
+{
+    Platform::TReadResult read = Platform::ReadRegularFile(fileName, MaxGenbankFileSize);
+    if (read.TooLarge)
+        read.Error =
+            QStringLiteral("the file is too large for a map, which holds at most %1").arg(BasePairs(MaxRecordLength));
+    return read;
+}
+
 TFileImport ImportGenbankFile(const QString& fileName)
 {
-    const Platform::TReadResult read = Platform::ReadRegularFile(fileName, MaxGenbankFileSize);
-    if (read.TooLarge)
-        return {std::nullopt,
-                QStringLiteral("the file is too large for a map, which holds at most %1").arg(BasePairs(MaxRecordLength))};
+    const Platform::TReadResult read = ReadGenbankFileBytes(fileName);
     if (!read.Error.isEmpty())
         return {std::nullopt, read.Error};
     TImportResult imported = ImportGenbank(read.Bytes);

@@ -4,6 +4,7 @@
 
 #include "Genbank/Export.h"
 #include "Genbank/Import.h"
+#include "Platform/SafeFile.h"
 
 #include <QString>
 
@@ -17,6 +18,10 @@ struct TFileImport {
     // What kept the file from being read: "File not found", "line 12: ...".
     QString Error;
 };
+
+// The bytes of a whole GenBank file; the Error of a file that is missing, not a regular file or
+// far larger than any record a map holds.
+Platform::TReadResult ReadGenbankFileBytes(const QString& fileName);
 
 TFileImport ImportGenbankFile(const QString& fileName);
 

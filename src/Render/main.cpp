@@ -5,12 +5,9 @@
 // map is drawn from the document alone. A wrong option or scale gives one line on standard error
 // and exit code 2; any other failure one line and exit code 1, and no picture is left behind.
 
-#include "Document/DocumentRecord.h"
-#include "Document/MapFile.h"
 #include "Export/PictureExport.h"
-#include "Genbank/GenbankFile.h"
+#include "Loading/MapLoader.h"
 #include "Map/ArrangeLabels.h"
-#include "Map/DefaultPlaces.h"
 #include "Map/MapPainter.h"
 #include "Platform/Headless.h"
 #include "Platform/OneLine.h"
@@ -136,20 +133,10 @@ int main(int argc, char* argv[])
     Platform::PrepareHeadless("orbimap-render");
     QGuiApplication app(argc, argv);
 
-    Document::TDocumentData document;
-    if (Genbank::IsGenbankFileName(mapFile)) {
-        Genbank::TFileImport read = Genbank::ImportGenbankFile(mapFile);
-        if (!read.Import)
-            return Fail(QStringLiteral("%1: %2").arg(mapFile, read.Error));
-        document = std::move(read.Import->Document);
-        Map::PlaceNewLabels(document);
-    } else {
-        try {
-            document = Document::FromRecord(Document::ReadDocument(mapFile));
-        } catch (const Document::EInOutError& error) {
-            return Fail(QStringLiteral("%1: %2").arg(mapFile, error.Message()));
-        }
-    }
+    Loading::TLoadResult loaded = Loading::LoadMapFile(mapFile, Loading::KindOfFileName(mapFile));
+    if (!loaded.Map)
+        return Fail(QStringLiteral("%1: %2").arg(mapFile, loaded.Error));
+    Document::TDocumentData document = std::move(loaded.Map->Document);
     // As the program opens a map: the site labels at their default places, the map font it starts
     // with, and the main window as it is with no window frame around it.
     Map::PlaceSitesAtDefaults(document);

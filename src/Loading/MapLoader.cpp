@@ -1,0 +1,47 @@
+#include "Loading/MapLoader.h"
+
+#include "Document/DocumentRecord.h"
+#include "Document/MapFile.h"
+#include "Genbank/GenbankFile.h"
+#include "Map/DefaultPlaces.h"
+
+namespace Loading {
+
+namespace {
+
+TLoadResult Refused(const QString& problem) { return {std::nullopt, problem}; }
+
+} // namespace
+
+TMapKind KindOfFileName(const QString& fileName)
+{
+    return Genbank::IsGenbankFileName(fileName) ? TMapKind::Genbank : TMapKind::MapFile;
+}
+
+TLoadResult LoadMap(const QByteArray& bytes, TMapKind kind)
+{
+    if (kind == TMapKind::MapFile) {
+        const Document::TDecodeResult decoded = Document::DecodeMapFile(bytes);
+        if (!decoded.Document)
+            return Refused(decoded.Error);
+        return {TLoadedMap{Document::FromRecord(*decoded.Document), std::nullopt, {}}, {}};
+    }
+    Genbank::TImportResult imported = Genbank::ImportGenbank(bytes);
+    if (!imported.Import)
+        return Refused(imported.Error.Message());
+    Genbank::TImport& import = *imported.Import;
+    // The record has no label places: its labels get those of new labels.
+    Map::PlaceNewLabels(import.Document);
+    return {TLoadedMap{std::move(import.Document), std::move(import.Sequence), import.Report.Lines()}, {}};
+}
+
+TLoadResult LoadMapFile(const QString& fileName, TMapKind kind)
+{
+    const Platform::TReadResult read =
+        kind == TMapKind::Genbank ? Genbank::ReadGenbankFileBytes(fileName) : Document::ReadMapFileBytes(fileName);
+    if (!read.Error.isEmpty())
+        return Refused(read.Error);
+    return LoadMap(read.Bytes, kind);
+}
+
+} // namespace Loading
