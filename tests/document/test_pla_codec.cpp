@@ -15,7 +15,6 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QImage>
 #include <QList>
 #include <QProcess>
@@ -264,7 +263,7 @@ void ExpectCleanResult(const QByteArray& bytes)
     ExpectDocument(DecodePla(written), *result.Document);
 }
 
-QDir FuzzFolder(const QString& name) { return QDir(QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral("../fuzz/") + name)); }
+QDir FuzzFolder(const QString& name) { return QDir(QStringLiteral(ORBIMAP_SOURCE_DIR "/fuzz/") + name); }
 
 // ---- Layout ----
 
