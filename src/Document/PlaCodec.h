@@ -18,7 +18,7 @@
 //                 and the line ends show a file damaged as text)
 //   8       2     version of the block's framing: 1
 //   10      4     length N of the records, at most PlaMostExtensionBytes
-//   14      4     CRC-32 of the N bytes of records (Platform/Crc32.h)
+//   14      4     CRC-32 of the N bytes of records (Document/Crc32.h)
 //   18      N     records, one after the other; the block ends the file
 //
 // A record is its kind (2 bytes), the length L of its fields (2 bytes) and L bytes of fields. A

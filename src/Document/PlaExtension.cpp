@@ -1,7 +1,7 @@
 #include "Document/PlaExtension.h"
 
+#include "Document/Crc32.h"
 #include "Document/LittleEndian.h"
-#include "Platform/Crc32.h"
 
 #include <algorithm>
 #include <vector>
@@ -272,7 +272,7 @@ QByteArray EncodeExtensionBlock(const TPlaDocument& document)
     QByteArray block = Signature.toByteArray();
     AppendUInt16(block, Version);
     AppendUInt32(block, static_cast<std::uint32_t>(records.size()));
-    AppendUInt32(block, Platform::Crc32(records));
+    AppendUInt32(block, Crc32(records));
     block.append(records);
     return block;
 }
@@ -298,7 +298,7 @@ QString DecodeExtensionBlock(QByteArrayView rest, TPlaDocument& document)
     if (after > 0)
         return Damaged(QStringLiteral("%1 bytes after the extension block").arg(after));
     const QByteArrayView records = rest.sliced(PlaExtensionHeaderSize);
-    if (Platform::Crc32(records) != UInt32At(rest, 14))
+    if (Crc32(records) != UInt32At(rest, 14))
         return Damaged(QStringLiteral("the extension block's checksum does not match"));
     return ReadRecords(records, document);
 }

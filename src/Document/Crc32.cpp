@@ -1,8 +1,8 @@
-#include "Platform/Crc32.h"
+#include "Document/Crc32.h"
 
 #include <array>
 
-namespace Platform {
+namespace Document {
 
 namespace {
 
@@ -31,4 +31,4 @@ std::uint32_t Crc32(QByteArrayView bytes)
     return crc ^ 0xFFFFFFFFu;
 }
 
-} // namespace Platform
+} // namespace Document

@@ -3,7 +3,7 @@
 // imported record, and the positions that are refused. Expected positions are worked out by hand.
 
 #include "Document/MoveOrigin.h"
-#include "TestPrinters.h"
+#include "DocumentPrinters.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // document alone. The expected positions are worked out by hand from the rules.
 
 #include "Document/FragmentEdits.h"
-#include "TestPrinters.h"
+#include "DocumentPrinters.h"
 
 #include <gtest/gtest.h>
 

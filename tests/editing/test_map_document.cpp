@@ -4,11 +4,11 @@
 // at y = 300.
 
 #include "Document/GeneCourse.h"
+#include "DocumentPrinters.h"
 #include "Editing/MapDocument.h"
 #include "Map/DefaultPlaces.h"
 #include "Map/Labels.h"
 #include "Map/MapPainter.h"
-#include "TestPrinters.h"
 
 #include <QSignalSpy>
 #include <functional>

@@ -5,8 +5,8 @@
 // was drawn with would show there.
 
 #include "ControlPlaces.h"
+#include "DocumentPrinters.h"
 #include "ProgramFixture.h"
-#include "TestPrinters.h"
 #include "ViewLabels.h"
 
 #include "Adddia/Adddia.h"

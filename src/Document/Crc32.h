@@ -5,8 +5,8 @@
 #include <QByteArrayView>
 #include <cstdint>
 
-namespace Platform {
+namespace Document {
 
 std::uint32_t Crc32(QByteArrayView bytes);
 
-} // namespace Platform
+} // namespace Document

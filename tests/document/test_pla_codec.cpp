@@ -4,8 +4,8 @@
 // never a crash.
 
 #include "Document/Cp1252.h"
+#include "Document/Crc32.h"
 #include "Document/PlaCodec.h"
-#include "Platform/Crc32.h"
 #include "TestFiles.h"
 #include "TestPrinters.h"
 
@@ -15,7 +15,6 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QImage>
 #include <QList>
 #include <QProcess>
@@ -264,7 +263,7 @@ void ExpectCleanResult(const QByteArray& bytes)
     ExpectDocument(DecodePla(written), *result.Document);
 }
 
-QDir FuzzFolder(const QString& name) { return QDir(QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral("../fuzz/") + name)); }
+QDir FuzzFolder(const QString& name) { return QDir(QStringLiteral(ORBIMAP_SOURCE_DIR "/fuzz/") + name); }
 
 // ---- Layout ----
 
@@ -750,13 +749,13 @@ QByteArray IndexAndByte(int index, int value) { return LittleEndian(static_cast<
 QByteArray Block(const QByteArray& records, int version = 1)
 {
     return Signature + LittleEndian(static_cast<std::uint32_t>(version), 2) +
-           LittleEndian(static_cast<std::uint32_t>(records.size()), 4) + LittleEndian(Platform::Crc32(records), 4) + records;
+           LittleEndian(static_cast<std::uint32_t>(records.size()), 4) + LittleEndian(Document::Crc32(records), 4) + records;
 }
 
 TEST(PlaExtension, TheChecksumIsTheCrc32OfZlibAndPng)
 {
-    EXPECT_EQ(Platform::Crc32(QByteArrayView("123456789")), 0xCBF43926u);
-    EXPECT_EQ(Platform::Crc32(QByteArrayView()), 0u);
+    EXPECT_EQ(Document::Crc32(QByteArrayView("123456789")), 0xCBF43926u);
+    EXPECT_EQ(Document::Crc32(QByteArrayView()), 0u);
 }
 
 TEST(PlaExtension, PinsFollowTheNotesInTheBlocksLayout)

@@ -3,11 +3,11 @@
 // per test executable through the same function as at start-up, and each test starts with an empty
 // document, a blank map and seams that answer every message box and modal form without blocking.
 
+#include "DocumentPrinters.h"
 #include "Platform/Canvas.h"
 #include "Platform/ColourDialog.h"
 #include "Platform/FileDialogs.h"
 #include "TestOutput.h"
-#include "TestPrinters.h"
 
 #include <QImage>
 #include <QMessageBox>

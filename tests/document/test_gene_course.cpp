@@ -1,7 +1,7 @@
 // Which way a gene runs and what it covers, through position 0 or not.
 
 #include "Document/GeneCourse.h"
-#include "TestPrinters.h"
+#include "DocumentPrinters.h"
 
 #include <gtest/gtest.h>
 
