@@ -143,7 +143,7 @@ TEST(ArrangeLabels, AGeneThroughZeroHasItsLabelByItsMiddle)
         const TDocumentData arranged = ExpectArranged(document);
         const Platform::TPoint corner = linear ? arranged.Genes[0].LinLabel : arranged.Genes[0].CircLabel;
         const QSize size = Map::GeneLabelSize(Map::DefaultMapFont(), arranged.Genes[0]);
-        const QPoint centre = QPoint(corner.x, corner.y - Map::PictureTop) + QPoint(size.width(), size.height()) / 2;
+        const QPoint centre = QPoint(corner.x, corner.y) + QPoint(size.width(), size.height()) / 2;
         if (linear) {
             EXPECT_NEAR(centre.x(), 65, 3);
             EXPECT_LT(centre.y(), Map::LinearBaseY);

@@ -291,7 +291,7 @@ Export::TPictureSource ColouredMap(bool linear)
 {
     TDocumentData document = MapOf(linear, {GeneOf(6, Blue, Crimson, 3)});
     // The gene's label out of the way, in the top-left corner.
-    document.Genes[0].CircLabel = document.Genes[0].LinLabel = {4, Map::PictureTop + 4};
+    document.Genes[0].CircLabel = document.Genes[0].LinLabel = {4, 4};
     Document::TSite site{QStringLiteral("EcoRI"), 3500, false, {}};
     site.CaptionColour = Green;
     document.Sites = {site};

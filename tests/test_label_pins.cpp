@@ -51,9 +51,8 @@ TEST(LabelPins, ADroppedLabelIsPinnedWhereItWasDropped)
         expected.Sites[1].Hold = TLabelHold::Pinned;
         expected.Mcs->BoxPos = {300, 20};
         expected.Mcs->Pinned = true;
-        // A gene label's place lies in the window's client area, 37 pixels below the picture's
-        // corner, and only on the kind of map shown.
-        (linear ? expected.Genes[0].LinLabel : expected.Genes[0].CircLabel) = {40, 87};
+        // A gene label's place only on the kind of map shown.
+        (linear ? expected.Genes[0].LinLabel : expected.Genes[0].CircLabel) = {40, 50};
         (linear ? expected.Genes[0].LinPinned : expected.Genes[0].CircPinned) = true;
         EXPECT_EQ(document, expected);
 

@@ -134,9 +134,10 @@ TEST_F(MapDocumentTest, AnInsertedFragmentMovesTheFeaturesAndDropsTheSequence)
     EXPECT_EQ(data.Mcs->End, 1260) << "an MCS over the point grows";
     EXPECT_EQ(data.Mcs->BoxPos, (TPoint{5, 6}));
     EXPECT_EQ(data.Genes[0].End, 1300);
-    // The gene's middle, 700 of 2000, 50 pixels inside the circle; 50 above the line at x = 195.
-    EXPECT_EQ(data.Genes[0].CircLabel, (TPoint{358, 280}));
-    EXPECT_EQ(data.Genes[0].LinLabel, (TPoint{195, 250}));
+    // The gene's middle, 700 of 2000, 50 pixels inside the circle; 50 above the line at x = 195;
+    // the label's corner 37 pixels above.
+    EXPECT_EQ(data.Genes[0].CircLabel, (TPoint{358, 280 - 37}));
+    EXPECT_EQ(data.Genes[0].LinLabel, (TPoint{195, 250 - 37}));
     EXPECT_EQ(Doc.Sequence(), std::nullopt);
 }
 

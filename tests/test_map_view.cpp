@@ -73,8 +73,8 @@ TEST_F(MapViewTest, ADraggedSiteLabelTakesItsLeaderLineAlongAndThePictureEqualsA
                                    .End = 150,
                                    .Style = 5,
                                    .Thickness = 3,
-                                   .CircLabel = {100, 100},
-                                   .LinLabel = {100, 250},
+                                   .CircLabel = {100, 63},
+                                   .LinLabel = {100, 213},
                                    .ThroughOrigin = true});
     const QRect before = LabelBounds({TLabelKind::lkSite, 0});
 
@@ -113,8 +113,7 @@ TEST_F(MapViewTest, AGeneLabelMovesOnTheKindOfMapShownOnly)
     Drag({TLabelKind::lkGene, 0}, {25, -15});
     EXPECT_EQ(Data().Genes[0].CircLabel, (TPoint{gene.CircLabel.x + 25, gene.CircLabel.y - 15}));
     EXPECT_EQ(Data().Genes[0].LinLabel, gene.LinLabel);
-    // Gene places are client coordinates: the picture lies 37 pixels lower.
-    EXPECT_EQ(LabelBounds({TLabelKind::lkGene, 0}).topLeft(), QPoint(gene.CircLabel.x + 25, gene.CircLabel.y - 15 - 37));
+    EXPECT_EQ(LabelBounds({TLabelKind::lkGene, 0}).topLeft(), QPoint(gene.CircLabel.x + 25, gene.CircLabel.y - 15));
 }
 
 TEST_F(MapViewTest, APressOutsideEveryLabelMovesNothingAndASecondButtonDuringADragIsPartOfIt)

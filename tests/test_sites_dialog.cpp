@@ -197,8 +197,8 @@ protected:
 
     void AddGenes()
     {
-        AddGene(QStringLiteral("lacZ"), 120, 400, 1, {420, 90}, {100, 250});
-        AddGene(QStringLiteral("bla"), 600, 850, 4, {60, 320}, {350, 330});
+        AddGene(QStringLiteral("lacZ"), 120, 400, 1, {420, 53}, {100, 213});
+        AddGene(QStringLiteral("bla"), 600, 850, 4, {60, 283}, {350, 293});
     }
 };
 

@@ -574,9 +574,8 @@ public:
                 labels.push_back({TLabelKind::lkGene, i});
             if (!labels.empty()) {
                 const TLabelRef label = labels[At(Uniform(0, static_cast<int>(labels.size()) - 1))];
-                const int top = label.Kind == TLabelKind::lkGene ? Map::PictureTop : 0;
                 doc.MoveLabel(label, {static_cast<std::int16_t>(Uniform(-20, 540)),
-                                      static_cast<std::int16_t>(top + Uniform(-20, 430))});
+                                      static_cast<std::int16_t>(Uniform(-20, 430))});
             }
             return "move label";
         }

@@ -82,9 +82,8 @@ public:
     void SetGene(int index, const Document::TGene& gene);
     void RemoveGene(int index);
 
-    // A label dropped at a new place: sites and the MCS box in picture coordinates, a gene's in
-    // the main window's client coordinates, for the current kind of map only. The label is pinned
-    // there.
+    // A label dropped at a new place, its top-left corner in the picture; a gene label's on the
+    // current kind of map only. The label is pinned there.
     void MoveLabel(TLabelRef label, TPoint place);
     // Data > Arrange labels: every label that is not pinned placed apart from the others, in the
     // map font, the centre label centred on the window's outer size. Gives how many found no room;

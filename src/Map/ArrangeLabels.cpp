@@ -4,6 +4,7 @@
 #include "Map/GenePieces.h"
 #include "Map/GeneShapes.h"
 #include "Map/LabelFans.h"
+#include "Map/LabelLayout.h"
 #include "Map/LabelLane.h"
 #include "Map/LabelRoom.h"
 #include "Map/LabelSearch.h"
@@ -90,11 +91,7 @@ TBackboneZone TArrangement::ZoneOfMap() const
         .OuterRadius = static_cast<double>(BaseRadius + outer), .InnerRadius = static_cast<double>(BaseRadius - inner)};
 }
 
-QRect TArrangement::CentreLabel() const
-{
-    const QSize size = CentreLabelSize(Font, Document.Plasmid);
-    return {CentreLabelPlace(WindowOuterSize, size) - QPoint(0, PictureTop), size};
-}
+QRect TArrangement::CentreLabel() const { return CentreLabelBounds(Document, Font, WindowOuterSize); }
 
 void TArrangement::AddLabel(TLabelRef ref, QSize size, TLane lane, double key, std::optional<QPointF> leaderEnd)
 {
@@ -173,7 +170,7 @@ void TArrangement::Collect()
         const QSize size = GeneLabelSize(Font, gene);
         if (linear ? gene.LinPinned : gene.CircPinned) {
             const TPoint place = linear ? gene.LinLabel : gene.CircLabel;
-            Room.Take({QRect(QPoint(place.x, place.y - PictureTop), size), std::nullopt});
+            Room.Take({QRect(QPoint(place.x, place.y), size), std::nullopt});
             continue;
         }
         const double middle = GeneMiddle(Scale, gene);
@@ -352,7 +349,7 @@ void TArrangement::Put(const TLaneLabel& item, QPoint place)
         return;
     case TLabelKind::lkGene: {
         Document::TGene& gene = Document.Genes[static_cast<std::size_t>(item.Ref.Index)];
-        (Scale.Linear ? gene.LinLabel : gene.CircLabel) = {corner.x, corner.y + PictureTop};
+        (Scale.Linear ? gene.LinLabel : gene.CircLabel) = corner;
         return;
     }
     }

@@ -12,6 +12,9 @@ constexpr int GeneLabelOffset = -50;
 constexpr int PictureMiddle = 281;
 constexpr int McsBoxDistance = BaseRadius + 50;
 
+// The old program's window kept the picture PictureTop pixels down.
+TPoint Raised(TPoint point) { return {point.x, point.y - PictureTop}; }
+
 } // namespace
 
 TGeneLabelPlaces DefaultGeneLabelPlaces(int length, int start, int end)
@@ -19,7 +22,8 @@ TGeneLabelPlaces DefaultGeneLabelPlaces(int length, int start, int end)
     const int circMiddle = start > end ? end + (start - end) / 2 : start + (end - start) / 2;
     // Not the same middle for a reverse gene of odd length: this one is rounded towards the start.
     const int linMiddle = start + (end - start) / 2;
-    return {CircPointFor(length, circMiddle, GeneLabelOffset), LinPointFor(length, linMiddle, GeneLabelOffset)};
+    return {Raised(CircPointFor(length, circMiddle, GeneLabelOffset)),
+            Raised(LinPointFor(length, linMiddle, GeneLabelOffset))};
 }
 
 TGeneLabelPlaces DefaultGeneLabelPlaces(int length, const Document::TGene& gene)

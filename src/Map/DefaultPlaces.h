@@ -13,8 +13,9 @@ struct TGeneLabelPlaces {
     TPoint Lin;
 };
 
-// 50 pixels inside the circle and 50 above the line, at the gene's middle. The picture point is
-// used as the label's corner in the client area, as it always was.
+// 50 pixels inside the circle and 50 above the line, at the gene's middle, and 37 pixels higher:
+// the old program took the point for the label's corner in its window, whose picture began 37
+// pixels down, and the labels of every map stand where it put them.
 TGeneLabelPlaces DefaultGeneLabelPlaces(int length, int start, int end);
 // The same for the gene; one through position 0 has its label at its middle on the circle, and on
 // the linear map at the middle of its longer piece (its first when both are as long).

@@ -48,9 +48,7 @@ TPlacedLabel PlaceLabel(const TDocumentData& document, const QFont& font, TLabel
         break;
     }
     const Document::TGene& gene = GeneOf(document, label.Index);
-    // Gene label places are corners in the main window's client area, not in the picture.
-    const TPoint place = document.Plasmid.Linear ? gene.LinLabel : gene.CircLabel;
-    return {label, Bounds({place.x, place.y - PictureTop}, GeneLabelSize(font, gene))};
+    return {label, Bounds(document.Plasmid.Linear ? gene.LinLabel : gene.CircLabel, GeneLabelSize(font, gene))};
 }
 
 std::vector<TPlacedLabel> PlaceLabels(const TDocumentData& document, const QFont& font)

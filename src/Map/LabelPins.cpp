@@ -19,12 +19,11 @@ void PinLabel(Document::TDocumentData& document, TLabelRef label, TPoint picture
         return;
     case TLabelKind::lkGene: {
         Document::TGene& gene = document.Genes.at(static_cast<std::size_t>(label.Index));
-        const TPoint clientCorner {pictureCorner.x, pictureCorner.y + PictureTop};
         if (document.Plasmid.Linear) {
-            gene.LinLabel = clientCorner;
+            gene.LinLabel = pictureCorner;
             gene.LinPinned = true;
         } else {
-            gene.CircLabel = clientCorner;
+            gene.CircLabel = pictureCorner;
             gene.CircPinned = true;
         }
         return;

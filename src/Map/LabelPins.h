@@ -10,9 +10,7 @@
 namespace Map {
 
 // Moves the label to the place it was dropped on and pins it there; for a gene label, its place on
-// the kind of map the document shows. The place is the label's top-left corner in the picture, for
-// every kind of label (a gene label's place is stored 37 pixels lower, in the main window's client
-// area, as the document keeps it).
+// the kind of map the document shows. The place is the label's top-left corner in the picture.
 void PinLabel(Document::TDocumentData& document, TLabelRef label, TPoint pictureCorner);
 
 // Whether the label is pinned; for a gene label, on the kind of map the document shows.

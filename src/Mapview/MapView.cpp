@@ -314,9 +314,6 @@ void TMapView::mouseReleaseEvent(QMouseEvent* event)
 
 void TMapView::PutLabel(TLabelRef label, QPoint corner)
 {
-    // Gene label places are kept in the main window's client coordinates.
-    if (label.Kind == TLabelKind::lkGene)
-        corner.ry() += Map::PictureTop;
     FDocument.MoveLabel(label, {Platform::Wrap16(corner.x()), Platform::Wrap16(corner.y())});
 }
 
