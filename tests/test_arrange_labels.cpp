@@ -5,7 +5,7 @@
 
 #include "LabelRules.h"
 #include "Map/ArrangeLabels.h"
-#include "Map/LabelPins.h"
+#include "Map/LabelAccess.h"
 #include "Map/Labels.h"
 #include "Map/MapPainter.h"
 
@@ -163,10 +163,11 @@ TEST(ArrangeLabels, PinnedLabelsStayAndTheOthersGoAroundThem)
         TDocumentData document = Puc19(linear);
         // EcoRI where its crowd would spread, the MCS box over the lower right, bla's label by the
         // centre label; the same gene's label on the other kind of map is not pinned.
-        Map::PinLabel(
-            document, {TLabelKind::lkSite, 8}, linear ? Platform::TPoint {120, 340} : Platform::TPoint {450, 60});
-        Map::PinLabel(document, {TLabelKind::lkMcs, 0}, {470, 300});
-        Map::PinLabel(document, {TLabelKind::lkGene, 0}, {150, 150});
+        constexpr TLabelHold Pinned = TLabelHold::Pinned;
+        Map::PutLabel(document, {TLabelKind::lkSite, 8},
+            linear ? Platform::TPoint {120, 340} : Platform::TPoint {450, 60}, Pinned);
+        Map::PutLabel(document, {TLabelKind::lkMcs, 0}, {470, 300}, Pinned);
+        Map::PutLabel(document, {TLabelKind::lkGene, 0}, {150, 150}, Pinned);
         ExpectArranged(document, std::nullopt);
     }
 }

@@ -113,7 +113,7 @@ protected:
         return {};
     }
     // The figure that joins the box to the backbone where the view draws the box.
-    static Map::TFigurePoints Figure() { return Map::LeaderFigure(Data(), {TLabelKind::lkMcs, 0}, Box()).value(); }
+    static Map::TFigurePoints Figure() { return Map::LeaderFigure(Data(), {TLabelKind::lkMcs, 0}, Box()).value().Points; }
     static QString Title() { return Map::McsTitle(*Mcs()); }
     static QString NamesShown() { return Mcs()->Names.join(u'\n'); }
 

@@ -71,7 +71,7 @@ protected:
         ADD_FAILURE() << "no MCS box on the map";
         return {};
     }
-    static Map::TFigurePoints Figure() { return Map::LeaderFigure(Data(), {TLabelKind::lkMcs, 0}, Box()).value(); }
+    static Map::TFigurePoints Figure() { return Map::LeaderFigure(Data(), {TLabelKind::lkMcs, 0}, Box()).value().Points; }
 
     // The figure alone on a blank picture, with the box far from the ring so that its leader line
     // crosses none of the probes.
@@ -213,7 +213,7 @@ TEST_F(McsLabelTest, TheCentreOfAnOddBoxRoundsHalvesToEven)
     for (const auto& [size, offset] : cases) {
         const auto figure = Map::LeaderFigure(Data(), {TLabelKind::lkMcs, 0}, QRect(100, 100, size, size));
         ASSERT_TRUE(figure);
-        EXPECT_EQ((*figure)[LabelCentre], (TPoint{100 + offset, 100 + offset})) << size;
+        EXPECT_EQ(figure->Points[LabelCentre], (TPoint{100 + offset, 100 + offset})) << size;
     }
 }
 

@@ -70,7 +70,7 @@ TSiteState StateOf(int index)
 {
     const Document::TSite& site = Site(index);
     const QRect bounds = SiteBounds(index);
-    const Map::TFigurePoints figure = Map::LeaderFigure(Data(), {TLabelKind::lkSite, index}, bounds).value();
+    const Map::TFigurePoints figure = Map::LeaderFigure(Data(), {TLabelKind::lkSite, index}, bounds).value().Points;
     return {SiteDialog->LstSite->Text(index),
             site.Name,
             site.ShowLocation,

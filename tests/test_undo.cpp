@@ -15,6 +15,7 @@
 #include "Genedia/GeneDialogControls.h"
 #include "Genedia/Genedia.h"
 #include "Map/DefaultPlaces.h"
+#include "Map/LabelAccess.h"
 #include "Map/Labels.h"
 #include "Map/MapPainter.h"
 #include "Mapview/MapView.h"
@@ -565,13 +566,7 @@ public:
             return "delete gene";
         case 8:
         case 9: {
-            std::vector<TLabelRef> labels;
-            for (int i = 0; i < sites; ++i)
-                labels.push_back({TLabelKind::lkSite, i});
-            if (data.Mcs)
-                labels.push_back({TLabelKind::lkMcs, 0});
-            for (int i = 0; i < genes; ++i)
-                labels.push_back({TLabelKind::lkGene, i});
+            const std::vector<TLabelRef> labels = Map::LabelsInDrawingOrder(data);
             if (!labels.empty()) {
                 const TLabelRef label = labels[At(Uniform(0, static_cast<int>(labels.size()) - 1))];
                 doc.MoveLabel(label, {static_cast<std::int16_t>(Uniform(-20, 540)),

@@ -8,7 +8,7 @@
 #include "Loading/MapLoader.h"
 #include "Map/ArrangeLabels.h"
 #include "Map/DefaultPlaces.h"
-#include "Map/LabelPins.h"
+#include "Map/LabelAccess.h"
 #include "Map/Labels.h"
 #include "Map/MapPainter.h"
 #include "Platform/Numbers.h"
@@ -35,60 +35,6 @@ QString PlasmidStepName(const Document::TPlasmid& before, const Document::TPlasm
     if (before.Linear != after.Linear && switched == after)
         return after.Linear ? QStringLiteral("Switch to linear map") : QStringLiteral("Switch to circular map");
     return QStringLiteral("Plasmid parameters");
-}
-
-QString LabelName(const Document::TDocumentData& data, Map::TLabelRef label)
-{
-    switch (label.Kind) {
-    case Map::TLabelKind::lkSite:
-        return data.Sites.at(At(label.Index)).Name;
-    case Map::TLabelKind::lkMcs:
-        return data.Mcs.value().Caption;
-    case Map::TLabelKind::lkGene:
-        break;
-    }
-    return data.Genes.at(At(label.Index)).Name;
-}
-
-// Where the document keeps the label's place: a gene's for the kind of map of the moment.
-TPoint& PlaceOf(Document::TDocumentData& data, Map::TLabelRef label)
-{
-    switch (label.Kind) {
-    case Map::TLabelKind::lkSite:
-        return data.Sites.at(At(label.Index)).LabelPos;
-    case Map::TLabelKind::lkMcs:
-        return data.Mcs.value().BoxPos;
-    case Map::TLabelKind::lkGene:
-        break;
-    }
-    TGene& gene = data.Genes.at(At(label.Index));
-    return data.Plasmid.Linear ? gene.LinLabel : gene.CircLabel;
-}
-
-// Whether the label is pinned: a site label's hold; for the MCS box and a gene label (on the kind of
-// map of the moment), Pinned or Free.
-Document::TLabelHold HoldOf(const Document::TDocumentData& data, Map::TLabelRef label)
-{
-    if (label.Kind == Map::TLabelKind::lkSite)
-        return data.Sites.at(At(label.Index)).Hold;
-    return Map::IsPinned(data, label) ? Document::TLabelHold::Pinned : Document::TLabelHold::Free;
-}
-
-void SetHold(Document::TDocumentData& data, Map::TLabelRef label, Document::TLabelHold hold)
-{
-    const bool pinned = hold == Document::TLabelHold::Pinned;
-    switch (label.Kind) {
-    case Map::TLabelKind::lkSite:
-        data.Sites.at(At(label.Index)).Hold = hold;
-        return;
-    case Map::TLabelKind::lkMcs:
-        data.Mcs.value().Pinned = pinned;
-        return;
-    case Map::TLabelKind::lkGene:
-        break;
-    }
-    TGene& gene = data.Genes.at(At(label.Index));
-    (data.Plasmid.Linear ? gene.LinPinned : gene.CircPinned) = pinned;
 }
 
 // After a change of the map's kind or length: every site label at its default place for the new
@@ -240,9 +186,10 @@ TMapDocument::TNotice TMapDocument::Swap(TEditStep& step)
 {
     if (step.LabelPlace) {
         const Map::TLabelRef label = step.LabelPlace->Label;
-        std::swap(PlaceOf(FData, label), step.LabelPlace->Place);
-        const Document::TLabelHold hold = HoldOf(FData, label);
-        SetHold(FData, label, step.LabelPlace->Hold);
+        const TPoint place = Map::LabelPlace(FData, label);
+        const Document::TLabelHold hold = Map::LabelHold(FData, label);
+        Map::PutLabel(FData, label, step.LabelPlace->Place, step.LabelPlace->Hold);
+        step.LabelPlace->Place = place;
         step.LabelPlace->Hold = hold;
         return {0, label};
     }
@@ -391,11 +338,11 @@ void TMapDocument::MoveLabel(TLabelRef label, TPoint place)
 {
     // A label dropped where it was changes nothing; the views still hear of the drop, which ends
     // a drag. A label the user moved is pinned where it was put.
-    if (PlaceOf(FData, label) == place) {
+    if (Map::LabelPlace(FData, label) == place) {
         emit LabelMoved(label);
         return;
     }
-    Do({.Name = QStringLiteral("Move label %1").arg(LabelName(FData, label)),
+    Do({.Name = QStringLiteral("Move label %1").arg(Map::LabelName(FData, label)),
         .LabelPlace = TLabelPlace{label, place, Document::TLabelHold::Pinned}});
 }
 

@@ -17,6 +17,8 @@ TPoint Raised(TPoint point) { return {point.x, point.y - PictureTop}; }
 
 } // namespace
 
+TPoint SiteDefaultPlace(const TMapScale& scale, std::int16_t location) { return scale.At(location, 50); }
+
 TGeneLabelPlaces DefaultGeneLabelPlaces(int length, int start, int end)
 {
     const int circMiddle = start > end ? end + (start - end) / 2 : start + (end - start) / 2;
@@ -52,6 +54,21 @@ TPoint DefaultMcsBoxPlace(int length, int start, int end)
     TPoint place = CircPointFor(length, McsMiddle(length, start, end), 0);
     place.x = place.x < PictureMiddle ? PictureMiddle - McsBoxDistance : PictureMiddle + McsBoxDistance;
     return place;
+}
+
+TPoint DefaultLabelPlace(const Document::TDocumentData& document, TLabelRef label)
+{
+    const TMapScale scale = ScaleOf(document);
+    switch (label.Kind) {
+    case TLabelKind::lkSite:
+        return SiteDefaultPlace(scale, document.Sites.at(static_cast<std::size_t>(label.Index)).Location);
+    case TLabelKind::lkMcs:
+        return DefaultMcsBoxPlace(scale.Length, document.Mcs.value().Start, document.Mcs->End);
+    case TLabelKind::lkGene:
+        break;
+    }
+    const TGeneLabelPlaces places = DefaultGeneLabelPlaces(scale.Length, document.Genes.at(static_cast<std::size_t>(label.Index)));
+    return scale.Linear ? places.Lin : places.Circ;
 }
 
 void PlaceNewLabels(Document::TDocumentData& document)

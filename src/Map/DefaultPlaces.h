@@ -1,12 +1,15 @@
 #pragma once
 // Where new labels go, before the user moves them: pure functions of the plasmid length and a
-// feature's positions. Site labels need none here: a map that is opened puts them at their default
-// places itself.
+// feature's positions.
 
 #include "Document/Document.h"
 #include "Map/Geometry.h"
+#include "Map/LabelRef.h"
 
 namespace Map {
+
+// Fifty pixels out from the site's location.
+TPoint SiteDefaultPlace(const TMapScale& scale, std::int16_t location);
 
 struct TGeneLabelPlaces {
     TPoint Circ;
@@ -26,6 +29,9 @@ int McsMiddle(int length, int start, int end);
 // 200 pixels left or right of the picture's middle, at the height of the MCS's middle on the
 // circle, on either kind of map.
 TPoint DefaultMcsBoxPlace(int length, int start, int end);
+
+// The label's default place on the kind of map the document shows.
+TPoint DefaultLabelPlace(const Document::TDocumentData& document, TLabelRef label);
 
 // Every gene label and the MCS box of a document made elsewhere (an import) at its default place.
 void PlaceNewLabels(Document::TDocumentData& document);

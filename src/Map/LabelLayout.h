@@ -24,6 +24,8 @@ struct TPlacedLabel {
     QRect Bounds;
 };
 
+// How large the label is in the font.
+QSize LabelSize(const Document::TDocumentData& document, const QFont& font, TLabelRef label);
 // The label of one feature where the document keeps it.
 TPlacedLabel PlaceLabel(const Document::TDocumentData& document, const QFont& font, TLabelRef label);
 // Every label in drawing order, each later one over the earlier ones: the sites, the MCS box, the
@@ -42,7 +44,7 @@ void DrawLabel(QPainter& painter, const Document::TDocumentData& document, const
 
 // The line figure that joins a site or MCS label with the given bounds to the backbone; none for a
 // gene label.
-std::optional<TFigurePoints> LeaderFigure(const Document::TDocumentData& document, TLabelRef label,
+std::optional<TLeaderFigure> LeaderFigure(const Document::TDocumentData& document, TLabelRef label,
                                           const QRect& bounds);
 
 // The centre label's bounds in picture coordinates, centred on the main window's outer size.

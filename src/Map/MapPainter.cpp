@@ -1,5 +1,6 @@
 #include "Map/MapPainter.h"
 
+#include "Map/DefaultPlaces.h"
 #include "Map/GeneShapes.h"
 #include "Map/GeneStrokes.h"
 #include "Map/LabelLayout.h"
@@ -27,11 +28,6 @@ void PaintLabels(QPainter& painter, const TDocumentData& document, const QFont& 
 
 QFont DefaultMapFont() { return Platform::MakeFont(QStringLiteral("Arial"), 12, true); }
 
-TMapScale ScaleOf(const TDocumentData& document)
-{
-    return {document.Plasmid.Length(), document.Plasmid.Linear};
-}
-
 void PaintPicture(Platform::TCanvas& canvas, const TDocumentData& document, const QFont& font)
 {
     const TMapScale scale = ScaleOf(document);
@@ -46,8 +42,7 @@ void PaintPicture(Platform::TCanvas& canvas, const TDocumentData& document, cons
         DrawGene(canvas, scale, *gene);
     for (const TPlacedLabel& label : PlaceLabels(document, font))
         if (const auto figure = LeaderFigure(document, label.Ref, label.Bounds))
-            DrawFeatureLine(canvas, TLineMode::lmDraw, *figure,
-                            label.Ref.Kind == TLabelKind::lkMcs ? TLineKind::lkMcs : TLineKind::lkSite, scale.Linear);
+            DrawFeatureLine(canvas, TLineMode::lmDraw, figure->Points, figure->Kind, scale.Linear);
 }
 
 QImage PaintMap(const TDocumentData& document, const QFont& font, QSize windowOuterSize)

@@ -16,9 +16,6 @@ namespace Map {
 // The map font the program starts with.
 QFont DefaultMapFont();
 
-// The scale of the document's plasmid.
-TMapScale ScaleOf(const Document::TDocumentData& document);
-
 // The picture alone on a blank canvas: the backbone, every gene from the last to the first (so the
 // first lies on top), then the figure of every site and of the MCS, from their labels' centres.
 void PaintPicture(Platform::TCanvas& canvas, const Document::TDocumentData& document, const QFont& font);

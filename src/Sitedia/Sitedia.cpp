@@ -1,5 +1,6 @@
 #include "Sitedia/Sitedia.h"
 
+#include "Map/DefaultPlaces.h"
 #include "Map/Labels.h"
 #include "Map/MapPainter.h"
 #include "Platform/Help.h"
