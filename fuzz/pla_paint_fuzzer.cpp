@@ -5,6 +5,7 @@
 
 #include "Loading/MapLoader.h"
 #include "Map/ArrangeLabels.h"
+#include "Map/DefaultPlaces.h"
 #include "Map/MapPainter.h"
 
 #include <QByteArray>

@@ -5,6 +5,7 @@
 #include "Document/PlaCodec.h"
 #include "LabelRules.h"
 #include "Map/ArrangeLabels.h"
+#include "Map/DefaultPlaces.h"
 #include "Map/MapPainter.h"
 #include "Processes.h"
 #include "ProgramFixture.h"

@@ -10,6 +10,7 @@
 #include "TestOutput.h"
 
 #include "Export/PictureExport.h"
+#include "Map/DefaultPlaces.h"
 #include "Map/GeneOutlines.h"
 #include "Map/GeneStyles.h"
 #include "Map/LabelLayout.h"

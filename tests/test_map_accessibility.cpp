@@ -107,6 +107,7 @@ TEST_F(MapAccessibilityTest, TheMapIsADiagramNamedAfterItsCentreLabelWithOneChil
     through.CircLabel = {20, 23};
     through.LinLabel = {20, 23};
     PlasmidForm->Document.AddGene(through);
+    PlasmidForm->Document.SetGene(1, through);
     EXPECT_EQ(Name(map), QStringLiteral("pAcc, 1000 bp"));
 
     struct TChild {

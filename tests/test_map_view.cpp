@@ -68,14 +68,16 @@ TEST_F(MapViewTest, ADraggedSiteLabelTakesItsLeaderLineAlongAndThePictureEqualsA
     DocumentBuilder::AddMcs(400, 450, {QStringLiteral("SmaI")});
     // Under both sites' leader lines, which a drag inverts over it and back: a gene through 0,
     // one shape on the circle and two pieces on the line.
-    PlasmidForm->Document.AddGene({.Name = QStringLiteral("rep"),
-                                   .Start = 900,
-                                   .End = 150,
-                                   .Style = 5,
-                                   .Thickness = 3,
-                                   .CircLabel = {100, 63},
-                                   .LinLabel = {100, 213},
-                                   .ThroughOrigin = true});
+    const Document::TGene rep{.Name = QStringLiteral("rep"),
+                              .Start = 900,
+                              .End = 150,
+                              .Style = 5,
+                              .Thickness = 3,
+                              .CircLabel = {100, 63},
+                              .LinLabel = {100, 213},
+                              .ThroughOrigin = true};
+    PlasmidForm->Document.AddGene(rep);
+    PlasmidForm->Document.SetGene(0, rep);
     const QRect before = LabelBounds({TLabelKind::lkSite, 0});
 
     Drag({TLabelKind::lkSite, 0}, {-60, 40});

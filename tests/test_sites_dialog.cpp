@@ -117,16 +117,19 @@ void ClickEntry(int index, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 // Drags a site's label on the map with the left button.
 void DragLabel(int site, QPoint by) { ViewLabels::Drag({TLabelKind::lkSite, site}, by); }
 
-// A gene made directly from its fields, the way the map file reader makes one.
+// A gene made directly from its fields, the way the map file reader makes one: added, then its
+// labels put at their places.
 void AddGene(const QString& name, int start, int end, int style, TPoint circPlace, TPoint linPlace)
 {
-    PlasmidForm->Document.AddGene({.Name = name,
-                                   .Start = static_cast<std::int16_t>(start),
-                                   .End = static_cast<std::int16_t>(end),
-                                   .Style = static_cast<std::int16_t>(style),
-                                   .Thickness = 2,
-                                   .CircLabel = circPlace,
-                                   .LinLabel = linPlace});
+    const Document::TGene gene{.Name = name,
+                               .Start = static_cast<std::int16_t>(start),
+                               .End = static_cast<std::int16_t>(end),
+                               .Style = static_cast<std::int16_t>(style),
+                               .Thickness = 2,
+                               .CircLabel = circPlace,
+                               .LinLabel = linPlace};
+    PlasmidForm->Document.AddGene(gene);
+    PlasmidForm->Document.SetGene(static_cast<int>(PlasmidForm->Document.Data().Genes.size()) - 1, gene);
 }
 
 // A fragment command answered with its two fields.

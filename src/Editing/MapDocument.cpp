@@ -37,18 +37,22 @@ QString PlasmidStepName(const Document::TPlasmid& before, const Document::TPlasm
     return QStringLiteral("Plasmid parameters");
 }
 
+// The site's label at its default place for the map, free.
+void PutSiteAtDefault(TSite& site, const Map::TMapScale& scale)
+{
+    site.LabelPos = Map::SiteDefaultPlace(scale, site.Location);
+    site.Hold = Document::TLabelHold::Free;
+}
+
 // After a change of the map's kind or length: every site label at its default place for the new
 // map, but one the user pinned, which stays where it was put. A place Arrange chose was chosen for
 // the old map, so such a label goes back to its default place too.
 void PutUnpinnedSitesAtDefaults(Document::TDocumentData& data)
 {
     const Map::TMapScale scale = Map::ScaleOf(data);
-    for (Document::TSite& site : data.Sites) {
-        if (site.Hold == Document::TLabelHold::Pinned)
-            continue;
-        site.LabelPos = Map::SiteDefaultPlace(scale, site.Location);
-        site.Hold = Document::TLabelHold::Free;
-    }
+    for (Document::TSite& site : data.Sites)
+        if (site.Hold != Document::TLabelHold::Pinned)
+            PutSiteAtDefault(site, scale);
 }
 
 // A gene's labels at their default places, but one the user pinned on its kind of map.
@@ -274,7 +278,9 @@ void TMapDocument::SetNotes(const Document::TNotes& notes)
 
 void TMapDocument::AddSite(const TSite& site)
 {
-    Do({.Name = QStringLiteral("Add site %1").arg(site.Name), .Sites = {{}, {{FData.Sites.size(), site}}}});
+    TSite added = site;
+    PutSiteAtDefault(added, Map::ScaleOf(FData));
+    Do({.Name = QStringLiteral("Add site %1").arg(site.Name), .Sites = {{}, {{FData.Sites.size(), added}}}});
 }
 
 void TMapDocument::SetSite(int index, const TSite& site)
@@ -284,6 +290,13 @@ void TMapDocument::SetSite(int index, const TSite& site)
         return;
     Do({.Name = QStringLiteral("Change site %1").arg(site.Name),
         .Sites = {{{At(index), before}}, {{At(index), site}}}});
+}
+
+void TMapDocument::MoveSite(int index, const TSite& site)
+{
+    TSite moved = site;
+    PutSiteAtDefault(moved, Map::ScaleOf(FData));
+    SetSite(index, moved);
 }
 
 void TMapDocument::RemoveSites(const std::vector<int>& indices)
@@ -306,6 +319,14 @@ void TMapDocument::SetSites(std::vector<TSite> sites, const QString& stepName)
     Do(StepTo(stepName, after));
 }
 
+void TMapDocument::AddMcs(const Document::TMcs& mcs)
+{
+    Document::TMcs added = mcs;
+    added.BoxPos = Map::DefaultMcsBoxPlace(Length(), mcs.Start, mcs.End);
+    added.Pinned = false;
+    SetMcs(added, QStringLiteral("Create MCS"));
+}
+
 void TMapDocument::SetMcs(std::optional<Document::TMcs> mcs, const QString& stepName)
 {
     TEditStep step{.Name = stepName};
@@ -316,7 +337,10 @@ void TMapDocument::SetMcs(std::optional<Document::TMcs> mcs, const QString& step
 
 void TMapDocument::AddGene(const TGene& gene)
 {
-    Do({.Name = QStringLiteral("Add gene %1").arg(gene.Name), .Genes = {{}, {{FData.Genes.size(), gene}}}});
+    TGene added = gene;
+    added.CircPinned = added.LinPinned = false;
+    PutGeneLabelsAtDefaults(added, Length());
+    Do({.Name = QStringLiteral("Add gene %1").arg(gene.Name), .Genes = {{}, {{FData.Genes.size(), added}}}});
 }
 
 void TMapDocument::SetGene(int index, const TGene& gene)

@@ -83,4 +83,12 @@ void PlaceNewLabels(Document::TDocumentData& document)
         document.Mcs->BoxPos = DefaultMcsBoxPlace(length, document.Mcs->Start, document.Mcs->End);
 }
 
+void PlaceSitesAtDefaults(Document::TDocumentData& document)
+{
+    const TMapScale scale = ScaleOf(document);
+    for (Document::TSite& site : document.Sites)
+        if (site.Hold == Document::TLabelHold::Free)
+            site.LabelPos = SiteDefaultPlace(scale, site.Location);
+}
+
 } // namespace Map

@@ -35,5 +35,8 @@ TPoint DefaultLabelPlace(const Document::TDocumentData& document, TLabelRef labe
 
 // Every gene label and the MCS box of a document made elsewhere (an import) at its default place.
 void PlaceNewLabels(Document::TDocumentData& document);
+// Every free site label at its default place, as opening a map file leaves them; a label that is
+// pinned or was placed by Arrange labels keeps its place.
+void PlaceSitesAtDefaults(Document::TDocumentData& document);
 
 } // namespace Map

@@ -1,6 +1,5 @@
 #include "Map/MapPainter.h"
 
-#include "Map/DefaultPlaces.h"
 #include "Map/GeneShapes.h"
 #include "Map/GeneStrokes.h"
 #include "Map/LabelLayout.h"
@@ -58,14 +57,6 @@ QImage PaintMap(const TDocumentData& document, const QFont& font, QSize windowOu
     QPainter painter(&picture);
     PaintLabels(painter, document, font, windowOuterSize);
     return picture;
-}
-
-void PlaceSitesAtDefaults(TDocumentData& document)
-{
-    const TMapScale scale = ScaleOf(document);
-    for (Document::TSite& site : document.Sites)
-        if (site.Hold == Document::TLabelHold::Free)
-            site.LabelPos = SiteDefaultPlace(scale, site.Location);
 }
 
 } // namespace Map

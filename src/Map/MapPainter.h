@@ -29,8 +29,4 @@ inline constexpr QSize UnframedWindowSize(566, 543);
 // document without a valid length gives a blank picture.
 QImage PaintMap(const Document::TDocumentData& document, const QFont& font, QSize windowOuterSize);
 
-// Every free site label at its default place, as opening a map file leaves them; a label that is
-// pinned or was placed by Arrange labels keeps its place.
-void PlaceSitesAtDefaults(Document::TDocumentData& document);
-
 } // namespace Map
