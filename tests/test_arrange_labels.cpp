@@ -4,7 +4,7 @@
 // lines crossed, pinned labels unmoved; and labels that have room stand near their features.
 
 #include "LabelRules.h"
-#include "Map/ArrangeLabels.h"
+#include "Map/Arrange/ArrangeLabels.h"
 #include "Map/LabelAccess.h"
 #include "Map/Labels.h"
 #include "Map/MapPainter.h"

@@ -4,7 +4,7 @@
 #include "Document/DocumentRecord.h"
 #include "Document/PlaCodec.h"
 #include "LabelRules.h"
-#include "Map/ArrangeLabels.h"
+#include "Map/Arrange/ArrangeLabels.h"
 #include "Map/DefaultPlaces.h"
 #include "Map/MapPainter.h"
 #include "Processes.h"

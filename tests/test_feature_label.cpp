@@ -9,9 +9,9 @@
 
 #include "Drawform/Drawform.h"
 #include "Map/GeneStrokes.h"
-#include "Map/LabelLayout.h"
 #include "Map/Labels.h"
 #include "Map/MapPainter.h"
+#include "Map/PlacedLabels.h"
 #include "Platform/Fonts.h"
 #include "Platform/RasterCanvas.h"
 

@@ -13,9 +13,9 @@
 #include "Map/DefaultPlaces.h"
 #include "Map/GeneOutlines.h"
 #include "Map/GeneStyles.h"
-#include "Map/LabelLayout.h"
 #include "Map/MapFigure.h"
 #include "Map/MapPainter.h"
+#include "Map/PlacedLabels.h"
 #include "Platform/Colors.h"
 #include "Platform/RasterCanvas.h"
 
@@ -75,7 +75,7 @@ QImage Picture(const TDocumentData& document)
     QImage picture(Map::PictureWidth, Map::PictureHeight, QImage::Format_RGB32);
     picture.fill(Qt::white);
     Platform::TRasterCanvas canvas(picture);
-    Map::PaintPicture(canvas, document, Map::DefaultMapFont());
+    Map::PaintPicture(canvas, document, Map::PlaceLabels(document, Map::DefaultMapFont()));
     return picture;
 }
 

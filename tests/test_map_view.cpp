@@ -53,7 +53,7 @@ protected:
         QImage picture(Map::PictureWidth, Map::PictureHeight, QImage::Format_RGB32);
         picture.fill(Qt::white);
         Platform::TRasterCanvas canvas(picture);
-        Map::PaintPicture(canvas, Data(), View()->MapFont());
+        Map::PaintPicture(canvas, Data(), Map::PlaceLabels(Data(), View()->MapFont()));
         return picture;
     }
 

@@ -2,9 +2,9 @@
 
 #include "Drawform/Drawform.h"
 #include "Map/Geometry.h"
-#include "Map/LabelLayout.h"
 #include "Map/Labels.h"
 #include "Map/MapPainter.h"
+#include "Map/PlacedLabels.h"
 #include "Mapview/MapView.h"
 #include "Mcsdia/Mcsdia.h"
 #include "Platform/Controls.h"
@@ -98,7 +98,7 @@ protected:
         QImage picture(Map::PictureWidth, Map::PictureHeight, QImage::Format_RGB32);
         picture.fill(Qt::white);
         Platform::TRasterCanvas canvas(picture);
-        Map::PaintPicture(canvas, Data(), View()->MapFont());
+        Map::PaintPicture(canvas, Data(), Map::PlaceLabels(Data(), View()->MapFont()));
         return picture;
     }
 

@@ -67,17 +67,16 @@ testing::AssertionResult ViewShowsDocument(const QString& name, bool screen = fa
     const Document::TDocumentData& document = Doc().Data();
     const QFont& font = PlasmidForm->Image1->MapFont();
     const bool defined = document.Plasmid.Length() > 0;
+    const Map::TPlacedLabels labels = defined ? Map::PlaceLabels(document, font) : Map::TPlacedLabels();
     QImage fresh(Map::PictureWidth, Map::PictureHeight, QImage::Format_RGB32);
     fresh.fill(Qt::white);
     if (defined) {
         Platform::TRasterCanvas canvas(fresh);
-        Map::PaintPicture(canvas, document, font);
+        Map::PaintPicture(canvas, document, labels);
     }
     if (testing::AssertionResult same = SameImage(PlasmidForm->Image1->Picture(), fresh, name); !same)
         return same;
-    const std::vector<Map::TPlacedLabel> labels = defined ? Map::PlaceLabels(document, font)
-                                                          : std::vector<Map::TPlacedLabel>();
-    const std::vector<Map::TPlacedLabel>& shown = PlasmidForm->Image1->Labels();
+    const Map::TPlacedLabels& shown = PlasmidForm->Image1->Labels();
     if (shown.size() != labels.size())
         return testing::AssertionFailure() << "the view shows " << shown.size() << " labels, not " << labels.size();
     for (std::size_t i = 0; i < labels.size(); ++i)

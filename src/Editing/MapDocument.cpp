@@ -6,7 +6,7 @@
 #include "Document/MapFile.h"
 #include "Document/MoveOrigin.h"
 #include "Loading/MapLoader.h"
-#include "Map/ArrangeLabels.h"
+#include "Map/Arrange/ArrangeLabels.h"
 #include "Map/DefaultPlaces.h"
 #include "Map/LabelAccess.h"
 #include "Map/Labels.h"

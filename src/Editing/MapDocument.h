@@ -10,7 +10,7 @@
 
 #include "Document/Document.h"
 #include "Editing/History.h"
-#include "Map/LabelLayout.h"
+#include "Map/PlacedLabels.h"
 
 #include <QByteArray>
 #include <QFont>

@@ -5,6 +5,7 @@
 
 #include "Document/Document.h"
 #include "Map/Geometry.h"
+#include "Map/PlacedLabels.h"
 #include "Platform/Canvas.h"
 
 #include <QFont>
@@ -17,8 +18,9 @@ namespace Map {
 QFont DefaultMapFont();
 
 // The picture alone on a blank canvas: the backbone, every gene from the last to the first (so the
-// first lies on top), then the figure of every site and of the MCS, from their labels' centres.
-void PaintPicture(Platform::TCanvas& canvas, const Document::TDocumentData& document, const QFont& font);
+// first lies on top), then the figure of every site and of the MCS, from the centres of the labels
+// as they were placed (PlaceLabels).
+void PaintPicture(Platform::TCanvas& canvas, const Document::TDocumentData& document, const TPlacedLabels& labels);
 
 // The main window's outer size without a frame: 562 x 520 below a menu bar of 23 pixels, within a
 // border of 2. A map painted with no window at all centres its centre label on it.

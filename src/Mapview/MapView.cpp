@@ -95,8 +95,8 @@ void TMapView::Redraw()
     FCentre = QRect();
     const Document::TDocumentData& document = FDocument.Data();
     if (document.Plasmid.Length() > 0) {
-        Map::PaintPicture(FCanvas, document, FFont);
         FLabels = Map::PlaceLabels(document, FFont);
+        Map::PaintPicture(FCanvas, document, FLabels);
         PlaceCentre();
     }
     FOrderKnown = false;

@@ -211,7 +211,7 @@ const QImage& BackboneAndGenes(const TDocumentData& document, const QFont& font)
     bare.Sites.clear();
     bare.Mcs.reset();
     picture.fill(Qt::white);
-    Map::PaintPicture(canvas, bare, font);
+    Map::PaintPicture(canvas, bare, Map::PlaceLabels(bare, font));
     return picture;
 }
 

@@ -1,8 +1,8 @@
-#include "Map/LabelLayout.h"
+#include "Map/PlacedLabels.h"
 
 #include "Map/LabelAccess.h"
 #include "Map/Labels.h"
-#include "Map/MapPainter.h"
+#include "Map/Geometry.h"
 #include "Platform/Numbers.h"
 
 #include <QPainter>
@@ -52,9 +52,9 @@ TPlacedLabel PlaceLabel(const TDocumentData& document, const QFont& font, TLabel
     return {label, QRect(QPoint(place.x, place.y), LabelSize(document, font, label))};
 }
 
-std::vector<TPlacedLabel> PlaceLabels(const TDocumentData& document, const QFont& font)
+TPlacedLabels PlaceLabels(const TDocumentData& document, const QFont& font)
 {
-    std::vector<TPlacedLabel> labels;
+    TPlacedLabels labels;
     const std::vector<TLabelRef> order = LabelsInDrawingOrder(document);
     labels.reserve(order.size());
     for (const TLabelRef label : order)

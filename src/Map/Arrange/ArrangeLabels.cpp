@@ -1,18 +1,18 @@
-#include "Map/ArrangeLabels.h"
+#include "Map/Arrange/ArrangeLabels.h"
 
+#include "Map/Arrange/LabelFans.h"
+#include "Map/Arrange/LabelLane.h"
+#include "Map/Arrange/LabelRoom.h"
+#include "Map/Arrange/LabelSearch.h"
+#include "Map/Arrange/LabelStacking.h"
 #include "Map/DefaultPlaces.h"
 #include "Map/GenePieces.h"
 #include "Map/GeneShapes.h"
 #include "Map/LabelAccess.h"
-#include "Map/LabelFans.h"
-#include "Map/LabelLayout.h"
-#include "Map/LabelLane.h"
-#include "Map/LabelRoom.h"
-#include "Map/LabelSearch.h"
-#include "Map/LabelStacking.h"
 #include "Map/Labels.h"
 #include "Map/LeaderFigures.h"
 #include "Map/MapPainter.h"
+#include "Map/PlacedLabels.h"
 
 #include <algorithm>
 #include <cmath>
