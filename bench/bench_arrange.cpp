@@ -1,7 +1,7 @@
 // Arrange labels on maps of many labels: sites spread over the plasmid and crowded in places, an
 // MCS and genes, on a circular and on a linear map.
 
-#include "Map/ArrangeLabels.h"
+#include "Map/Arrange/ArrangeLabels.h"
 #include "Map/MapPainter.h"
 
 #include <QRandomGenerator>

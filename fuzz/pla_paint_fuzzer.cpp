@@ -4,7 +4,8 @@
 // fault the sanitizers see, and into a picture of the map's size.
 
 #include "Loading/MapLoader.h"
-#include "Map/ArrangeLabels.h"
+#include "Map/Arrange/ArrangeLabels.h"
+#include "Map/DefaultPlaces.h"
 #include "Map/MapPainter.h"
 
 #include <QByteArray>

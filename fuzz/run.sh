@@ -24,7 +24,8 @@ core="$root/src/Document/Document.cpp $root/src/Document/DocumentRecord.cpp $roo
  $root/src/Document/MapFile.cpp $root/src/Map/Geometry.cpp $root/src/Map/DefaultPlaces.cpp
  $root/src/Platform/Numbers.cpp $root/src/Platform/Rgb.cpp $root/src/Platform/SafeFile.cpp"
 genbank="$codec $core $(ls "$root"/src/Genbank/*.cpp)"
-painter="$genbank $(ls "$root"/src/Loading/*.cpp "$root"/src/Map/*.cpp | grep -v -e Geometry.cpp -e DefaultPlaces.cpp)
+painter="$genbank $(ls "$root"/src/Loading/*.cpp "$root"/src/Map/*.cpp "$root"/src/Map/Arrange/*.cpp |
+ grep -v -e Geometry.cpp -e DefaultPlaces.cpp)
  $root/src/Platform/Fonts.cpp $root/src/Platform/RasterCanvas.cpp $root/src/Platform/RasterEllipse.cpp"
 qt=$(pkg-config --cflags --libs Qt6Core)
 qtgui=$(pkg-config --cflags --libs Qt6Gui)

@@ -7,7 +7,7 @@
 #include "Document/MapFile.h"
 #include "Genbank/GenbankFile.h"
 #include "Loading/MapLoader.h"
-#include "Map/ArrangeLabels.h"
+#include "Map/Arrange/ArrangeLabels.h"
 #include "Map/MapPainter.h"
 #include "Platform/Headless.h"
 

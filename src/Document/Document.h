@@ -3,8 +3,8 @@
 // the genes with the places of their labels. Nothing here knows a window or a picture; the map
 // draws a document and the dialogs edit one.
 //
-// Label places are pixels of the 562 x 450 map picture for sites and the MCS box, and of the main
-// window's client area (the picture lies 37 pixels lower) for genes, as the map file keeps them.
+// Label places are pixels of the 562 x 450 map picture, the top-left corners of the labels, for
+// every kind of label.
 //
 // A label the user dragged is pinned: it stays where the user put it, and Arrange labels never moves
 // it. The MCS box and the gene labels keep their places in the file anyway; a site label keeps its

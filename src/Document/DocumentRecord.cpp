@@ -8,6 +8,12 @@ namespace {
 
 std::int16_t Coordinate(int value) { return Platform::Wrap16(value); }
 
+// How far below the picture's top the file's gene label corners are counted from.
+constexpr int GeneLabelTopInFile = 37;
+
+TPoint GenePlaceFromFile(std::int16_t left, std::int16_t top) { return {left, top - GeneLabelTopInFile}; }
+std::int16_t GeneTopInFile(TPoint place) { return Coordinate(place.y + GeneLabelTopInFile); }
+
 } // namespace
 
 TDocumentData FromRecord(const TPlaDocument& record)
@@ -26,7 +32,7 @@ TDocumentData FromRecord(const TPlaDocument& record)
     }
     for (const TPlaGene& gene : record.Genes)
         document.Genes.push_back({gene.Name, gene.StartPos, gene.EndPos, gene.Style, gene.Thickness,
-                                  TPoint{gene.CircLeft, gene.CircTop}, TPoint{gene.LinLeft, gene.LinTop},
+                                  GenePlaceFromFile(gene.CircLeft, gene.CircTop), GenePlaceFromFile(gene.LinLeft, gene.LinTop),
                                   gene.CircPinned, gene.LinPinned, gene.FillColour, gene.OutlineColour,
                                   gene.ThroughOrigin});
     return document;
@@ -50,8 +56,8 @@ TPlaDocument ToRecord(const TDocumentData& document)
     }
     for (const TGene& gene : document.Genes)
         record.Genes.push_back({gene.Name, gene.Start, gene.End, gene.Style, gene.Thickness,
-                                Coordinate(gene.CircLabel.x), Coordinate(gene.CircLabel.y),
-                                Coordinate(gene.LinLabel.x), Coordinate(gene.LinLabel.y), gene.CircPinned,
+                                Coordinate(gene.CircLabel.x), GeneTopInFile(gene.CircLabel),
+                                Coordinate(gene.LinLabel.x), GeneTopInFile(gene.LinLabel), gene.CircPinned,
                                 gene.LinPinned, gene.FillColour, gene.OutlineColour, gene.ThroughOrigin});
     record.Notes = document.Notes.Lines;
     return record;

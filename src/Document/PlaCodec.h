@@ -65,7 +65,8 @@ namespace Document {
 // Every member has an initializer, so a record can be written naming only the fields it sets.
 //
 // Label positions of sites and of the MCS are in map-picture coordinates, that is a label's Top
-// minus the tool bar's height; gene label positions are stored as the gene object holds them.
+// minus the tool bar's height; gene label positions are a label's Left and Top in the main window's
+// client area, 37 pixels lower (DocumentRecord.h takes them to the picture's).
 struct TPlaSite {
     QString Name{};
     bool ShowLocation = false;

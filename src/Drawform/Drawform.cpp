@@ -4,7 +4,7 @@
 #include "Adddia/Adddia.h"
 #include "Deldia/Deldia.h"
 #include "Genedia/Genedia.h"
-#include "Map/ArrangeLabels.h"
+#include "Map/Arrange/ArrangeLabels.h"
 #include "Map/MapPainter.h"
 #include "Mapoutput/Mapoutput.h"
 #include "Mapview/MapView.h"

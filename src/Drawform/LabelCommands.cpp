@@ -3,9 +3,12 @@
 
 #include "Drawform/Drawform.h"
 #include "Genedia/Genedia.h"
+#include "Map/LabelAccess.h"
 #include "Mcsdia/Mcsdia.h"
 #include "Platform/Question.h"
 #include "Sitedia/Sitedia.h"
+
+#include <functional>
 
 using Map::TLabelKind;
 
@@ -27,30 +30,23 @@ void TPlasmidForm::OpenLabelDialog(Map::TLabelRef label)
 
 void TPlasmidForm::DeleteLabelFeature(Map::TLabelRef label)
 {
-    const Document::TDocumentData& map = Document.Data();
+    const QString name = Map::LabelName(Document.Data(), label);
     QString question;
+    std::function<void()> remove;
     switch (label.Kind) {
     case TLabelKind::lkSite:
-        question = QStringLiteral("Delete the restriction site %1?").arg(map.Sites.at(static_cast<std::size_t>(label.Index)).Name);
+        question = QStringLiteral("Delete the restriction site %1?").arg(name);
+        remove = [&] { Document.RemoveSites({label.Index}); };
         break;
     case TLabelKind::lkMcs:
         question = QStringLiteral("Delete the multiple cloning site?");
+        remove = [&] { Document.SetMcs(std::nullopt); };
         break;
     case TLabelKind::lkGene:
-        question = QStringLiteral("Delete the gene %1?").arg(map.Genes.at(static_cast<std::size_t>(label.Index)).Name);
+        question = QStringLiteral("Delete the gene %1?").arg(name);
+        remove = [&] { Document.RemoveGene(label.Index); };
         break;
     }
-    if (!Platform::AskYesNo(question, QStringLiteral("Orbimap")))
-        return;
-    switch (label.Kind) {
-    case TLabelKind::lkSite:
-        Document.RemoveSites({label.Index});
-        break;
-    case TLabelKind::lkMcs:
-        Document.SetMcs(std::nullopt);
-        break;
-    case TLabelKind::lkGene:
-        Document.RemoveGene(label.Index);
-        break;
-    }
+    if (Platform::AskYesNo(question, QStringLiteral("Orbimap")))
+        remove();
 }

@@ -8,7 +8,7 @@
 // exchange, and each leaves the document exactly as it was at that end of the step.
 
 #include "Document/Document.h"
-#include "Map/LabelLayout.h"
+#include "Map/PlacedLabels.h"
 
 #include <QByteArray>
 #include <QString>

@@ -6,9 +6,9 @@
 #include "Document/MapFile.h"
 #include "Document/MoveOrigin.h"
 #include "Loading/MapLoader.h"
-#include "Map/ArrangeLabels.h"
+#include "Map/Arrange/ArrangeLabels.h"
 #include "Map/DefaultPlaces.h"
-#include "Map/LabelPins.h"
+#include "Map/LabelAccess.h"
 #include "Map/Labels.h"
 #include "Map/MapPainter.h"
 #include "Platform/Numbers.h"
@@ -37,58 +37,11 @@ QString PlasmidStepName(const Document::TPlasmid& before, const Document::TPlasm
     return QStringLiteral("Plasmid parameters");
 }
 
-QString LabelName(const Document::TDocumentData& data, Map::TLabelRef label)
+// The site's label at its default place for the map, free.
+void PutSiteAtDefault(TSite& site, const Map::TMapScale& scale)
 {
-    switch (label.Kind) {
-    case Map::TLabelKind::lkSite:
-        return data.Sites.at(At(label.Index)).Name;
-    case Map::TLabelKind::lkMcs:
-        return data.Mcs.value().Caption;
-    case Map::TLabelKind::lkGene:
-        break;
-    }
-    return data.Genes.at(At(label.Index)).Name;
-}
-
-// Where the document keeps the label's place: a gene's for the kind of map of the moment.
-TPoint& PlaceOf(Document::TDocumentData& data, Map::TLabelRef label)
-{
-    switch (label.Kind) {
-    case Map::TLabelKind::lkSite:
-        return data.Sites.at(At(label.Index)).LabelPos;
-    case Map::TLabelKind::lkMcs:
-        return data.Mcs.value().BoxPos;
-    case Map::TLabelKind::lkGene:
-        break;
-    }
-    TGene& gene = data.Genes.at(At(label.Index));
-    return data.Plasmid.Linear ? gene.LinLabel : gene.CircLabel;
-}
-
-// Whether the label is pinned: a site label's hold; for the MCS box and a gene label (on the kind of
-// map of the moment), Pinned or Free.
-Document::TLabelHold HoldOf(const Document::TDocumentData& data, Map::TLabelRef label)
-{
-    if (label.Kind == Map::TLabelKind::lkSite)
-        return data.Sites.at(At(label.Index)).Hold;
-    return Map::IsPinned(data, label) ? Document::TLabelHold::Pinned : Document::TLabelHold::Free;
-}
-
-void SetHold(Document::TDocumentData& data, Map::TLabelRef label, Document::TLabelHold hold)
-{
-    const bool pinned = hold == Document::TLabelHold::Pinned;
-    switch (label.Kind) {
-    case Map::TLabelKind::lkSite:
-        data.Sites.at(At(label.Index)).Hold = hold;
-        return;
-    case Map::TLabelKind::lkMcs:
-        data.Mcs.value().Pinned = pinned;
-        return;
-    case Map::TLabelKind::lkGene:
-        break;
-    }
-    TGene& gene = data.Genes.at(At(label.Index));
-    (data.Plasmid.Linear ? gene.LinPinned : gene.CircPinned) = pinned;
+    site.LabelPos = Map::SiteDefaultPlace(scale, site.Location);
+    site.Hold = Document::TLabelHold::Free;
 }
 
 // After a change of the map's kind or length: every site label at its default place for the new
@@ -97,12 +50,9 @@ void SetHold(Document::TDocumentData& data, Map::TLabelRef label, Document::TLab
 void PutUnpinnedSitesAtDefaults(Document::TDocumentData& data)
 {
     const Map::TMapScale scale = Map::ScaleOf(data);
-    for (Document::TSite& site : data.Sites) {
-        if (site.Hold == Document::TLabelHold::Pinned)
-            continue;
-        site.LabelPos = Map::SiteDefaultPlace(scale, site.Location);
-        site.Hold = Document::TLabelHold::Free;
-    }
+    for (Document::TSite& site : data.Sites)
+        if (site.Hold != Document::TLabelHold::Pinned)
+            PutSiteAtDefault(site, scale);
 }
 
 // A gene's labels at their default places, but one the user pinned on its kind of map.
@@ -240,9 +190,10 @@ TMapDocument::TNotice TMapDocument::Swap(TEditStep& step)
 {
     if (step.LabelPlace) {
         const Map::TLabelRef label = step.LabelPlace->Label;
-        std::swap(PlaceOf(FData, label), step.LabelPlace->Place);
-        const Document::TLabelHold hold = HoldOf(FData, label);
-        SetHold(FData, label, step.LabelPlace->Hold);
+        const TPoint place = Map::LabelPlace(FData, label);
+        const Document::TLabelHold hold = Map::LabelHold(FData, label);
+        Map::PutLabel(FData, label, step.LabelPlace->Place, step.LabelPlace->Hold);
+        step.LabelPlace->Place = place;
         step.LabelPlace->Hold = hold;
         return {0, label};
     }
@@ -327,7 +278,9 @@ void TMapDocument::SetNotes(const Document::TNotes& notes)
 
 void TMapDocument::AddSite(const TSite& site)
 {
-    Do({.Name = QStringLiteral("Add site %1").arg(site.Name), .Sites = {{}, {{FData.Sites.size(), site}}}});
+    TSite added = site;
+    PutSiteAtDefault(added, Map::ScaleOf(FData));
+    Do({.Name = QStringLiteral("Add site %1").arg(site.Name), .Sites = {{}, {{FData.Sites.size(), added}}}});
 }
 
 void TMapDocument::SetSite(int index, const TSite& site)
@@ -337,6 +290,13 @@ void TMapDocument::SetSite(int index, const TSite& site)
         return;
     Do({.Name = QStringLiteral("Change site %1").arg(site.Name),
         .Sites = {{{At(index), before}}, {{At(index), site}}}});
+}
+
+void TMapDocument::MoveSite(int index, const TSite& site)
+{
+    TSite moved = site;
+    PutSiteAtDefault(moved, Map::ScaleOf(FData));
+    SetSite(index, moved);
 }
 
 void TMapDocument::RemoveSites(const std::vector<int>& indices)
@@ -359,6 +319,14 @@ void TMapDocument::SetSites(std::vector<TSite> sites, const QString& stepName)
     Do(StepTo(stepName, after));
 }
 
+void TMapDocument::AddMcs(const Document::TMcs& mcs)
+{
+    Document::TMcs added = mcs;
+    added.BoxPos = Map::DefaultMcsBoxPlace(Length(), mcs.Start, mcs.End);
+    added.Pinned = false;
+    SetMcs(added, QStringLiteral("Create MCS"));
+}
+
 void TMapDocument::SetMcs(std::optional<Document::TMcs> mcs, const QString& stepName)
 {
     TEditStep step{.Name = stepName};
@@ -369,7 +337,10 @@ void TMapDocument::SetMcs(std::optional<Document::TMcs> mcs, const QString& step
 
 void TMapDocument::AddGene(const TGene& gene)
 {
-    Do({.Name = QStringLiteral("Add gene %1").arg(gene.Name), .Genes = {{}, {{FData.Genes.size(), gene}}}});
+    TGene added = gene;
+    added.CircPinned = added.LinPinned = false;
+    PutGeneLabelsAtDefaults(added, Length());
+    Do({.Name = QStringLiteral("Add gene %1").arg(gene.Name), .Genes = {{}, {{FData.Genes.size(), added}}}});
 }
 
 void TMapDocument::SetGene(int index, const TGene& gene)
@@ -391,11 +362,11 @@ void TMapDocument::MoveLabel(TLabelRef label, TPoint place)
 {
     // A label dropped where it was changes nothing; the views still hear of the drop, which ends
     // a drag. A label the user moved is pinned where it was put.
-    if (PlaceOf(FData, label) == place) {
+    if (Map::LabelPlace(FData, label) == place) {
         emit LabelMoved(label);
         return;
     }
-    Do({.Name = QStringLiteral("Move label %1").arg(LabelName(FData, label)),
+    Do({.Name = QStringLiteral("Move label %1").arg(Map::LabelName(FData, label)),
         .LabelPlace = TLabelPlace{label, place, Document::TLabelHold::Pinned}});
 }
 

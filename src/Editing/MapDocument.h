@@ -10,7 +10,7 @@
 
 #include "Document/Document.h"
 #include "Editing/History.h"
-#include "Map/LabelLayout.h"
+#include "Map/PlacedLabels.h"
 
 #include <QByteArray>
 #include <QFont>
@@ -68,23 +68,32 @@ public:
     void ApplyPlasmid(const Document::TPlasmid& plasmid);
     void SetNotes(const Document::TNotes& notes);
 
+    // The dialogs hand over a feature's values; a new feature's label goes to its default place,
+    // free, whatever place the values name.
     void AddSite(const Document::TSite& site);
+    // The site as given, its label's place and hold included.
     void SetSite(int index, const Document::TSite& site);
+    // The same, but the label goes along to the default place for the site's location, free: the
+    // sites dialog's Enter in the location field.
+    void MoveSite(int index, const Document::TSite& site);
     // The sites of the given indices, in any order.
     void RemoveSites(const std::vector<int>& indices);
     // Every site at once, one step of the given name.
     void SetSites(std::vector<Document::TSite> sites, const QString& stepName = QStringLiteral("Restriction sites"));
 
-    // The MCS, or none, one step of the given name.
+    // A new MCS, its box at its default place, not pinned: "Create MCS".
+    void AddMcs(const Document::TMcs& mcs);
+    // The MCS as given, or none, one step of the given name.
     void SetMcs(std::optional<Document::TMcs> mcs, const QString& stepName = QStringLiteral("Multiple cloning site"));
 
+    // A new gene, its labels at their default places on both kinds of map, not pinned.
     void AddGene(const Document::TGene& gene);
+    // The gene as given, its labels' places and pins included.
     void SetGene(int index, const Document::TGene& gene);
     void RemoveGene(int index);
 
-    // A label dropped at a new place: sites and the MCS box in picture coordinates, a gene's in
-    // the main window's client coordinates, for the current kind of map only. The label is pinned
-    // there.
+    // A label dropped at a new place, its top-left corner in the picture; a gene label's on the
+    // current kind of map only. The label is pinned there.
     void MoveLabel(TLabelRef label, TPoint place);
     // Data > Arrange labels: every label that is not pinned placed apart from the others, in the
     // map font, the centre label centred on the window's outer size. Gives how many found no room;

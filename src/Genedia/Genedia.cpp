@@ -2,7 +2,6 @@
 
 #include "Genedia/GeneDialogControls.h"
 #include "Genedia/GenePictures.h"
-#include "Map/DefaultPlaces.h"
 #include "Map/GeneColours.h"
 #include "Map/GeneStyles.h"
 #include "Platform/Help.h"
@@ -37,11 +36,10 @@ std::optional<std::int16_t> ReadPosition(const QString& text, int length)
     return value;
 }
 
-// The gene the fields describe, its labels at (0, 0). Callers ran ChkGenPar.
-Document::TGene FieldGene(const Platform::TEdit* name, const Platform::TEdit* start, const Platform::TEdit* end,
-                          const QComboBox* style, const QComboBox* thickness)
+// The gene the fields describe, over the one given. Callers ran ChkGenPar.
+Document::TGene FieldGene(Document::TGene gene, const Platform::TEdit* name, const Platform::TEdit* start,
+                          const Platform::TEdit* end, const QComboBox* style, const QComboBox* thickness)
 {
-    Document::TGene gene;
     gene.Name = name->Text();
     gene.Start = Platform::ReadIntField(start->Text()).value_or(0);
     gene.End = Platform::ReadIntField(end->Text()).value_or(0);
@@ -233,10 +231,7 @@ void TGeneDialog::bAddGeneClick()
 {
     if (!ChkGenPar())
         return;
-    Document::TGene gene = DialogGene();
-    const Map::TGeneLabelPlaces places = Map::DefaultGeneLabelPlaces(FDocument.Length(), gene);
-    gene.CircLabel = places.Circ;
-    gene.LinLabel = places.Lin;
+    const Document::TGene gene = DialogGene();
     GeneBox->Add(gene.Name);
     GeneBox->SetItemIndex(GeneBox->Count() - 1);
     FDocument.AddGene(gene);
@@ -245,11 +240,7 @@ void TGeneDialog::bAddGeneClick()
 void TGeneDialog::CalcGene(int index)
 {
     // The labels stay where they are, pinned if they were.
-    Document::TGene gene = DialogGene();
-    gene.CircLabel = Gene(index).CircLabel;
-    gene.LinLabel = Gene(index).LinLabel;
-    gene.CircPinned = Gene(index).CircPinned;
-    gene.LinPinned = Gene(index).LinPinned;
+    const Document::TGene gene = DialogGene(Gene(index));
     GeneBox->SetText(index, gene.Name);
     GeneBox->SetItemIndex(index);
     FDocument.SetGene(index, gene);
@@ -282,9 +273,9 @@ void TGeneDialog::bCancGeneClick() { Close(); }
 
 void TGeneDialog::bHelpGeneClick() { Platform::HelpContext(HelpContextGenes); }
 
-Document::TGene TGeneDialog::DialogGene() const
+Document::TGene TGeneDialog::DialogGene(Document::TGene gene) const
 {
-    Document::TGene gene = FieldGene(eGeneName, eGeneStart, eGeneEnd, cbGenePatt, cbGeneThick);
+    gene = FieldGene(std::move(gene), eGeneName, eGeneStart, eGeneEnd, cbGenePatt, cbGeneThick);
     gene.FillColour = bGeneFill->Colour();
     gene.OutlineColour = bGeneOutline->Colour();
     gene.ThroughOrigin = cbThroughOrigin->isChecked();

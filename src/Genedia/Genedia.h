@@ -97,8 +97,9 @@ private:
     void ShowColours(const std::optional<Platform::TRgb>& fill, const std::optional<Platform::TRgb>& outline);
     // The colour to keep for a choice: off the marker colour.
     static std::optional<Platform::TRgb> Kept(const std::optional<Platform::TRgb>& colour);
-    // The gene the fields and the colour buttons describe, its labels at (0, 0).
-    Document::TGene DialogGene() const;
+    // The gene the fields and the colour buttons describe, over the one given: its labels' places
+    // and pins stay.
+    Document::TGene DialogGene(Document::TGene gene = {}) const;
 };
 
 extern TGeneDialog* GeneDialog;

@@ -12,14 +12,20 @@ constexpr int GeneLabelOffset = -50;
 constexpr int PictureMiddle = 281;
 constexpr int McsBoxDistance = BaseRadius + 50;
 
+// The old program's window kept the picture PictureTop pixels down.
+TPoint Raised(TPoint point) { return {point.x, point.y - PictureTop}; }
+
 } // namespace
+
+TPoint SiteDefaultPlace(const TMapScale& scale, std::int16_t location) { return scale.At(location, 50); }
 
 TGeneLabelPlaces DefaultGeneLabelPlaces(int length, int start, int end)
 {
     const int circMiddle = start > end ? end + (start - end) / 2 : start + (end - start) / 2;
     // Not the same middle for a reverse gene of odd length: this one is rounded towards the start.
     const int linMiddle = start + (end - start) / 2;
-    return {CircPointFor(length, circMiddle, GeneLabelOffset), LinPointFor(length, linMiddle, GeneLabelOffset)};
+    return {Raised(CircPointFor(length, circMiddle, GeneLabelOffset)),
+            Raised(LinPointFor(length, linMiddle, GeneLabelOffset))};
 }
 
 TGeneLabelPlaces DefaultGeneLabelPlaces(int length, const Document::TGene& gene)
@@ -50,6 +56,21 @@ TPoint DefaultMcsBoxPlace(int length, int start, int end)
     return place;
 }
 
+TPoint DefaultLabelPlace(const Document::TDocumentData& document, TLabelRef label)
+{
+    const TMapScale scale = ScaleOf(document);
+    switch (label.Kind) {
+    case TLabelKind::lkSite:
+        return SiteDefaultPlace(scale, document.Sites.at(static_cast<std::size_t>(label.Index)).Location);
+    case TLabelKind::lkMcs:
+        return DefaultMcsBoxPlace(scale.Length, document.Mcs.value().Start, document.Mcs->End);
+    case TLabelKind::lkGene:
+        break;
+    }
+    const TGeneLabelPlaces places = DefaultGeneLabelPlaces(scale.Length, document.Genes.at(static_cast<std::size_t>(label.Index)));
+    return scale.Linear ? places.Lin : places.Circ;
+}
+
 void PlaceNewLabels(Document::TDocumentData& document)
 {
     const int length = document.Plasmid.Length();
@@ -60,6 +81,14 @@ void PlaceNewLabels(Document::TDocumentData& document)
     }
     if (document.Mcs)
         document.Mcs->BoxPos = DefaultMcsBoxPlace(length, document.Mcs->Start, document.Mcs->End);
+}
+
+void PlaceSitesAtDefaults(Document::TDocumentData& document)
+{
+    const TMapScale scale = ScaleOf(document);
+    for (Document::TSite& site : document.Sites)
+        if (site.Hold == Document::TLabelHold::Free)
+            site.LabelPos = SiteDefaultPlace(scale, site.Location);
 }
 
 } // namespace Map

@@ -1,5 +1,7 @@
 #include "Map/Geometry.h"
 
+#include "Document/Document.h"
+
 #include "Platform/Numbers.h"
 
 #include <cmath>
@@ -39,6 +41,11 @@ TPoint LinPointFor(int length, int position, int offset)
     // Rounded before the left margin is added, so that a position on a half pixel goes to the even one.
     return {Platform::Wrap16(Platform::RoundHalfEven(Fraction(length, position) * LinearWidth) + LinearLeft),
             Platform::Wrap16(LinearBaseY + offset)};
+}
+
+TMapScale ScaleOf(const Document::TDocumentData& document)
+{
+    return {document.Plasmid.Length(), document.Plasmid.Linear};
 }
 
 } // namespace Map

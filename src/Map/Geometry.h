@@ -7,6 +7,10 @@
 #include <QPointF>
 #include <cstdint>
 
+namespace Document {
+struct TDocumentData;
+}
+
 namespace Map {
 
 using Platform::TPoint;
@@ -50,5 +54,8 @@ struct TMapScale {
         return Linear ? ExactLinPoint(Length, position, offset) : ExactCircPoint(Length, position, offset);
     }
 };
+
+// The scale of the document's plasmid.
+TMapScale ScaleOf(const Document::TDocumentData& document);
 
 } // namespace Map

@@ -90,8 +90,6 @@ QSize SiteLabelSize(const QFont& font, const TSite& site)
     return {Platform::Wrap16(TextWidth(font, text)), LabelHeight(font)};
 }
 
-TPoint SiteDefaultPlace(const TMapScale& scale, std::int16_t location) { return scale.At(location, 50); }
-
 QSize GeneLabelSize(const QFont& font, const TGene& gene)
 {
     return {Platform::Wrap16(TextWidth(font, gene.Name)), LabelHeight(font)};

@@ -40,8 +40,6 @@ QString SiteCaption(const Document::TSite& site);
 // As wide as the name, a blank and, when shown, the location (one blank wider than the caption
 // without the location); twice the font's point size high.
 QSize SiteLabelSize(const QFont& font, const Document::TSite& site);
-// Fifty pixels out from the site's location.
-TPoint SiteDefaultPlace(const TMapScale& scale, std::int16_t location);
 
 // As wide as the name, twice the font's point size high.
 QSize GeneLabelSize(const QFont& font, const Document::TGene& gene);

@@ -16,6 +16,12 @@ enum class TLineKind : std::uint8_t { lkSite = 0, lkMcs = 1 };
 
 using TFigurePoints = std::array<TPoint, 7>;
 
+// A label's figure and how it is drawn.
+struct TLeaderFigure {
+    TFigurePoints Points;
+    TLineKind Kind = TLineKind::lkSite;
+};
+
 // How far out from the backbone a leader line meets it, and the MCS's bracket or arc lies.
 constexpr int LeaderOffset = 10;
 

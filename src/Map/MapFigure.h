@@ -8,7 +8,7 @@
 
 #include "Document/Document.h"
 #include "Map/FigureShapes.h"
-#include "Map/LabelLayout.h"
+#include "Map/PlacedLabels.h"
 
 #include <QFont>
 #include <QSize>
@@ -25,7 +25,7 @@ struct TMapFigure {
     // Over the shapes: the centre label, then every label in painting order, with the document
     // whose texts they show.
     QRect Centre;
-    std::vector<TPlacedLabel> Labels;
+    TPlacedLabels Labels;
     Document::TDocumentData Document;
     QFont Font;
 };

@@ -2,9 +2,9 @@
 
 #include "Map/GeneShapes.h"
 #include "Map/GeneStrokes.h"
-#include "Map/LabelLayout.h"
 #include "Map/Labels.h"
 #include "Map/LeaderFigures.h"
+#include "Map/PlacedLabels.h"
 #include "Platform/Fonts.h"
 #include "Platform/RasterCanvas.h"
 
@@ -16,10 +16,11 @@ using Document::TDocumentData;
 
 namespace {
 
-void PaintLabels(QPainter& painter, const TDocumentData& document, const QFont& font, QSize windowOuterSize)
+void PaintLabels(QPainter& painter, const TDocumentData& document, const QFont& font, const TPlacedLabels& labels,
+                 QSize windowOuterSize)
 {
     DrawCentre(painter, document, font, CentreLabelBounds(document, font, windowOuterSize));
-    for (const TPlacedLabel& label : PlaceLabels(document, font))
+    for (const TPlacedLabel& label : labels)
         DrawLabel(painter, document, font, label);
 }
 
@@ -27,12 +28,7 @@ void PaintLabels(QPainter& painter, const TDocumentData& document, const QFont& 
 
 QFont DefaultMapFont() { return Platform::MakeFont(QStringLiteral("Arial"), 12, true); }
 
-TMapScale ScaleOf(const TDocumentData& document)
-{
-    return {document.Plasmid.Length(), document.Plasmid.Linear};
-}
-
-void PaintPicture(Platform::TCanvas& canvas, const TDocumentData& document, const QFont& font)
+void PaintPicture(Platform::TCanvas& canvas, const TDocumentData& document, const TPlacedLabels& labels)
 {
     const TMapScale scale = ScaleOf(document);
     if (scale.Linear) {
@@ -44,10 +40,9 @@ void PaintPicture(Platform::TCanvas& canvas, const TDocumentData& document, cons
     }
     for (auto gene = document.Genes.rbegin(); gene != document.Genes.rend(); ++gene)
         DrawGene(canvas, scale, *gene);
-    for (const TPlacedLabel& label : PlaceLabels(document, font))
+    for (const TPlacedLabel& label : labels)
         if (const auto figure = LeaderFigure(document, label.Ref, label.Bounds))
-            DrawFeatureLine(canvas, TLineMode::lmDraw, *figure,
-                            label.Ref.Kind == TLabelKind::lkMcs ? TLineKind::lkMcs : TLineKind::lkSite, scale.Linear);
+            DrawFeatureLine(canvas, TLineMode::lmDraw, figure->Points, figure->Kind, scale.Linear);
 }
 
 QImage PaintMap(const TDocumentData& document, const QFont& font, QSize windowOuterSize)
@@ -56,21 +51,14 @@ QImage PaintMap(const TDocumentData& document, const QFont& font, QSize windowOu
     picture.fill(Qt::white);
     if (document.Plasmid.Length() == 0)
         return picture;
+    const TPlacedLabels labels = PlaceLabels(document, font);
     {
         Platform::TRasterCanvas canvas(picture);
-        PaintPicture(canvas, document, font);
+        PaintPicture(canvas, document, labels);
     }
     QPainter painter(&picture);
-    PaintLabels(painter, document, font, windowOuterSize);
+    PaintLabels(painter, document, font, labels, windowOuterSize);
     return picture;
-}
-
-void PlaceSitesAtDefaults(TDocumentData& document)
-{
-    const TMapScale scale = ScaleOf(document);
-    for (Document::TSite& site : document.Sites)
-        if (site.Hold == Document::TLabelHold::Free)
-            site.LabelPos = SiteDefaultPlace(scale, site.Location);
 }
 
 } // namespace Map

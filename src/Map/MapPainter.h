@@ -5,6 +5,7 @@
 
 #include "Document/Document.h"
 #include "Map/Geometry.h"
+#include "Map/PlacedLabels.h"
 #include "Platform/Canvas.h"
 
 #include <QFont>
@@ -16,12 +17,10 @@ namespace Map {
 // The map font the program starts with.
 QFont DefaultMapFont();
 
-// The scale of the document's plasmid.
-TMapScale ScaleOf(const Document::TDocumentData& document);
-
 // The picture alone on a blank canvas: the backbone, every gene from the last to the first (so the
-// first lies on top), then the figure of every site and of the MCS, from their labels' centres.
-void PaintPicture(Platform::TCanvas& canvas, const Document::TDocumentData& document, const QFont& font);
+// first lies on top), then the figure of every site and of the MCS, from the centres of the labels
+// as they were placed (PlaceLabels).
+void PaintPicture(Platform::TCanvas& canvas, const Document::TDocumentData& document, const TPlacedLabels& labels);
 
 // The main window's outer size without a frame: 562 x 520 below a menu bar of 23 pixels, within a
 // border of 2. A map painted with no window at all centres its centre label on it.
@@ -31,9 +30,5 @@ inline constexpr QSize UnframedWindowSize(566, 543);
 // the site labels, the MCS box and the gene labels, each later one over the earlier ones. A
 // document without a valid length gives a blank picture.
 QImage PaintMap(const Document::TDocumentData& document, const QFont& font, QSize windowOuterSize);
-
-// Every free site label at its default place, as opening a map file leaves them; a label that is
-// pinned or was placed by Arrange labels keeps its place.
-void PlaceSitesAtDefaults(Document::TDocumentData& document);
 
 } // namespace Map

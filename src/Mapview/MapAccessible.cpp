@@ -1,6 +1,6 @@
 #include "Mapview/MapAccessible.h"
 
-#include "Map/LabelPins.h"
+#include "Map/LabelAccess.h"
 #include "Map/Labels.h"
 #include "Mapview/MapView.h"
 
@@ -14,19 +14,6 @@ using Map::TLabelKind;
 using Map::TLabelRef;
 
 namespace {
-
-QString FeatureName(const Document::TDocumentData& document, TLabelRef label)
-{
-    switch (label.Kind) {
-    case TLabelKind::lkSite:
-        return document.Sites.at(static_cast<std::size_t>(label.Index)).Name;
-    case TLabelKind::lkMcs:
-        return document.Mcs->Caption;
-    case TLabelKind::lkGene:
-        break;
-    }
-    return document.Genes.at(static_cast<std::size_t>(label.Index)).Name;
-}
 
 // The kind and the position, then what the label shows: "Restriction site at 396, location shown",
 // "Gene from 4800 through 0 to 200".
@@ -100,7 +87,7 @@ public:
             return {};
         switch (t) {
         case QAccessible::Name:
-            return FeatureName(FView->Document().Data(), FLabel);
+            return Map::LabelName(FView->Document().Data(), FLabel);
         case QAccessible::Description:
             return FeatureDescription(FView->Document().Data(), FLabel);
         default:

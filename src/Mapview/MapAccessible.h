@@ -6,7 +6,7 @@
 //
 // The view tells the functions below what happened; they pass it on as accessibility events.
 
-#include "Map/LabelLayout.h"
+#include "Map/PlacedLabels.h"
 
 class TMapView;
 

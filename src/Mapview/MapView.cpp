@@ -1,6 +1,7 @@
 #include "Mapview/MapView.h"
 
 #include "Map/Geometry.h"
+#include "Map/LabelAccess.h"
 #include "Map/MapPainter.h"
 #include "Mapview/MapAccessible.h"
 #include "Platform/Controls.h"
@@ -21,12 +22,12 @@ namespace {
 
 // The pixels a leader figure may touch: its points, and for the MCS the whole circle its arc may
 // run along; the inverting pen is two pixels wide at most.
-QRect FigureBounds(const Map::TFigurePoints& points, TLabelKind kind)
+QRect FigureBounds(const Map::TLeaderFigure& figure)
 {
     QRect bounds;
-    for (const Platform::TPoint& point : points)
+    for (const Platform::TPoint& point : figure.Points)
         bounds |= QRect(point.x, point.y, 1, 1);
-    if (kind == TLabelKind::lkMcs) {
+    if (figure.Kind == Map::TLineKind::lkMcs) {
         constexpr int ArcReach = Map::BaseRadius + 10;
         bounds |= QRect(Map::CentreX - ArcReach, Map::CentreY - ArcReach, 2 * ArcReach + 1, 2 * ArcReach + 1);
     }
@@ -94,8 +95,8 @@ void TMapView::Redraw()
     FCentre = QRect();
     const Document::TDocumentData& document = FDocument.Data();
     if (document.Plasmid.Length() > 0) {
-        Map::PaintPicture(FCanvas, document, FFont);
         FLabels = Map::PlaceLabels(document, FFont);
+        Map::PaintPicture(FCanvas, document, FLabels);
         PlaceCentre();
     }
     FOrderKnown = false;
@@ -129,18 +130,8 @@ bool TMapView::eventFilter(QObject* watched, QEvent* event)
 
 bool TMapView::HasLabel(TLabelRef label) const
 {
-    const Document::TDocumentData& document = FDocument.Data();
-    if (document.Plasmid.Length() <= 0 || label.Index < 0)
-        return false;
-    switch (label.Kind) {
-    case TLabelKind::lkSite:
-        return label.Index < static_cast<int>(document.Sites.size());
-    case TLabelKind::lkMcs:
-        return label.Index == 0 && document.Mcs.has_value();
-    case TLabelKind::lkGene:
-        break;
-    }
-    return label.Index < static_cast<int>(document.Genes.size());
+    // Without a plasmid no label is drawn.
+    return FDocument.Length() > 0 && Map::HasLabel(FDocument.Data(), label);
 }
 
 const TPlacedLabel& TMapView::Placed(TLabelRef label) const
@@ -166,19 +157,7 @@ int TMapView::MapOrderOf(TLabelRef label) const
     return FOrderOfSlot.at(static_cast<std::size_t>(SlotOf(label)));
 }
 
-int TMapView::SlotOf(TLabelRef label) const
-{
-    const int sites = static_cast<int>(FDocument.Data().Sites.size());
-    switch (label.Kind) {
-    case TLabelKind::lkSite:
-        return label.Index;
-    case TLabelKind::lkMcs:
-        return sites;
-    case TLabelKind::lkGene:
-        break;
-    }
-    return sites + (FDocument.Data().Mcs ? 1 : 0) + label.Index;
-}
+int TMapView::SlotOf(TLabelRef label) const { return Map::DrawingSlot(FDocument.Data(), label); }
 
 std::optional<TLabelRef> TMapView::LabelAt(QPoint point) const
 {
@@ -194,10 +173,8 @@ void TMapView::InvertLeaderFigure(const TPlacedLabel& label)
     const auto figure = Map::LeaderFigure(FDocument.Data(), label.Ref, label.Bounds);
     if (!figure)
         return;
-    const bool mcs = label.Ref.Kind == TLabelKind::lkMcs;
-    Map::DrawFeatureLine(FCanvas, Map::TLineMode::lmDraw, *figure, mcs ? Map::TLineKind::lkMcs : Map::TLineKind::lkSite,
-                         FDocument.Linear());
-    update(FigureBounds(*figure, label.Ref.Kind));
+    Map::DrawFeatureLine(FCanvas, Map::TLineMode::lmDraw, figure->Points, figure->Kind, FDocument.Linear());
+    update(FigureBounds(*figure));
 }
 
 void TMapView::LabelMoved(TLabelRef label)
@@ -314,9 +291,6 @@ void TMapView::mouseReleaseEvent(QMouseEvent* event)
 
 void TMapView::PutLabel(TLabelRef label, QPoint corner)
 {
-    // Gene label places are kept in the main window's client coordinates.
-    if (label.Kind == TLabelKind::lkGene)
-        corner.ry() += Map::PictureTop;
     FDocument.MoveLabel(label, {Platform::Wrap16(corner.x()), Platform::Wrap16(corner.y())});
 }
 

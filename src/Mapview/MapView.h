@@ -17,7 +17,7 @@
 // leaves no label focused.
 
 #include "Editing/MapDocument.h"
-#include "Map/LabelLayout.h"
+#include "Map/PlacedLabels.h"
 #include "Platform/RasterCanvas.h"
 
 #include <QFont>
@@ -43,7 +43,7 @@ public:
     // The picture without its labels: the backbone, the genes and the leader figures.
     const QImage& Picture() const { return FPicture; }
     // Every label as it is drawn now, in drawing order.
-    const std::vector<Map::TPlacedLabel>& Labels() const { return FLabels; }
+    const Map::TPlacedLabels& Labels() const { return FLabels; }
     // The topmost label at a point of the picture, if any.
     std::optional<Map::TLabelRef> LabelAt(QPoint point) const;
     // The centre label's bounds; empty while no plasmid is defined.
@@ -118,7 +118,7 @@ private:
     QFont FFont;
     QImage FPicture;
     Platform::TRasterCanvas FCanvas;
-    std::vector<Map::TPlacedLabel> FLabels;
+    Map::TPlacedLabels FLabels;
     QRect FCentre;
     QSize FWindowOuterSize;
 

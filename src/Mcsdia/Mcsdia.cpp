@@ -1,6 +1,5 @@
 #include "Mcsdia/Mcsdia.h"
 
-#include "Map/DefaultPlaces.h"
 #include "Platform/Help.h"
 #include "Platform/MessageBox.h"
 #include "Platform/Numbers.h"
@@ -143,23 +142,21 @@ void TMCSDialog::EdtEnter(int key)
     QString step;
     if (FDocument.Length() != 0 && !EdtName->Text().isEmpty()) {
         if (LstSite->Count() == 0) {
-            if (EdtCheck()) {
-                mcs = NewMcs(*Platform::ReadIntField(EdtStart->Text()), *Platform::ReadIntField(EdtEnd->Text()),
-                             ChkShow->isChecked(), EdtName->Text());
-                step = QStringLiteral("Create MCS");
-            }
-        } else {
-            const int focused = LstSite->ItemIndex();
-            // Entry 0 stands for the MCS itself; its text is no site name.
-            if (LstSite->selectedItems().isEmpty() || focused < 0) {
-                LstSite->Add(EdtName->Text());
-                step = QStringLiteral("Add MCS site %1").arg(EdtName->Text());
-            } else if (focused > 0) {
-                LstSite->SetText(focused, EdtName->Text());
-                step = QStringLiteral("Change MCS site %1").arg(EdtName->Text());
-            }
-            mcs->Names = ListedNames();
+            if (EdtCheck())
+                FDocument.AddMcs(NewMcs(*Platform::ReadIntField(EdtStart->Text()),
+                                        *Platform::ReadIntField(EdtEnd->Text()), ChkShow->isChecked(), EdtName->Text()));
+            return;
         }
+        const int focused = LstSite->ItemIndex();
+        // Entry 0 stands for the MCS itself; its text is no site name.
+        if (LstSite->selectedItems().isEmpty() || focused < 0) {
+            LstSite->Add(EdtName->Text());
+            step = QStringLiteral("Add MCS site %1").arg(EdtName->Text());
+        } else if (focused > 0) {
+            LstSite->SetText(focused, EdtName->Text());
+            step = QStringLiteral("Change MCS site %1").arg(EdtName->Text());
+        }
+        mcs->Names = ListedNames();
     }
 
     if (LstSite->Count() > 0 && LstSite->Tag == 0 && ApplyStartEnd(*mcs) && step.isEmpty())
@@ -224,7 +221,6 @@ Document::TMcs TMCSDialog::NewMcs(std::int16_t start, std::int16_t end, bool sho
     mcs.Start = start;
     mcs.End = end;
     mcs.ShowStartEnd = showStartEnd;
-    mcs.BoxPos = Map::DefaultMcsBoxPlace(FDocument.Length(), start, end);
     return mcs;
 }
 

@@ -75,7 +75,7 @@ private:
     void ShowMcs();
     // The names of entries 1..n.
     QStringList ListedNames() const;
-    // A new MCS of one name, its box at its default place.
+    // A new MCS of one name; the document puts its box at its default place.
     Document::TMcs NewMcs(std::int16_t start, std::int16_t end, bool showStartEnd, const QString& name) const;
     // The start and end fields into the MCS when they pass the checks; true when they did.
     bool ApplyStartEnd(Document::TMcs& mcs);

@@ -7,7 +7,8 @@
 
 #include "Export/PictureExport.h"
 #include "Loading/MapLoader.h"
-#include "Map/ArrangeLabels.h"
+#include "Map/Arrange/ArrangeLabels.h"
+#include "Map/DefaultPlaces.h"
 #include "Map/MapPainter.h"
 #include "Platform/Headless.h"
 #include "Platform/OneLine.h"

@@ -1,7 +1,6 @@
 #include "Sitedia/Sitedia.h"
 
 #include "Map/Labels.h"
-#include "Map/MapPainter.h"
 #include "Platform/Help.h"
 #include "Platform/MessageBox.h"
 #include "Platform/Numbers.h"
@@ -17,11 +16,6 @@ namespace {
 
 constexpr int HelpContextSites = 7;
 constexpr int ListItemHeight = 14;
-
-Platform::TPoint DefaultPlace(const Editing::TMapDocument& document, std::int16_t location)
-{
-    return Map::SiteDefaultPlace(Map::ScaleOf(document.Data()), location);
-}
 
 } // namespace
 
@@ -142,28 +136,25 @@ void TSiteDialog::LoadSite(int index)
     ShowCaptionColour(site.CaptionColour);
 }
 
-bool TSiteDialog::EdtCheck()
+std::optional<Document::TSite> TSiteDialog::FieldSite(Document::TSite site)
 {
+    const std::optional<std::int16_t> location = Platform::ReadIntField(EdtLocation->Text());
     bool ok = true;
     if (EdtName->Text().isEmpty() || EdtLocation->Text().isEmpty()) {
         Platform::MessageBox(QStringLiteral("Must supply all values"), Platform::ErrorCaption);
         ok = false;
     }
-    if (!EdtLocation->Text().isEmpty() && !Platform::ReadIntField(EdtLocation->Text())) {
+    if (!EdtLocation->Text().isEmpty() && !location) {
         Platform::MessageBox(QStringLiteral("Must supply integer values only!"), Platform::ErrorCaption);
         ok = false;
     }
-    return ok;
-}
-
-Document::TSite TSiteDialog::FieldSite(Platform::TPoint place) const
-{
-    // Every caller ran EdtCheck, so the field holds an integer.
-    return {.Name = EdtName->Text().left(MaxNameLength),
-            .Location = Platform::ReadIntField(EdtLocation->Text()).value(),
-            .ShowLocation = ChkLocation->isChecked(),
-            .LabelPos = place,
-            .CaptionColour = BtnColour->Colour()};
+    if (!ok)
+        return std::nullopt;
+    site.Name = EdtName->Text().left(MaxNameLength);
+    site.Location = *location;
+    site.ShowLocation = ChkLocation->isChecked();
+    site.CaptionColour = BtnColour->Colour();
+    return site;
 }
 
 void TSiteDialog::BtnAddSiteClick()
@@ -175,11 +166,11 @@ void TSiteDialog::BtnAddSiteClick()
     }
     if (FDocument.Length() == 0)
         return;
-    if (!EdtCheck())
+    const std::optional<Document::TSite> site = FieldSite();
+    if (!site)
         return;
-    const Document::TSite site = FieldSite(DefaultPlace(FDocument, Platform::ReadIntField(EdtLocation->Text()).value()));
-    LstSite->Add(site.Name);
-    FDocument.AddSite(site);
+    LstSite->Add(site->Name);
+    FDocument.AddSite(*site);
 }
 
 void TSiteDialog::BtnDeleteClick()
@@ -210,19 +201,17 @@ void TSiteDialog::EdtEnter(int key)
 {
     if (key == Platform::VK_RETURN) {
         const int index = SelectedFocusedSite();
-        if (index >= 0 && EdtCheck()) {
-            const Document::TSite& old = FDocument.Data().Sites.at(static_cast<std::size_t>(index));
-            Document::TSite site = FieldSite(old.LabelPos);
-            site.Hold = old.Hold;
-            // Enter in the location field takes the label along to the new place of the site.
-            if (EdtLocation->Tag == 1) {
-                site.LabelPos = DefaultPlace(FDocument, Platform::ReadIntField(EdtLocation->Text()).value());
-                site.Hold = Document::TLabelHold::Free;
-            }
-            LstSite->SetText(index, site.Name);
+        const std::optional<Document::TSite> site =
+            index >= 0 ? FieldSite(FDocument.Data().Sites.at(static_cast<std::size_t>(index))) : std::nullopt;
+        if (site) {
+            LstSite->SetText(index, site->Name);
             LstSite->SetSelected(index, false);
             LstSite->Tag = -1;
-            FDocument.SetSite(index, site);
+            // Enter in the location field takes the label along to the new place of the site.
+            if (EdtLocation->Tag == 1)
+                FDocument.MoveSite(index, *site);
+            else
+                FDocument.SetSite(index, *site);
             BtnAddSite->setFocus();
         }
     }
@@ -247,15 +236,15 @@ void TSiteDialog::ShowCaptionColour(const std::optional<Platform::TRgb>& colour)
 void TSiteDialog::ApplyFieldsToCurrentSite()
 {
     const int index = SelectedFocusedSite();
-    // The fields are checked before anything changes, so a bad location leaves the site as it was.
-    if (index < 0 || !EdtCheck())
+    if (index < 0)
         return;
-    // The label stays where it is, pinned if it was.
-    const Document::TSite& old = FDocument.Data().Sites.at(static_cast<std::size_t>(index));
-    Document::TSite site = FieldSite(old.LabelPos);
-    site.Hold = old.Hold;
-    LstSite->SetText(index, site.Name);
-    FDocument.SetSite(index, site);
+    // The fields are checked before anything changes, so a bad location leaves the site as it was;
+    // the label stays where it is, pinned if it was.
+    const std::optional<Document::TSite> site = FieldSite(FDocument.Data().Sites.at(static_cast<std::size_t>(index)));
+    if (!site)
+        return;
+    LstSite->SetText(index, site->Name);
+    FDocument.SetSite(index, *site);
     EdtName->setFocus();
 }
 

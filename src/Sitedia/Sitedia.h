@@ -75,10 +75,9 @@ protected:
 private:
     // The document's sites into the list.
     void ShowSites();
-    // Messages for empty fields and for a location that is not an integer; true when all is well.
-    bool EdtCheck();
-    // The site the fields describe, its label at the place given. Callers ran EdtCheck.
-    Document::TSite FieldSite(Platform::TPoint place) const;
+    // The site the fields describe, over the one given (its label's place and hold stay); none
+    // after messages for empty fields and for a location that is not an integer.
+    std::optional<Document::TSite> FieldSite(Document::TSite site = {});
     void EdtEnter(int key);
     // The fields into the selected current site, its label where it is.
     void ApplyFieldsToCurrentSite();

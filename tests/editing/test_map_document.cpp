@@ -66,6 +66,38 @@ TEST_F(MapDocumentTest, OpeningPutsTheSiteLabelsAtTheirDefaultPlacesAndKeepsTheO
     EXPECT_EQ(Doc.Sequence(), QByteArray("acgt"));
 }
 
+TEST_F(MapDocumentTest, ANewFeatureHasItsLabelAtItsDefaultPlaceWhateverItsValuesSay)
+{
+    // Pinned and away from every default place: the values a dialog might hand over.
+    Doc.AddSite({.Name = QStringLiteral("PstI"), .Location = 500, .LabelPos = {1, 1}, .Hold = Document::TLabelHold::Pinned});
+    Doc.AddGene({.Name = QStringLiteral("ori"), .Start = 700, .End = 900, .CircLabel = {1, 1}, .LinLabel = {1, 1},
+                 .CircPinned = true, .LinPinned = true});
+    Doc.SetMcs(std::nullopt);
+    Doc.AddMcs({.Names = {QStringLiteral("SmaI")}, .Start = 700, .End = 800, .BoxPos = {1, 1}, .Pinned = true});
+    const Document::TDocumentData& data = Doc.Data();
+    // Position 500 of 1000, 50 pixels out: below the circle.
+    EXPECT_EQ(data.Sites[2].LabelPos, (TPoint{278, 422}));
+    EXPECT_EQ(data.Sites[2].Hold, Document::TLabelHold::Free);
+    // The gene's middle, 800: 50 pixels inside the circle at 288 degrees, the corner 37 higher;
+    // on the line x = 20 + 400.
+    EXPECT_EQ(data.Genes[1].CircLabel, (TPoint{182, 154}));
+    EXPECT_EQ(data.Genes[1].LinLabel, (TPoint{420, 213}));
+    EXPECT_FALSE(data.Genes[1].CircPinned || data.Genes[1].LinPinned);
+    // The MCS's middle, 750, lies left of the centre: 200 pixels left of the picture's middle.
+    EXPECT_EQ(data.Mcs->BoxPos, (TPoint{81, 222}));
+    EXPECT_FALSE(data.Mcs->Pinned);
+    EXPECT_EQ(Doc.UndoName(), QStringLiteral("Create MCS"));
+
+    // Enter in the sites dialog's location field: the label goes along to the new location, free.
+    TSite moved = data.Sites[0];
+    moved.Location = 0;
+    moved.Hold = Document::TLabelHold::Pinned;
+    Doc.MoveSite(0, moved);
+    EXPECT_EQ(Doc.Data().Sites[0].LabelPos, (TPoint{278, 22}));
+    EXPECT_EQ(Doc.Data().Sites[0].Hold, Document::TLabelHold::Free);
+    EXPECT_EQ(Doc.UndoName(), QStringLiteral("Change site EcoRI"));
+}
+
 TEST_F(MapDocumentTest, EachEditTellsWhatItChangedAndAnEditThatChangesNothingTellsNothing)
 {
     Doc.AddSite({QStringLiteral("PstI"), 700, false, {0, 0}});
@@ -134,9 +166,10 @@ TEST_F(MapDocumentTest, AnInsertedFragmentMovesTheFeaturesAndDropsTheSequence)
     EXPECT_EQ(data.Mcs->End, 1260) << "an MCS over the point grows";
     EXPECT_EQ(data.Mcs->BoxPos, (TPoint{5, 6}));
     EXPECT_EQ(data.Genes[0].End, 1300);
-    // The gene's middle, 700 of 2000, 50 pixels inside the circle; 50 above the line at x = 195.
-    EXPECT_EQ(data.Genes[0].CircLabel, (TPoint{358, 280}));
-    EXPECT_EQ(data.Genes[0].LinLabel, (TPoint{195, 250}));
+    // The gene's middle, 700 of 2000, 50 pixels inside the circle; 50 above the line at x = 195;
+    // the label's corner 37 pixels above.
+    EXPECT_EQ(data.Genes[0].CircLabel, (TPoint{358, 280 - 37}));
+    EXPECT_EQ(data.Genes[0].LinLabel, (TPoint{195, 250 - 37}));
     EXPECT_EQ(Doc.Sequence(), std::nullopt);
 }
 

@@ -10,11 +10,12 @@
 #include "TestOutput.h"
 
 #include "Export/PictureExport.h"
+#include "Map/DefaultPlaces.h"
 #include "Map/GeneOutlines.h"
 #include "Map/GeneStyles.h"
-#include "Map/LabelLayout.h"
 #include "Map/MapFigure.h"
 #include "Map/MapPainter.h"
+#include "Map/PlacedLabels.h"
 #include "Platform/Colors.h"
 #include "Platform/RasterCanvas.h"
 
@@ -74,7 +75,7 @@ QImage Picture(const TDocumentData& document)
     QImage picture(Map::PictureWidth, Map::PictureHeight, QImage::Format_RGB32);
     picture.fill(Qt::white);
     Platform::TRasterCanvas canvas(picture);
-    Map::PaintPicture(canvas, document, Map::DefaultMapFont());
+    Map::PaintPicture(canvas, document, Map::PlaceLabels(document, Map::DefaultMapFont()));
     return picture;
 }
 
@@ -291,7 +292,7 @@ Export::TPictureSource ColouredMap(bool linear)
 {
     TDocumentData document = MapOf(linear, {GeneOf(6, Blue, Crimson, 3)});
     // The gene's label out of the way, in the top-left corner.
-    document.Genes[0].CircLabel = document.Genes[0].LinLabel = {4, Map::PictureTop + 4};
+    document.Genes[0].CircLabel = document.Genes[0].LinLabel = {4, 4};
     Document::TSite site{QStringLiteral("EcoRI"), 3500, false, {}};
     site.CaptionColour = Green;
     document.Sites = {site};

@@ -12,7 +12,7 @@
 #include "Genedia/Genedia.h"
 #include "Paradia/Paradia.h"
 #include "Sitedia/Sitedia.h"
-#include "Map/LabelPins.h"
+#include "Map/LabelAccess.h"
 #include "Mapview/MapView.h"
 
 #include <QAction>

@@ -6,7 +6,7 @@
 
 #include "Drawform/Drawform.h"
 #include "Map/Geometry.h"
-#include "Map/LabelLayout.h"
+#include "Map/PlacedLabels.h"
 #include "Mapview/MapView.h"
 
 #include <QAction>
@@ -96,7 +96,7 @@ TEST_F(CaptureTest, BusyMapHoldsTheBitmapAndEveryLabelAtItsPlace)
 
     // Every label that lies wholly over the map, with no label drawn above it, shows in the capture
     // as the window shows it, and covers the bitmap there.
-    const std::vector<Map::TPlacedLabel>& labels = PlasmidForm->Image1->Labels();
+    const Map::TPlacedLabels& labels = PlasmidForm->Image1->Labels();
     std::vector<QRect> drawn{PlasmidForm->Image1->CentreBounds()};
     for (const Map::TPlacedLabel& label : labels)
         drawn.push_back(label.Bounds);

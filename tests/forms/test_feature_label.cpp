@@ -9,9 +9,9 @@
 
 #include "Drawform/Drawform.h"
 #include "Map/GeneStrokes.h"
-#include "Map/LabelLayout.h"
 #include "Map/Labels.h"
 #include "Map/MapPainter.h"
+#include "Map/PlacedLabels.h"
 #include "Platform/Fonts.h"
 #include "Platform/RasterCanvas.h"
 
@@ -111,7 +111,7 @@ struct TSitePoints {
 TSitePoints PointsOf(int site)
 {
     const QRect bounds = SiteBounds(site);
-    const TFigurePoints figure = Map::LeaderFigure(Data(), {TLabelKind::lkSite, site}, bounds).value();
+    const TFigurePoints figure = Map::LeaderFigure(Data(), {TLabelKind::lkSite, site}, bounds).value().Points;
     return {bounds, Data().Sites.at(static_cast<std::size_t>(site)).LabelPos, figure[0], figure[1], figure[2]};
 }
 
@@ -256,9 +256,9 @@ TEST_F(FeatureLabelTest, TheLineStartsAtTheLabelsCentreWithHalvesRoundedToEven)
         const std::size_t centre = label.Kind == TLabelKind::lkSite ? 0 : 4;
         for (const TCase& c : cases) {
             SCOPED_TRACE(testing::Message() << static_cast<int>(label.Kind) << ": " << c.Width << " x " << c.Height);
-            EXPECT_EQ(Map::LeaderFigure(Data(), label, QRect(100, 100, c.Width, c.Height)).value()[centre], c.Centre);
+            EXPECT_EQ(Map::LeaderFigure(Data(), label, QRect(100, 100, c.Width, c.Height)).value().Points[centre], c.Centre);
         }
-        EXPECT_EQ(Map::LeaderFigure(Data(), label, QRect(-30, -27, 20, 10)).value()[centre], (TPoint{-20, -22}));
+        EXPECT_EQ(Map::LeaderFigure(Data(), label, QRect(-30, -27, 20, 10)).value().Points[centre], (TPoint{-20, -22}));
     }
 }
 

@@ -127,9 +127,11 @@ protected:
         for (std::size_t i = 0; i < siteHomes.size(); ++i)
             EXPECT_EQ(Data().Sites[i].LabelPos, siteHomes[i]) << "site " << i;
         ASSERT_EQ(Data().Genes.size(), c.GeneHomes.size());
+        // A gene label's corner lies 37 pixels above its home, where the old program put it.
+        const auto corner = [](TPoint home) { return TPoint{home.x, home.y - 37}; };
         for (std::size_t i = 0; i < c.GeneHomes.size(); ++i) {
-            EXPECT_EQ(Data().Genes[i].CircLabel, c.GeneHomes[i].Circ) << "gene " << i;
-            EXPECT_EQ(Data().Genes[i].LinLabel, c.GeneHomes[i].Lin) << "gene " << i;
+            EXPECT_EQ(Data().Genes[i].CircLabel, corner(c.GeneHomes[i].Circ)) << "gene " << i;
+            EXPECT_EQ(Data().Genes[i].LinLabel, corner(c.GeneHomes[i].Lin)) << "gene " << i;
         }
     }
     void ExpectFreshRedrawPicture(const char* name)

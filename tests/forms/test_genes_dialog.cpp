@@ -5,13 +5,13 @@
 #include "ControlPlaces.h"
 #include "Drawform/Drawform.h"
 #include "Genedia/GeneDialogControls.h"
-#include "Map/GeneStyles.h"
-#include "Map/DefaultPlaces.h"
 #include "Genedia/Genedia.h"
-#include "Map/LabelLayout.h"
-#include "Map/Labels.h"
-#include "Mapview/MapView.h"
+#include "Map/DefaultPlaces.h"
+#include "Map/GeneStyles.h"
 #include "Map/Geometry.h"
+#include "Map/Labels.h"
+#include "Map/PlacedLabels.h"
+#include "Mapview/MapView.h"
 #include "Paradia/Paradia.h"
 #include "Platform/Help.h"
 #include "ProgramFixture.h"
@@ -95,8 +95,8 @@ protected:
         }
         return labels[static_cast<std::size_t>(index)];
     }
-    // A stored label place, in the main window's client area, as a point of the picture.
-    static QPoint OnPicture(TPoint place) { return {place.x, place.y - Map::PictureTop}; }
+    // A stored label place as a point of the view.
+    static QPoint AsPoint(TPoint place) { return {place.x, place.y}; }
 
     // Drags the gene's label in the map view, holding it at `grip` from its corner.
     static void DragLabel(int index, QPoint grip, QPoint by, Qt::MouseButton button = Qt::LeftButton)
@@ -329,12 +329,13 @@ TEST_F(GenesDialogTest, AddingAGeneMakesItsLabelAndDrawsIt)
     ASSERT_EQ(GeneLabels().size(), 1u);
     EXPECT_EQ(LabelOf(index).size(), QSize(NameWidth(QStringLiteral("bla")), 18));
     // Its default places, 50 pixels inside the circle and above the line, at the middle, 1500 of
-    // 5000: 108 degrees round at radius 100, and x = 20 + 150 on the line.
-    const TPoint circ{373, 252};
-    const TPoint lin{170, 250};
+    // 5000: 108 degrees round at radius 100, and x = 20 + 150 on the line; the corner 37 pixels
+    // above that point, where the old program put it.
+    const TPoint circ{373, 252 - 37};
+    const TPoint lin{170, 250 - 37};
     EXPECT_EQ(gene.CircLabel, circ);
     EXPECT_EQ(gene.LinLabel, lin);
-    EXPECT_EQ(LabelOf(index).topLeft(), OnPicture(circ)) << "placed on the circular map";
+    EXPECT_EQ(LabelOf(index).topLeft(), AsPoint(circ)) << "placed on the circular map";
     // The shape: gray inside, the backbone hidden.
     const TPoint onShape = CircPointFor(5000, 1500, 0);
     EXPECT_EQ(PixelOf(MapBitmap(), onShape), clGray);
@@ -562,21 +563,21 @@ TEST_F(GenesDialogTest, DraggingALabelStoresThePlaceForTheCurrentMapKind)
     const int index = Add(QStringLiteral("dragged"), 1000, 2000, 1, 1);
     const TPoint linearPlace = GeneAt(index).LinLabel;
     const TPoint circPlace = GeneAt(index).CircLabel;
-    ASSERT_EQ(LabelOf(index).topLeft(), OnPicture(linearPlace));
+    ASSERT_EQ(LabelOf(index).topLeft(), AsPoint(linearPlace));
 
     DragLabel(index, {3, 4}, {40, -25});
 
     const TPoint dragged{static_cast<std::int16_t>(linearPlace.x + 40), static_cast<std::int16_t>(linearPlace.y - 25)};
-    EXPECT_EQ(LabelOf(index).topLeft(), OnPicture(dragged));
+    EXPECT_EQ(LabelOf(index).topLeft(), AsPoint(dragged));
     EXPECT_EQ(GeneAt(index).LinLabel, dragged);
     EXPECT_EQ(GeneAt(index).CircLabel, circPlace) << "the circular place is kept";
 
     // Each kind of map shows the label at its own place.
     PlasmidForm->SpeedButton5Click();
     ASSERT_FALSE(PlasmidForm->Document.Linear());
-    EXPECT_EQ(LabelOf(index).topLeft(), OnPicture(circPlace));
+    EXPECT_EQ(LabelOf(index).topLeft(), AsPoint(circPlace));
     PlasmidForm->SpeedButton5Click();
-    EXPECT_EQ(LabelOf(index).topLeft(), OnPicture(dragged));
+    EXPECT_EQ(LabelOf(index).topLeft(), AsPoint(dragged));
 }
 
 TEST_F(GenesDialogTest, DraggingOnACircularMapLeavesTheLinearPlace)
@@ -702,13 +703,13 @@ TEST_F(GenesDialogTest, DefaultLabelPlacesLieAtTheMiddleOfTheGene)
     // A reverse gene of odd length: the circular middle is rounded towards the end, the linear one
     // towards the start. 50 pixels inside the circle, position 300 of 600 lies straight below the
     // centre at (278, 222 + 100); position 301 would give (276, 321). On the line x = 20 + Round(p
-    // * 500 / 600): 270 for position 300, 271 for 301.
+    // * 500 / 600): 270 for position 300, 271 for 301. The corners lie 37 pixels above the points.
     const int reverse = Add(QStringLiteral("rev"), 501, 100);
-    EXPECT_EQ(GeneAt(reverse).CircLabel, (TPoint{278, 322}));
-    EXPECT_EQ(GeneAt(reverse).LinLabel, (TPoint{271, 250}));
+    EXPECT_EQ(GeneAt(reverse).CircLabel, (TPoint{278, 322 - 37}));
+    EXPECT_EQ(GeneAt(reverse).LinLabel, (TPoint{271, 250 - 37}));
     const int forward = Add(QStringLiteral("fwd"), 100, 501);
-    EXPECT_EQ(GeneAt(forward).CircLabel, (TPoint{278, 322}));
-    EXPECT_EQ(GeneAt(forward).LinLabel, (TPoint{270, 250}));
+    EXPECT_EQ(GeneAt(forward).CircLabel, (TPoint{278, 322 - 37}));
+    EXPECT_EQ(GeneAt(forward).LinLabel, (TPoint{270, 250 - 37}));
 }
 
 TEST_F(GenesDialogTest, TheLabelTakesANewMapFontAtOnce)
@@ -736,7 +737,7 @@ TEST_F(GenesDialogTest, AGeneReadFromAFileIsShownAtItsPlaceAndDrawn)
 
     ASSERT_EQ(Dialog()->GeneCount(), 1);
     EXPECT_EQ(Dialog()->GeneBox->Text(0), QStringLiteral("<b>read</b>"));
-    EXPECT_EQ(LabelOf(0).topLeft(), OnPicture({77, 200}));
+    EXPECT_EQ(LabelOf(0).topLeft(), AsPoint({77, 200}));
     EXPECT_EQ(LabelOf(0).width(), NameWidth(QStringLiteral("<b>read</b>"))) << "a name is text, not markup";
     EXPECT_EQ(PixelOf(MapBitmap(), LinPointFor(5000, 1500, 0)), clGray);
     EXPECT_EQ(PixelOf(MapBitmap(), LinPointFor(5000, 1500, -17)), clBlack) << "the small arrow's shaft";

@@ -104,9 +104,10 @@ TEST_F(MapAccessibilityTest, TheMapIsADiagramNamedAfterItsCentreLabelWithOneChil
     DocumentBuilder::AddGene(QStringLiteral("bla"), 800, 600, 0, 1);
     Document::TGene through{
         .Name = QStringLiteral("rep"), .Start = 950, .End = 50, .Thickness = 1, .ThroughOrigin = true};
-    through.CircLabel = {20, 60};
-    through.LinLabel = {20, 60};
+    through.CircLabel = {20, 23};
+    through.LinLabel = {20, 23};
     PlasmidForm->Document.AddGene(through);
+    PlasmidForm->Document.SetGene(1, through);
     EXPECT_EQ(Name(map), QStringLiteral("pAcc, 1000 bp"));
 
     struct TChild {

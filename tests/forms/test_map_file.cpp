@@ -47,9 +47,9 @@ protected:
     QString File(const QString& name) const { return QDir(TestOutputDir()).filePath(name); }
 
     // 2 sites, an MCS with 3 names, 1 gene and 2 notes lines, with labels away from their default
-    // places but not pinned (so the file has no extension block): the MCS box's corner at (30, 300)
-    // of the main window's client area, the gene's labels at (100, 120) on the circular map and at
-    // (300, 200) on the linear one.
+    // places but not pinned (so the file has no extension block): in the main window's client area,
+    // the picture 37 pixels lower, the MCS box's corner at (30, 300), the gene's labels at (100, 120)
+    // on the circular map and at (300, 200) on the linear one.
     void BuildDocument(bool linear)
     {
         DefinePlasmid(QString::fromUtf8("pÜC-µ"), 2686, linear);
@@ -60,8 +60,8 @@ protected:
         Doc::SetNotes(QString::fromUtf8("Zoë"), QStringLiteral("3.7.1996"),
                       {QStringLiteral("cloning vector"), QString::fromUtf8("price 5 €")});
         Document::TGene gene = Data().Genes.at(0);
-        gene.CircLabel = {100, 120};
-        gene.LinLabel = {300, 200};
+        gene.CircLabel = {100, 120 - 37};
+        gene.LinLabel = {300, 200 - 37};
         PlasmidForm->Document.SetGene(0, gene);
         Document::TMcs mcs = *Data().Mcs;
         mcs.BoxPos = {30, 300 - 37};
@@ -118,8 +118,8 @@ TEST_F(MapFileTest, TheFileHoldsTheDocumentInItsLayout)
 
     const int gene = mcs + 265 + 3 * 258;
     EXPECT_EQ(TextAt(bytes, gene), QStringLiteral("lacZ"));
-    EXPECT_EQ(Int16At(bytes, gene + 264), 100) << "gene places are stored unshifted";
-    EXPECT_EQ(Int16At(bytes, gene + 266), 120);
+    EXPECT_EQ(Int16At(bytes, gene + 264), 100);
+    EXPECT_EQ(Int16At(bytes, gene + 266), 120) << "gene places are stored in the client area, 37 pixels lower";
     EXPECT_EQ(Int16At(bytes, gene + 268), 300);
     EXPECT_EQ(Int16At(bytes, gene + 270), 200);
 }

@@ -53,7 +53,7 @@ protected:
         QImage picture(Map::PictureWidth, Map::PictureHeight, QImage::Format_RGB32);
         picture.fill(Qt::white);
         Platform::TRasterCanvas canvas(picture);
-        Map::PaintPicture(canvas, Data(), View()->MapFont());
+        Map::PaintPicture(canvas, Data(), Map::PlaceLabels(Data(), View()->MapFont()));
         return picture;
     }
 
@@ -68,14 +68,16 @@ TEST_F(MapViewTest, ADraggedSiteLabelTakesItsLeaderLineAlongAndThePictureEqualsA
     DocumentBuilder::AddMcs(400, 450, {QStringLiteral("SmaI")});
     // Under both sites' leader lines, which a drag inverts over it and back: a gene through 0,
     // one shape on the circle and two pieces on the line.
-    PlasmidForm->Document.AddGene({.Name = QStringLiteral("rep"),
-                                   .Start = 900,
-                                   .End = 150,
-                                   .Style = 5,
-                                   .Thickness = 3,
-                                   .CircLabel = {100, 100},
-                                   .LinLabel = {100, 250},
-                                   .ThroughOrigin = true});
+    const Document::TGene rep{.Name = QStringLiteral("rep"),
+                              .Start = 900,
+                              .End = 150,
+                              .Style = 5,
+                              .Thickness = 3,
+                              .CircLabel = {100, 63},
+                              .LinLabel = {100, 213},
+                              .ThroughOrigin = true};
+    PlasmidForm->Document.AddGene(rep);
+    PlasmidForm->Document.SetGene(0, rep);
     const QRect before = LabelBounds({TLabelKind::lkSite, 0});
 
     Drag({TLabelKind::lkSite, 0}, {-60, 40});
@@ -113,8 +115,7 @@ TEST_F(MapViewTest, AGeneLabelMovesOnTheKindOfMapShownOnly)
     Drag({TLabelKind::lkGene, 0}, {25, -15});
     EXPECT_EQ(Data().Genes[0].CircLabel, (TPoint{gene.CircLabel.x + 25, gene.CircLabel.y - 15}));
     EXPECT_EQ(Data().Genes[0].LinLabel, gene.LinLabel);
-    // Gene places are client coordinates: the picture lies 37 pixels lower.
-    EXPECT_EQ(LabelBounds({TLabelKind::lkGene, 0}).topLeft(), QPoint(gene.CircLabel.x + 25, gene.CircLabel.y - 15 - 37));
+    EXPECT_EQ(LabelBounds({TLabelKind::lkGene, 0}).topLeft(), QPoint(gene.CircLabel.x + 25, gene.CircLabel.y - 15));
 }
 
 TEST_F(MapViewTest, APressOutsideEveryLabelMovesNothingAndASecondButtonDuringADragIsPartOfIt)

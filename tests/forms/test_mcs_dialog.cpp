@@ -5,9 +5,9 @@
 #include "ControlPlaces.h"
 #include "DocumentBuilder.h"
 #include "Drawform/Drawform.h"
-#include "Map/LabelLayout.h"
 #include "Map/Labels.h"
 #include "Map/MapPainter.h"
+#include "Map/PlacedLabels.h"
 #include "Mapview/MapView.h"
 #include "Mcsdia/Mcsdia.h"
 #include "Platform/Help.h"
@@ -113,7 +113,7 @@ protected:
         return {};
     }
     // The figure that joins the box to the backbone where the view draws the box.
-    static Map::TFigurePoints Figure() { return Map::LeaderFigure(Data(), {TLabelKind::lkMcs, 0}, Box()).value(); }
+    static Map::TFigurePoints Figure() { return Map::LeaderFigure(Data(), {TLabelKind::lkMcs, 0}, Box()).value().Points; }
     static QString Title() { return Map::McsTitle(*Mcs()); }
     static QString NamesShown() { return Mcs()->Names.join(u'\n'); }
 
@@ -140,7 +140,7 @@ protected:
         QImage picture(Map::PictureWidth, Map::PictureHeight, QImage::Format_RGB32);
         picture.fill(Qt::white);
         Platform::TRasterCanvas canvas(picture);
-        Map::PaintPicture(canvas, document, PlasmidForm->Image1->MapFont());
+        Map::PaintPicture(canvas, document, Map::PlaceLabels(document, PlasmidForm->Image1->MapFont()));
         return picture;
     }
 

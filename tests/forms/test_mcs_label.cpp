@@ -2,9 +2,9 @@
 
 #include "Drawform/Drawform.h"
 #include "Map/Geometry.h"
-#include "Map/LabelLayout.h"
 #include "Map/Labels.h"
 #include "Map/MapPainter.h"
+#include "Map/PlacedLabels.h"
 #include "Mapview/MapView.h"
 #include "Mcsdia/Mcsdia.h"
 #include "Platform/Controls.h"
@@ -71,7 +71,7 @@ protected:
         ADD_FAILURE() << "no MCS box on the map";
         return {};
     }
-    static Map::TFigurePoints Figure() { return Map::LeaderFigure(Data(), {TLabelKind::lkMcs, 0}, Box()).value(); }
+    static Map::TFigurePoints Figure() { return Map::LeaderFigure(Data(), {TLabelKind::lkMcs, 0}, Box()).value().Points; }
 
     // The figure alone on a blank picture, with the box far from the ring so that its leader line
     // crosses none of the probes.
@@ -98,7 +98,7 @@ protected:
         QImage picture(Map::PictureWidth, Map::PictureHeight, QImage::Format_RGB32);
         picture.fill(Qt::white);
         Platform::TRasterCanvas canvas(picture);
-        Map::PaintPicture(canvas, Data(), View()->MapFont());
+        Map::PaintPicture(canvas, Data(), Map::PlaceLabels(Data(), View()->MapFont()));
         return picture;
     }
 
@@ -213,7 +213,7 @@ TEST_F(McsLabelTest, TheCentreOfAnOddBoxRoundsHalvesToEven)
     for (const auto& [size, offset] : cases) {
         const auto figure = Map::LeaderFigure(Data(), {TLabelKind::lkMcs, 0}, QRect(100, 100, size, size));
         ASSERT_TRUE(figure);
-        EXPECT_EQ((*figure)[LabelCentre], (TPoint{100 + offset, 100 + offset})) << size;
+        EXPECT_EQ(figure->Points[LabelCentre], (TPoint{100 + offset, 100 + offset})) << size;
     }
 }
 

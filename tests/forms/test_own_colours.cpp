@@ -11,7 +11,7 @@
 #include "Genedia/GeneDialogControls.h"
 #include "Genedia/Genedia.h"
 #include "Map/Geometry.h"
-#include "Map/LabelLayout.h"
+#include "Map/PlacedLabels.h"
 #include "Mapview/MapView.h"
 #include "Platform/Colors.h"
 #include "Sitedia/Sitedia.h"

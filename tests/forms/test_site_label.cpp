@@ -8,9 +8,10 @@
 
 #include "Adddia/Adddia.h"
 #include "Drawform/Drawform.h"
-#include "Map/LabelLayout.h"
+#include "Map/DefaultPlaces.h"
 #include "Map/Labels.h"
 #include "Map/MapPainter.h"
+#include "Map/PlacedLabels.h"
 #include "Platform/Controls.h"
 #include "Platform/Fonts.h"
 #include "Platform/Numbers.h"
@@ -40,7 +41,7 @@ protected:
     // The leader figure of the first site as the view draws it from the label's bounds.
     static Map::TFigurePoints FigureOfFirstSite()
     {
-        return Map::LeaderFigure(Data(), {TLabelKind::lkSite, 0}, SiteBounds(0)).value();
+        return Map::LeaderFigure(Data(), {TLabelKind::lkSite, 0}, SiteBounds(0)).value().Points;
     }
 
     static QSize FirstLabelSize() { return SiteBounds(0).size(); }

@@ -12,8 +12,8 @@
 #include "Adddia/Adddia.h"
 #include "Deldia/Deldia.h"
 #include "Drawform/Drawform.h"
-#include "Map/LabelLayout.h"
 #include "Map/Labels.h"
+#include "Map/PlacedLabels.h"
 #include "Platform/Controls.h"
 #include "Platform/Fonts.h"
 #include "Platform/Help.h"
@@ -70,7 +70,7 @@ TSiteState StateOf(int index)
 {
     const Document::TSite& site = Site(index);
     const QRect bounds = SiteBounds(index);
-    const Map::TFigurePoints figure = Map::LeaderFigure(Data(), {TLabelKind::lkSite, index}, bounds).value();
+    const Map::TFigurePoints figure = Map::LeaderFigure(Data(), {TLabelKind::lkSite, index}, bounds).value().Points;
     return {SiteDialog->LstSite->Text(index),
             site.Name,
             site.ShowLocation,
@@ -117,16 +117,19 @@ void ClickEntry(int index, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 // Drags a site's label on the map with the left button.
 void DragLabel(int site, QPoint by) { ViewLabels::Drag({TLabelKind::lkSite, site}, by); }
 
-// A gene made directly from its fields, the way the map file reader makes one.
+// A gene made directly from its fields, the way the map file reader makes one: added, then its
+// labels put at their places.
 void AddGene(const QString& name, int start, int end, int style, TPoint circPlace, TPoint linPlace)
 {
-    PlasmidForm->Document.AddGene({.Name = name,
-                                   .Start = static_cast<std::int16_t>(start),
-                                   .End = static_cast<std::int16_t>(end),
-                                   .Style = static_cast<std::int16_t>(style),
-                                   .Thickness = 2,
-                                   .CircLabel = circPlace,
-                                   .LinLabel = linPlace});
+    const Document::TGene gene{.Name = name,
+                               .Start = static_cast<std::int16_t>(start),
+                               .End = static_cast<std::int16_t>(end),
+                               .Style = static_cast<std::int16_t>(style),
+                               .Thickness = 2,
+                               .CircLabel = circPlace,
+                               .LinLabel = linPlace};
+    PlasmidForm->Document.AddGene(gene);
+    PlasmidForm->Document.SetGene(static_cast<int>(PlasmidForm->Document.Data().Genes.size()) - 1, gene);
 }
 
 // A fragment command answered with its two fields.
@@ -197,8 +200,8 @@ protected:
 
     void AddGenes()
     {
-        AddGene(QStringLiteral("lacZ"), 120, 400, 1, {420, 90}, {100, 250});
-        AddGene(QStringLiteral("bla"), 600, 850, 4, {60, 320}, {350, 330});
+        AddGene(QStringLiteral("lacZ"), 120, 400, 1, {420, 53}, {100, 213});
+        AddGene(QStringLiteral("bla"), 600, 850, 4, {60, 283}, {350, 293});
     }
 };
 

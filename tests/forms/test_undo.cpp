@@ -15,6 +15,7 @@
 #include "Genedia/GeneDialogControls.h"
 #include "Genedia/Genedia.h"
 #include "Map/DefaultPlaces.h"
+#include "Map/LabelAccess.h"
 #include "Map/Labels.h"
 #include "Map/MapPainter.h"
 #include "Mapview/MapView.h"
@@ -66,17 +67,16 @@ testing::AssertionResult ViewShowsDocument(const QString& name, bool screen = fa
     const Document::TDocumentData& document = Doc().Data();
     const QFont& font = PlasmidForm->Image1->MapFont();
     const bool defined = document.Plasmid.Length() > 0;
+    const Map::TPlacedLabels labels = defined ? Map::PlaceLabels(document, font) : Map::TPlacedLabels();
     QImage fresh(Map::PictureWidth, Map::PictureHeight, QImage::Format_RGB32);
     fresh.fill(Qt::white);
     if (defined) {
         Platform::TRasterCanvas canvas(fresh);
-        Map::PaintPicture(canvas, document, font);
+        Map::PaintPicture(canvas, document, labels);
     }
     if (testing::AssertionResult same = SameImage(PlasmidForm->Image1->Picture(), fresh, name); !same)
         return same;
-    const std::vector<Map::TPlacedLabel> labels = defined ? Map::PlaceLabels(document, font)
-                                                          : std::vector<Map::TPlacedLabel>();
-    const std::vector<Map::TPlacedLabel>& shown = PlasmidForm->Image1->Labels();
+    const Map::TPlacedLabels& shown = PlasmidForm->Image1->Labels();
     if (shown.size() != labels.size())
         return testing::AssertionFailure() << "the view shows " << shown.size() << " labels, not " << labels.size();
     for (std::size_t i = 0; i < labels.size(); ++i)
@@ -565,18 +565,11 @@ public:
             return "delete gene";
         case 8:
         case 9: {
-            std::vector<TLabelRef> labels;
-            for (int i = 0; i < sites; ++i)
-                labels.push_back({TLabelKind::lkSite, i});
-            if (data.Mcs)
-                labels.push_back({TLabelKind::lkMcs, 0});
-            for (int i = 0; i < genes; ++i)
-                labels.push_back({TLabelKind::lkGene, i});
+            const std::vector<TLabelRef> labels = Map::LabelsInDrawingOrder(data);
             if (!labels.empty()) {
                 const TLabelRef label = labels[At(Uniform(0, static_cast<int>(labels.size()) - 1))];
-                const int top = label.Kind == TLabelKind::lkGene ? Map::PictureTop : 0;
                 doc.MoveLabel(label, {static_cast<std::int16_t>(Uniform(-20, 540)),
-                                      static_cast<std::int16_t>(top + Uniform(-20, 430))});
+                                      static_cast<std::int16_t>(Uniform(-20, 430))});
             }
             return "move label";
         }

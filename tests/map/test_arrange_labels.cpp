@@ -4,8 +4,8 @@
 // lines crossed, pinned labels unmoved; and labels that have room stand near their features.
 
 #include "LabelRules.h"
-#include "Map/ArrangeLabels.h"
-#include "Map/LabelPins.h"
+#include "Map/Arrange/ArrangeLabels.h"
+#include "Map/LabelAccess.h"
 #include "Map/Labels.h"
 #include "Map/MapPainter.h"
 
@@ -143,7 +143,7 @@ TEST(ArrangeLabels, AGeneThroughZeroHasItsLabelByItsMiddle)
         const TDocumentData arranged = ExpectArranged(document);
         const Platform::TPoint corner = linear ? arranged.Genes[0].LinLabel : arranged.Genes[0].CircLabel;
         const QSize size = Map::GeneLabelSize(Map::DefaultMapFont(), arranged.Genes[0]);
-        const QPoint centre = QPoint(corner.x, corner.y - Map::PictureTop) + QPoint(size.width(), size.height()) / 2;
+        const QPoint centre = QPoint(corner.x, corner.y) + QPoint(size.width(), size.height()) / 2;
         if (linear) {
             EXPECT_NEAR(centre.x(), 65, 3);
             EXPECT_LT(centre.y(), Map::LinearBaseY);
@@ -163,10 +163,11 @@ TEST(ArrangeLabels, PinnedLabelsStayAndTheOthersGoAroundThem)
         TDocumentData document = Puc19(linear);
         // EcoRI where its crowd would spread, the MCS box over the lower right, bla's label by the
         // centre label; the same gene's label on the other kind of map is not pinned.
-        Map::PinLabel(
-            document, {TLabelKind::lkSite, 8}, linear ? Platform::TPoint {120, 340} : Platform::TPoint {450, 60});
-        Map::PinLabel(document, {TLabelKind::lkMcs, 0}, {470, 300});
-        Map::PinLabel(document, {TLabelKind::lkGene, 0}, {150, 150});
+        constexpr TLabelHold Pinned = TLabelHold::Pinned;
+        Map::PutLabel(document, {TLabelKind::lkSite, 8},
+            linear ? Platform::TPoint {120, 340} : Platform::TPoint {450, 60}, Pinned);
+        Map::PutLabel(document, {TLabelKind::lkMcs, 0}, {470, 300}, Pinned);
+        Map::PutLabel(document, {TLabelKind::lkGene, 0}, {150, 150}, Pinned);
         ExpectArranged(document, std::nullopt);
     }
 }

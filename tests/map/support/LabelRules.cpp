@@ -104,7 +104,7 @@ std::vector<TLabel> LabelsOf(const TDocumentData& document, const QFont& font)
         const Document::TGene& gene = document.Genes[i];
         const Platform::TPoint place = scale.Linear ? gene.LinLabel : gene.CircLabel;
         labels.push_back({{TLabelKind::lkGene, int(i)},
-            QRect(QPoint(place.x, place.y - Map::PictureTop), Map::GeneLabelSize(font, gene)), std::nullopt,
+            QRect(QPoint(place.x, place.y), Map::GeneLabelSize(font, gene)), std::nullopt,
             TLane::Inner, key(GeneMiddle(scale, gene)), scale.Linear ? gene.LinPinned : gene.CircPinned});
     }
     return labels;
@@ -195,7 +195,7 @@ QRect DefaultBounds(const TDocumentData& document, const QFont& font, const TLab
         const Document::TGene& gene = document.Genes[std::size_t(ref.Index)];
         const Map::TGeneLabelPlaces places = Map::DefaultGeneLabelPlaces(scale.Length, gene);
         const Platform::TPoint p = scale.Linear ? places.Lin : places.Circ;
-        return {QPoint(p.x, p.y - Map::PictureTop), Map::GeneLabelSize(font, gene)};
+        return {QPoint(p.x, p.y), Map::GeneLabelSize(font, gene)};
     }
     }
     return {};
@@ -211,7 +211,7 @@ const QImage& BackboneAndGenes(const TDocumentData& document, const QFont& font)
     bare.Sites.clear();
     bare.Mcs.reset();
     picture.fill(Qt::white);
-    Map::PaintPicture(canvas, bare, font);
+    Map::PaintPicture(canvas, bare, Map::PlaceLabels(bare, font));
     return picture;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // Crowds of labels, and the fans in which a crowd spreads out from its features.
 
-#include "Map/LabelLane.h"
+#include "Map/Arrange/LabelLane.h"
 
 #include <cstddef>
 #include <vector>

@@ -1,7 +1,8 @@
 #pragma once
-// Where every label of a document lies on the map picture and how it is drawn: the one account
-// of the labels that the painted map, the map view on the screen and its hit tests share. A label
-// is an item with a kind, the index of its feature and a rectangle.
+// The placed labels of a map: every label of a document with its rectangle on the picture, in the
+// map font, and how each is drawn. The painted map, the map view on the screen and its hit tests,
+// the vector figure and Arrange labels share them. A redraw places the labels once and draws the
+// leader figures and the labels from the same placed labels.
 
 #include "Document/Document.h"
 #include "Map/LabelRef.h"
@@ -24,11 +25,16 @@ struct TPlacedLabel {
     QRect Bounds;
 };
 
+// In drawing order, each later one over the earlier ones.
+using TPlacedLabels = std::vector<TPlacedLabel>;
+
+// How large the label is in the font.
+QSize LabelSize(const Document::TDocumentData& document, const QFont& font, TLabelRef label);
 // The label of one feature where the document keeps it.
 TPlacedLabel PlaceLabel(const Document::TDocumentData& document, const QFont& font, TLabelRef label);
 // Every label in drawing order, each later one over the earlier ones: the sites, the MCS box, the
 // genes.
-std::vector<TPlacedLabel> PlaceLabels(const Document::TDocumentData& document, const QFont& font);
+TPlacedLabels PlaceLabels(const Document::TDocumentData& document, const QFont& font);
 
 // Every label in map order, the order the keyboard goes through them: the sites by location, the
 // MCS, then the genes by where they begin in the direction of the numbering, whichever way they
@@ -42,7 +48,7 @@ void DrawLabel(QPainter& painter, const Document::TDocumentData& document, const
 
 // The line figure that joins a site or MCS label with the given bounds to the backbone; none for a
 // gene label.
-std::optional<TFigurePoints> LeaderFigure(const Document::TDocumentData& document, TLabelRef label,
+std::optional<TLeaderFigure> LeaderFigure(const Document::TDocumentData& document, TLabelRef label,
                                           const QRect& bounds);
 
 // The centre label's bounds in picture coordinates, centred on the main window's outer size.

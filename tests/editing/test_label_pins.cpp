@@ -1,11 +1,12 @@
-// Pinned labels and kept places: a drag pins a label where it was dropped, Unpin all takes every
-// pin away and leaves the labels where they are, opening a map puts only free site labels at their
-// default places, and the map file keeps all of it.
+// What a label is, whatever its kind, and pinned labels and kept places: a drag pins a label where
+// it was dropped, Unpin all takes every pin away and leaves the labels where they are, opening a map
+// puts only free site labels at their default places, and the map file keeps all of it.
 
 #include "Document/DocumentRecord.h"
 #include "Document/MapFile.h"
-#include "Map/LabelPins.h"
-#include "Map/MapPainter.h"
+#include "Editing/MapDocument.h"
+#include "Map/DefaultPlaces.h"
+#include "Map/LabelAccess.h"
 #include "TestFiles.h"
 #include "TestOutput.h"
 #include "TestPrinters.h"
@@ -41,19 +42,20 @@ TEST(LabelPins, ADroppedLabelIsPinnedWhereItWasDropped)
 {
     for (const bool linear : {false, true}) {
         SCOPED_TRACE(linear ? "linear" : "circular");
-        TDocumentData document = Map(linear);
-        Map::PinLabel(document, {TLabelKind::lkSite, 1}, {100, 200});
-        Map::PinLabel(document, {TLabelKind::lkMcs, 0}, {300, 20});
-        Map::PinLabel(document, {TLabelKind::lkGene, 0}, {40, 50});
+        Editing::TMapDocument map;
+        map.Reset(Map(linear));
+        TDocumentData expected = map.Data();
+        map.MoveLabel({TLabelKind::lkSite, 1}, {100, 200});
+        map.MoveLabel({TLabelKind::lkMcs, 0}, {300, 20});
+        map.MoveLabel({TLabelKind::lkGene, 0}, {40, 50});
+        TDocumentData document = map.Data();
 
-        TDocumentData expected = Map(linear);
         expected.Sites[1].LabelPos = {100, 200};
         expected.Sites[1].Hold = TLabelHold::Pinned;
         expected.Mcs->BoxPos = {300, 20};
         expected.Mcs->Pinned = true;
-        // A gene label's place lies in the window's client area, 37 pixels below the picture's
-        // corner, and only on the kind of map shown.
-        (linear ? expected.Genes[0].LinLabel : expected.Genes[0].CircLabel) = {40, 87};
+        // A gene label's place only on the kind of map shown.
+        (linear ? expected.Genes[0].LinLabel : expected.Genes[0].CircLabel) = {40, 50};
         (linear ? expected.Genes[0].LinPinned : expected.Genes[0].CircPinned) = true;
         EXPECT_EQ(document, expected);
 
@@ -64,6 +66,45 @@ TEST(LabelPins, ADroppedLabelIsPinnedWhereItWasDropped)
             EXPECT_FALSE(Map::IsPinned(document, label));
         document.Plasmid.Linear = !linear;
         EXPECT_FALSE(Map::IsPinned(document, {TLabelKind::lkGene, 0})) << "a pin on the other kind of map";
+    }
+}
+
+TEST(LabelPins, EveryKindOfLabelIsFoundNamedAndPutThroughOneAccount)
+{
+    for (const bool linear : {false, true}) {
+        SCOPED_TRACE(linear ? "linear" : "circular");
+        TDocumentData document = Map(linear);
+        const std::vector<TLabelRef> order = Map::LabelsInDrawingOrder(document);
+        const std::vector<TLabelRef> expected {{TLabelKind::lkSite, 0}, {TLabelKind::lkSite, 1}, {TLabelKind::lkSite, 2},
+            {TLabelKind::lkMcs, 0}, {TLabelKind::lkGene, 0}, {TLabelKind::lkGene, 1}};
+        ASSERT_EQ(order, expected);
+        for (int slot = 0; slot < static_cast<int>(order.size()); ++slot)
+            EXPECT_EQ(Map::DrawingSlot(document, order[static_cast<std::size_t>(slot)]), slot);
+        for (const TLabelRef absent : {TLabelRef {TLabelKind::lkSite, 3}, TLabelRef {TLabelKind::lkMcs, 1},
+                 TLabelRef {TLabelKind::lkGene, -1}})
+            EXPECT_FALSE(Map::HasLabel(document, absent));
+
+        const QStringList names {"A", "B", "C", "MCS", "g", "h"};
+        const std::vector<TPoint> places {{1, 2}, {3, 4}, {5, 6}, {7, 8}, linear ? TPoint {11, 12} : TPoint {9, 10},
+            linear ? TPoint {15, 16} : TPoint {13, 14}};
+        for (std::size_t i = 0; i < order.size(); ++i) {
+            EXPECT_EQ(Map::LabelName(document, order[i]), names[static_cast<qsizetype>(i)]);
+            EXPECT_EQ(Map::LabelPlace(document, order[i]), places[i]);
+        }
+
+        // Placed by Arrange: a site label keeps the hold; the MCS box and a gene label are free.
+        for (const TLabelRef label : order)
+            Map::PutLabel(document, label, {100, 100}, TLabelHold::Kept);
+        EXPECT_EQ(Map::LabelHold(document, {TLabelKind::lkSite, 0}), TLabelHold::Kept);
+        EXPECT_EQ(Map::LabelHold(document, {TLabelKind::lkMcs, 0}), TLabelHold::Free);
+        EXPECT_EQ(Map::LabelHold(document, {TLabelKind::lkGene, 1}), TLabelHold::Free);
+        const Document::TGene& gene = document.Genes[1];
+        EXPECT_EQ(linear ? gene.CircLabel : gene.LinLabel, (linear ? TPoint {13, 14} : TPoint {15, 16}))
+            << "the place on the other kind of map stays";
+
+        document.Mcs.reset();
+        EXPECT_FALSE(Map::HasLabel(document, {TLabelKind::lkMcs, 0}));
+        EXPECT_EQ(Map::DrawingSlot(document, {TLabelKind::lkGene, 0}), 3) << "the genes follow the sites at once";
     }
 }
 

@@ -2,8 +2,8 @@
 // Where a label may go while Arrange labels places it: the nearest place to its start that fits in
 // the room and keeps the label between its neighbours in the lane's order.
 
-#include "Map/LabelLane.h"
-#include "Map/LabelRoom.h"
+#include "Map/Arrange/LabelLane.h"
+#include "Map/Arrange/LabelRoom.h"
 
 #include <QLineF>
 #include <QRect>

@@ -3,9 +3,9 @@
 // would stand with the map to itself and where its search for room begins. The parts of the
 // arrangement share it; nothing else needs it.
 
+#include "Map/Arrange/LabelRoom.h"
 #include "Map/Geometry.h"
 #include "Map/LabelRef.h"
-#include "Map/LabelRoom.h"
 
 #include <QPoint>
 #include <QPointF>

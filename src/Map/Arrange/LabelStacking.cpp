@@ -1,4 +1,4 @@
-#include "Map/LabelStacking.h"
+#include "Map/Arrange/LabelStacking.h"
 
 #include <algorithm>
 #include <cmath>

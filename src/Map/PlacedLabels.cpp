@@ -1,8 +1,8 @@
-#include "Map/LabelLayout.h"
+#include "Map/PlacedLabels.h"
 
-#include "Map/LabelPins.h"
+#include "Map/LabelAccess.h"
 #include "Map/Labels.h"
-#include "Map/MapPainter.h"
+#include "Map/Geometry.h"
 #include "Platform/Numbers.h"
 
 #include <QPainter>
@@ -13,8 +13,6 @@ namespace Map {
 using Document::TDocumentData;
 
 namespace {
-
-QRect Bounds(TPoint place, QSize size) { return {QPoint(place.x, place.y), size}; }
 
 // The point a leader line starts from: the label's centre, halves to the even neighbour.
 TPoint CentreOf(const QRect& bounds)
@@ -35,34 +33,32 @@ const Document::TGene& GeneOf(const TDocumentData& document, int index)
 
 } // namespace
 
-TPlacedLabel PlaceLabel(const TDocumentData& document, const QFont& font, TLabelRef label)
+QSize LabelSize(const TDocumentData& document, const QFont& font, TLabelRef label)
 {
     switch (label.Kind) {
-    case TLabelKind::lkSite: {
-        const Document::TSite& site = SiteOf(document, label.Index);
-        return {label, Bounds(site.LabelPos, SiteLabelSize(font, site))};
-    }
+    case TLabelKind::lkSite:
+        return SiteLabelSize(font, SiteOf(document, label.Index));
     case TLabelKind::lkMcs:
-        return {label, Bounds(document.Mcs->BoxPos, McsBoxSize(font, *document.Mcs))};
+        return McsBoxSize(font, *document.Mcs);
     case TLabelKind::lkGene:
         break;
     }
-    const Document::TGene& gene = GeneOf(document, label.Index);
-    // Gene label places are corners in the main window's client area, not in the picture.
-    const TPoint place = document.Plasmid.Linear ? gene.LinLabel : gene.CircLabel;
-    return {label, Bounds({place.x, place.y - PictureTop}, GeneLabelSize(font, gene))};
+    return GeneLabelSize(font, GeneOf(document, label.Index));
 }
 
-std::vector<TPlacedLabel> PlaceLabels(const TDocumentData& document, const QFont& font)
+TPlacedLabel PlaceLabel(const TDocumentData& document, const QFont& font, TLabelRef label)
 {
-    std::vector<TPlacedLabel> labels;
-    labels.reserve(document.Sites.size() + document.Genes.size() + 1);
-    for (int i = 0; i < static_cast<int>(document.Sites.size()); ++i)
-        labels.push_back(PlaceLabel(document, font, {TLabelKind::lkSite, i}));
-    if (document.Mcs)
-        labels.push_back(PlaceLabel(document, font, {TLabelKind::lkMcs, 0}));
-    for (int i = 0; i < static_cast<int>(document.Genes.size()); ++i)
-        labels.push_back(PlaceLabel(document, font, {TLabelKind::lkGene, i}));
+    const TPoint place = LabelPlace(document, label);
+    return {label, QRect(QPoint(place.x, place.y), LabelSize(document, font, label))};
+}
+
+TPlacedLabels PlaceLabels(const TDocumentData& document, const QFont& font)
+{
+    TPlacedLabels labels;
+    const std::vector<TLabelRef> order = LabelsInDrawingOrder(document);
+    labels.reserve(order.size());
+    for (const TLabelRef label : order)
+        labels.push_back(PlaceLabel(document, font, label));
     return labels;
 }
 
@@ -108,14 +104,16 @@ void DrawLabel(QPainter& painter, const TDocumentData& document, const QFont& fo
     }
 }
 
-std::optional<TFigurePoints> LeaderFigure(const TDocumentData& document, TLabelRef label, const QRect& bounds)
+std::optional<TLeaderFigure> LeaderFigure(const TDocumentData& document, TLabelRef label, const QRect& bounds)
 {
     const TMapScale scale = ScaleOf(document);
     switch (label.Kind) {
     case TLabelKind::lkSite:
-        return SiteFigure(scale, SiteOf(document, label.Index).Location, CentreOf(bounds));
+        return TLeaderFigure{SiteFigure(scale, SiteOf(document, label.Index).Location, CentreOf(bounds)),
+                             TLineKind::lkSite};
     case TLabelKind::lkMcs:
-        return McsFigure(scale, document.Mcs->Start, document.Mcs->End, CentreOf(bounds));
+        return TLeaderFigure{McsFigure(scale, document.Mcs->Start, document.Mcs->End, CentreOf(bounds)),
+                             TLineKind::lkMcs};
     case TLabelKind::lkGene:
         break;
     }

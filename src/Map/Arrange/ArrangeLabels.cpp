@@ -1,16 +1,18 @@
-#include "Map/ArrangeLabels.h"
+#include "Map/Arrange/ArrangeLabels.h"
 
+#include "Map/Arrange/LabelFans.h"
+#include "Map/Arrange/LabelLane.h"
+#include "Map/Arrange/LabelRoom.h"
+#include "Map/Arrange/LabelSearch.h"
+#include "Map/Arrange/LabelStacking.h"
 #include "Map/DefaultPlaces.h"
 #include "Map/GenePieces.h"
 #include "Map/GeneShapes.h"
-#include "Map/LabelFans.h"
-#include "Map/LabelLane.h"
-#include "Map/LabelRoom.h"
-#include "Map/LabelSearch.h"
-#include "Map/LabelStacking.h"
+#include "Map/LabelAccess.h"
 #include "Map/Labels.h"
 #include "Map/LeaderFigures.h"
 #include "Map/MapPainter.h"
+#include "Map/PlacedLabels.h"
 
 #include <algorithm>
 #include <cmath>
@@ -36,6 +38,14 @@ public:
     std::vector<TLabelRef> Run();
 
 private:
+    // The lane of a label that is not pinned, its feature's place along it, and where its leader
+    // line meets the figure; for a pinned label, where its leader line ends.
+    struct TFeaturePlace {
+        TLane Lane;
+        double Key;
+        std::optional<QPointF> LeaderEnd;
+    };
+    TFeaturePlace FeaturePlaceOf(TLabelRef ref) const;
     void Collect();
     void AddLabel(TLabelRef ref, QSize size, TLane lane, double key, std::optional<QPointF> leaderEnd);
     TBackboneZone ZoneOfMap() const;
@@ -90,11 +100,7 @@ TBackboneZone TArrangement::ZoneOfMap() const
         .OuterRadius = static_cast<double>(BaseRadius + outer), .InnerRadius = static_cast<double>(BaseRadius - inner)};
 }
 
-QRect TArrangement::CentreLabel() const
-{
-    const QSize size = CentreLabelSize(Font, Document.Plasmid);
-    return {CentreLabelPlace(WindowOuterSize, size) - QPoint(0, PictureTop), size};
-}
+QRect TArrangement::CentreLabel() const { return CentreLabelBounds(Document, Font, WindowOuterSize); }
 
 void TArrangement::AddLabel(TLabelRef ref, QSize size, TLane lane, double key, std::optional<QPointF> leaderEnd)
 {
@@ -139,46 +145,45 @@ void TArrangement::AddLabel(TLabelRef ref, QSize size, TLane lane, double key, s
     Labels.push_back(item);
 }
 
-void TArrangement::Collect()
+TArrangement::TFeaturePlace TArrangement::FeaturePlaceOf(TLabelRef ref) const
 {
     const bool linear = Scale.Linear;
-    for (std::size_t i = 0; i < Document.Sites.size(); ++i) {
-        const Document::TSite& site = Document.Sites[i];
-        const QSize size = SiteLabelSize(Font, site);
-        const TPoint outer = SiteFigure(Scale, site.Location, {})[1];
-        const QPointF end(outer.x, outer.y);
-        if (site.Hold == TLabelHold::Pinned) {
-            const TPoint centre = LabelCentre(site.LabelPos, size);
-            Room.Take(
-                {QRect(QPoint(site.LabelPos.x, site.LabelPos.y), size), QLineF(QPointF(centre.x, centre.y), end)});
+    const auto pointF = [](TPoint point) { return QPointF(point.x, point.y); };
+    switch (ref.Kind) {
+    case TLabelKind::lkSite: {
+        const std::int16_t location = Document.Sites[static_cast<std::size_t>(ref.Index)].Location;
+        return {linear ? TLane::Below : TLane::Outside, linear ? LinearX(location) : AngleOf(location),
+            pointF(SiteFigure(Scale, location, {})[1])};
+    }
+    case TLabelKind::lkMcs: {
+        const Document::TMcs& mcs = *Document.Mcs;
+        const QPointF tick = pointF(McsFigure(Scale, mcs.Start, mcs.End, {})[5]);
+        return {linear ? TLane::Above : TLane::Outside,
+            linear ? tick.x() : AngleOf(McsMiddle(Scale.Length, mcs.Start, mcs.End)), tick};
+    }
+    case TLabelKind::lkGene:
+        break;
+    }
+    const double middle = GeneMiddle(Scale, Document.Genes[static_cast<std::size_t>(ref.Index)]);
+    return {linear ? TLane::Above : TLane::Inside, linear ? LinearX(middle) : AngleOf(middle), std::nullopt};
+}
+
+void TArrangement::Collect()
+{
+    for (const TLabelRef ref : LabelsInDrawingOrder(Document)) {
+        const QSize size = LabelSize(Document, Font, ref);
+        const TFeaturePlace feature = FeaturePlaceOf(ref);
+        if (!IsPinned(Document, ref)) {
+            AddLabel(ref, size, feature.Lane, feature.Key, feature.LeaderEnd);
             continue;
         }
-        AddLabel({TLabelKind::lkSite, static_cast<int>(i)}, size, linear ? TLane::Below : TLane::Outside,
-            linear ? LinearX(site.Location) : AngleOf(site.Location), end);
-    }
-    if (const auto& mcs = Document.Mcs) {
-        const QSize size = McsBoxSize(Font, *mcs);
-        const TPoint tick = McsFigure(Scale, mcs->Start, mcs->End, {})[5];
-        const QPointF end(tick.x, tick.y);
-        if (mcs->Pinned) {
-            const TPoint centre = LabelCentre(mcs->BoxPos, size);
-            Room.Take({QRect(QPoint(mcs->BoxPos.x, mcs->BoxPos.y), size), QLineF(QPointF(centre.x, centre.y), end)});
-        } else {
-            AddLabel({TLabelKind::lkMcs, 0}, size, linear ? TLane::Above : TLane::Outside,
-                linear ? end.x() : AngleOf(McsMiddle(Scale.Length, mcs->Start, mcs->End)), end);
+        const TPoint place = LabelPlace(Document, ref);
+        TLabelShape taken {QRect(QPoint(place.x, place.y), size), std::nullopt};
+        if (feature.LeaderEnd) {
+            const TPoint centre = LabelCentre(place, size);
+            taken.Leader = QLineF(QPointF(centre.x, centre.y), *feature.LeaderEnd);
         }
-    }
-    for (std::size_t i = 0; i < Document.Genes.size(); ++i) {
-        const Document::TGene& gene = Document.Genes[i];
-        const QSize size = GeneLabelSize(Font, gene);
-        if (linear ? gene.LinPinned : gene.CircPinned) {
-            const TPoint place = linear ? gene.LinLabel : gene.CircLabel;
-            Room.Take({QRect(QPoint(place.x, place.y - PictureTop), size), std::nullopt});
-            continue;
-        }
-        const double middle = GeneMiddle(Scale, gene);
-        AddLabel({TLabelKind::lkGene, static_cast<int>(i)}, size, linear ? TLane::Above : TLane::Inside,
-            linear ? LinearX(middle) : AngleOf(middle), std::nullopt);
+        Room.Take(taken);
     }
 }
 
@@ -337,47 +342,16 @@ void TArrangement::Place(std::vector<TLaneLabel> lane)
     }
 }
 
+// A site label that Arrange placed keeps its place in the file.
 void TArrangement::Put(const TLaneLabel& item, QPoint place)
 {
-    const TPoint corner {place.x(), place.y()};
-    switch (item.Ref.Kind) {
-    case TLabelKind::lkSite: {
-        Document::TSite& site = Document.Sites[static_cast<std::size_t>(item.Ref.Index)];
-        site.LabelPos = corner;
-        site.Hold = TLabelHold::Kept;
-        return;
-    }
-    case TLabelKind::lkMcs:
-        Document.Mcs->BoxPos = corner;
-        return;
-    case TLabelKind::lkGene: {
-        Document::TGene& gene = Document.Genes[static_cast<std::size_t>(item.Ref.Index)];
-        (Scale.Linear ? gene.LinLabel : gene.CircLabel) = {corner.x, corner.y + PictureTop};
-        return;
-    }
-    }
+    PutLabel(Document, item.Ref, {place.x(), place.y()}, TLabelHold::Kept);
 }
 
 void TArrangement::PutAtDefault(const TLaneLabel& item)
 {
     LeftOut.push_back(item.Ref);
-    switch (item.Ref.Kind) {
-    case TLabelKind::lkSite: {
-        Document::TSite& site = Document.Sites[static_cast<std::size_t>(item.Ref.Index)];
-        site.LabelPos = SiteDefaultPlace(Scale, site.Location);
-        site.Hold = TLabelHold::Free;
-        return;
-    }
-    case TLabelKind::lkMcs:
-        Document.Mcs->BoxPos = DefaultMcsBoxPlace(Scale.Length, Document.Mcs->Start, Document.Mcs->End);
-        return;
-    case TLabelKind::lkGene: {
-        Document::TGene& gene = Document.Genes[static_cast<std::size_t>(item.Ref.Index)];
-        const TGeneLabelPlaces places = DefaultGeneLabelPlaces(Scale.Length, gene);
-        (Scale.Linear ? gene.LinLabel : gene.CircLabel) = Scale.Linear ? places.Lin : places.Circ;
-        return;
-    }
-    }
+    PutLabel(Document, item.Ref, DefaultLabelPlace(Document, item.Ref), TLabelHold::Free);
 }
 
 std::vector<TLabelRef> TArrangement::Run()

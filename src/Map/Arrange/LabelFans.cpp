@@ -1,4 +1,4 @@
-#include "Map/LabelFans.h"
+#include "Map/Arrange/LabelFans.h"
 
 #include <QRectF>
 #include <QSizeF>

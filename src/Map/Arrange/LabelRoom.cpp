@@ -1,4 +1,4 @@
-#include "Map/LabelRoom.h"
+#include "Map/Arrange/LabelRoom.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "Map/LabelSearch.h"
+#include "Map/Arrange/LabelSearch.h"
 
 #include <QRectF>
 
