@@ -47,8 +47,7 @@ public:
     // The map being edited; every form shows and edits this one document.
     Editing::TMapDocument Document;
 
-    // The 562 x 520 client area below the menu bar; every control position and every label's Left
-    // and Top are relative to it.
+    // The 562 x 520 client area below the menu bar; every control position is relative to it.
     QWidget* Client;
 
     QFrame* SpeedPanel;

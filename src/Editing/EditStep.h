@@ -92,10 +92,9 @@ private:
     TEntries FGiven;
 };
 
-// A label's place at the step's other end: a site's or the MCS box's in picture coordinates, a
-// gene's on the kind of map of the moment (which the history brings back with the place), and
-// whether it was pinned there (a site label's hold; for the MCS box and a gene label, Pinned or
-// Free).
+// A label's place at the step's other end, in picture coordinates, a gene's on the kind of map of
+// the moment (which the history brings back with the place), and whether it was pinned there (a
+// site label's hold; for the MCS box and a gene label, Pinned or Free).
 struct TLabelPlace {
     Map::TLabelRef Label;
     Platform::TPoint Place;

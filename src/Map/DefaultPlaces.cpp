@@ -56,9 +56,8 @@ TPoint DefaultMcsBoxPlace(int length, int start, int end)
     return place;
 }
 
-TPoint DefaultLabelPlace(const Document::TDocumentData& document, TLabelRef label)
+TPoint DefaultLabelPlace(const Document::TDocumentData& document, const TMapScale& scale, TLabelRef label)
 {
-    const TMapScale scale = ScaleOf(document);
     switch (label.Kind) {
     case TLabelKind::lkSite:
         return SiteDefaultPlace(scale, document.Sites.at(static_cast<std::size_t>(label.Index)).Location);

@@ -30,8 +30,9 @@ int McsMiddle(int length, int start, int end);
 // circle, on either kind of map.
 TPoint DefaultMcsBoxPlace(int length, int start, int end);
 
-// The label's default place on the kind of map the document shows.
-TPoint DefaultLabelPlace(const Document::TDocumentData& document, TLabelRef label);
+// The label's default place on the document's map of that scale (ScaleOf, which a caller that puts
+// many labels works out once).
+TPoint DefaultLabelPlace(const Document::TDocumentData& document, const TMapScale& scale, TLabelRef label);
 
 // Every gene label and the MCS box of a document made elsewhere (an import) at its default place.
 void PlaceNewLabels(Document::TDocumentData& document);

@@ -16,7 +16,7 @@ namespace Map {
 using Platform::TPoint;
 
 // The map picture; it lies 37 pixels below the top of the main window's client area, under the
-// tool bar, so picture point (x, y) is the label place Left = x, Top = y + 37.
+// tool bar. Label places are points of the picture.
 constexpr int PictureWidth = 562;
 constexpr int PictureHeight = 450;
 constexpr int PictureTop = 37;

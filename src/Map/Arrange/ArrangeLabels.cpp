@@ -351,7 +351,7 @@ void TArrangement::Put(const TLaneLabel& item, QPoint place)
 void TArrangement::PutAtDefault(const TLaneLabel& item)
 {
     LeftOut.push_back(item.Ref);
-    PutLabel(Document, item.Ref, DefaultLabelPlace(Document, item.Ref), TLabelHold::Free);
+    PutLabel(Document, item.Ref, DefaultLabelPlace(Document, Scale, item.Ref), TLabelHold::Free);
 }
 
 std::vector<TLabelRef> TArrangement::Run()
